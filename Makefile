@@ -1,0 +1,49 @@
+# Orvalo: the two commands of the README.
+#   make run    install what is missing, build, start Orvalo on the emulated card
+#   make test   install what is missing, build, run every test, then again under ASan and UBSan
+# BUILD_TYPE is yours to choose (Debug, Release, RelWithDebInfo, or empty for the compiler's defaults).
+
+BUILD_TYPE ?= RelWithDebInfo
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+PACKAGES := cmake ninja-build g++ pkg-config \
+	qt6-base-dev qt6-svg-dev libgl-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	clang-14 libclang-rt-14-dev \
+	xvfb xauth xdotool trayer x11-utils desktop-file-utils
+
+CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+
+.PHONY: deps build run test test-plain test-sanitized clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	$(CONFIGURE) -B build
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/bin/orvalo
+
+test: deps test-plain test-sanitized
+
+test-plain:
+	$(CONFIGURE) -B build
+	cmake --build build -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-sanitized:
+	$(CONFIGURE) -B build-asan -DORVALO_SANITIZE=ON -DORVALO_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// The one road from the program to the card's AC97 codec: static functions over module-wide state.
+// Every port access is one synchronous request through the card's driver; no register is cached.
+namespace Ac97 {
+
+// Width codes of a port access.
+inline constexpr std::uint16_t WIDTH_8 = 0;
+inline constexpr std::uint16_t WIDTH_16 = 1;
+inline constexpr std::uint16_t WIDTH_32 = 2;
+
+// Port offsets on the card.
+inline constexpr std::uint16_t PORT_SETUP = 0x14;
+inline constexpr std::uint16_t PORT_CODEC_DATA = 0x1C;
+inline constexpr std::uint16_t PORT_CODEC_ADDRESS = 0x1E;
+inline constexpr std::uint8_t CODEC_READY = 0x80;
+
+// Destination indexes; index i is codec register 2 * (i + 1).
+inline constexpr int DEST_MASTER = 0;
+inline constexpr int DEST_MIC = 6;
+inline constexpr int DEST_LINE = 7;
+inline constexpr int DEST_CD = 8;
+inline constexpr int DEST_VIDEO = 9;
+inline constexpr int DEST_AUX = 10;
+inline constexpr int DEST_PCM = 11;
+
+// Channel and primitives.
+bool Open();
+bool Close();
+bool Initialize();
+bool WritePort(std::uint16_t port, std::uint16_t width, std::uint32_t value);
+bool ReadPort(std::uint16_t port, std::uint16_t width, void* out);
+bool ReadRegister(std::uint8_t reg, std::uint16_t* out);
+bool WriteRegister(std::uint8_t reg, std::uint16_t value);
+bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask);
+
+// Mixer functions.
+bool SetDestinationVolume(int dest, int level, std::uint8_t sides);
+bool SetDestinationMute(int dest, std::uint8_t on);
+int GetDestinationMute(int dest);
+bool SetRecordGain(int gain, std::uint8_t sides);
+bool SetRecordMute(std::uint8_t on);
+int GetRecordMute();
+bool SetRecordSource(int source);
+int GetRecordSource();
+bool SetMicBoost(std::uint8_t on);
+int GetMicBoost();
+bool SetGeneralFlags(std::uint16_t value, std::uint16_t mask);
+std::uint16_t GetGeneralFlags(std::uint16_t mask);
+bool Set3DDepth(int level);
+int Get3DDepth();
+
+// Pan law: splits a level into left and right levels for a pan of -30..+30.
+bool PanToLevels(int level, int pan, int* left, int* right);
+
+// Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text, caption).
+// Passing an empty function restores the default: the steady clock, and a box written to standard error.
+using TickCount = std::function<std::uint32_t()>;
+using MessageBox = std::function<void(std::string_view text, std::string_view caption)>;
+void SetTickCount(TickCount tickCount);
+void SetMessageBox(MessageBox messageBox);
+
+} // namespace Ac97

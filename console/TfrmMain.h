@@ -1,0 +1,201 @@
+#pragma once
+
+#include "platform/gui/Platform.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class FormPlacement;
+class TfrmAbout;
+
+namespace widgets {
+class Fader;
+class Knob;
+class Switch;
+class TextButton;
+class StripLabel;
+class Panel;
+class NameEdit;
+class LevelReadout;
+} // namespace widgets
+
+// The console window: eight channel strips laid out like a small hardware desk. Every handler turns a
+// control's event into one mixer call of the codec layer; the controls hold the levels, pans and names.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(platform::Platform& platform, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Start-up and lifecycle.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void hideTimerTimer();
+    void Exit1Click();
+    bool activated() const { return activated_; }
+
+    // Hiding, tray icon and About box.
+    void FormKeyPress(QChar& key);
+    void trayIconDblClick();
+    void AboutOrvalo1Click();
+
+    // Level and pan.
+    void UpdateVolume(widgets::Fader* fader);
+    void UpdatePan(widgets::Knob* knob);
+    void volSliderChange(widgets::Fader* sender);
+    void volDoubleClick(widgets::Fader* sender);
+    void volMouseDown(widgets::Fader* sender, Qt::MouseButton button);
+    void volMouseMove(widgets::Fader* sender);
+    void volMouseUp(widgets::Fader* sender, Qt::MouseButton button);
+    void panDoubleClick(widgets::Knob* sender);
+    void panMouseDown(widgets::Knob* sender, Qt::MouseButton button);
+    void panMouseMove(widgets::Knob* sender);
+    void panMouseUp(widgets::Knob* sender, Qt::MouseButton button);
+
+    // Mute, solo and input routing.
+    void muteOn(widgets::Switch* sender);
+    void muteOff(widgets::Switch* sender);
+    void soloOn(widgets::Switch* sender);
+    void soloOff(widgets::Switch* sender);
+    void inMuteOn();
+    void inMuteOff();
+    void micBoostOn();
+    void micBoostOff();
+    void recordMouseDown(QWidget* sender);
+    void loopbackClick();
+    void micSelectClick();
+    void threeDeeClick();
+    void ForceSwitch(widgets::Switch* sw, bool state);
+    void SelectRecordSource(QWidget* control);
+    QWidget* RecordControlFor(int source) const;
+    bool ConfirmRecordSource(QWidget* control);
+    void ApplySolo(widgets::Switch* soloSwitch);
+    void ReleaseSolo();
+    void SetLoopback(bool on);
+    void SetMicInput(int mic2);
+    void Set3DMode(int level);
+
+    // Channel labels.
+    void textEditDblClick(widgets::StripLabel* sender);
+    void nameEditKeyPress(QChar& key);
+    void nameEditExit();
+    void SetChannelLabel(const QString& text, widgets::StripLabel* label);
+
+    // Snapshots and settings. A null path is "no file".
+    bool SaveSnapshot(const QString& pFilename);
+    bool LoadSnapshot(const QString& pFilename);
+    void ReadSettings();
+    void WriteSettings();
+    void LoadDefaults1Click();
+    void OpenSnapshot1Click();
+    void SaveSnapshot1Click();
+    void SaveSnapShotAs1Click();
+
+    // Strip panels, left to right.
+    widgets::Panel* LineConsole;
+    widgets::Panel* cdConsole;
+    widgets::Panel* auxConsole;
+    widgets::Panel* videoConsole;
+    widgets::Panel* micConsole;
+    widgets::Panel* pcmConsole;
+    widgets::Panel* inputConsole;
+    widgets::Panel* masterConsole;
+
+    widgets::StripLabel* LineName;
+    widgets::StripLabel* cdLabel;
+    widgets::StripLabel* auxLabel;
+    widgets::StripLabel* videoLabel;
+    widgets::StripLabel* micLabel;
+    widgets::StripLabel* pcmLabel;
+    widgets::StripLabel* inputLabel;
+    widgets::StripLabel* masterLabel;
+
+    widgets::Knob* linePan;
+    widgets::Knob* cdPan;
+    widgets::Knob* auxPan;
+    widgets::Knob* videoPan;
+    widgets::Knob* pcmPan;
+    widgets::Knob* inputPan;
+    widgets::Knob* masterPan;
+
+    widgets::Fader* LineSlider;
+    widgets::Fader* cdSlider;
+    widgets::Fader* auxSlider;
+    widgets::Fader* videoSlider;
+    widgets::Fader* micSlider;
+    widgets::Fader* pcmSlider;
+    widgets::Fader* inputSlider;
+    widgets::Fader* masterSlider;
+
+    widgets::Switch* lineMute;
+    widgets::Switch* cdMute;
+    widgets::Switch* auxMute;
+    widgets::Switch* videoMute;
+    widgets::Switch* micMute;
+    widgets::Switch* pcmMute;
+    widgets::Switch* inputMute;
+    widgets::Switch* masterMute;
+
+    widgets::Switch* lineSolo;
+    widgets::Switch* cdSolo;
+    widgets::Switch* auxSolo;
+    widgets::Switch* videoSolo;
+    widgets::Switch* micSolo;
+    widgets::Switch* pcmSolo;
+
+    widgets::Switch* lineRecord;
+    widgets::Switch* cdRecord;
+    widgets::Switch* auxRecord;
+    widgets::Switch* videoRecord;
+    widgets::Switch* micRecord;
+
+    widgets::TextButton* micSelect;
+    widgets::Switch* micBoost;
+    widgets::TextButton* loopback;
+    widgets::TextButton* stereoRecord;
+    widgets::TextButton* monoRecord;
+    widgets::TextButton* threeDee;
+    widgets::NameEdit* nameEdit;
+    widgets::LevelReadout* levelReadout;
+
+    QMenu* File1;
+    QAction* LoadDefaults1;
+    QAction* OpenSnapshot1;
+    QAction* SaveSnapshot1;
+    QAction* SaveSnapShotAs1;
+    QAction* Exit1;
+    QMenu* Hellp1;
+    QAction* AboutOrvalo1;
+
+    QTimer* hideTimer;
+    QSystemTrayIcon* trayIcon;
+    FormPlacement* frmPlacement;
+    TfrmAbout* frmAbout = nullptr; // set by the entry point; the About box lives as long as the window
+
+    QString IniFileName;
+    QString SnapshotFileName;
+    QString WorkingDir;
+    widgets::StripLabel* EditedLabel = nullptr;
+    bool SoloUpdating = false;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    void ConnectHandlers();
+
+    platform::Platform& platform_;
+    bool activated_ = false;
+    bool closed_ = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The card's driver as the codec layer sees it: a channel opened by device name that carries one
+// synchronous request at a time. Implementations register an opener under their device name; the codec
+// layer asks the table for a channel, so a test plugs in a fake under the same name.
+namespace driver {
+
+// Control code of a port request, the only one the codec layer sends.
+inline constexpr std::uint32_t kPortRequestCode = 19;
+
+// The device name under which the card's driver is known.
+inline constexpr std::string_view kCardDeviceName = "\\\\.\\EMUAPS.VXD";
+
+class DeviceChannel {
+public:
+    virtual ~DeviceChannel() = default;
+
+    // One request. `output` is null with `outputLength` 0 for a write. Returns false when the request
+    // failed; a failed request may leave `output` untouched.
+    virtual bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
+                         std::uint32_t outputLength) = 0;
+
+    // Releases the channel; false when the driver reported a failure (the channel is gone either way).
+    virtual bool Close() = 0;
+};
+
+// Returns an open channel, or null when the device cannot be opened.
+using DeviceOpener = std::function<std::unique_ptr<DeviceChannel>()>;
+
+namespace DriverTable {
+// Registers (or replaces) the opener for a device name and returns the opener it replaced, if any.
+DeviceOpener Register(std::string deviceName, DeviceOpener opener);
+// Opens the named device; null when no driver is registered under that name or it refuses.
+std::unique_ptr<DeviceChannel> Open(std::string_view deviceName);
+} // namespace DriverTable
+
+// Registers an opener for the lifetime of the object and puts the previous one back afterwards.
+class ScopedDriver {
+public:
+    ScopedDriver(std::string deviceName, DeviceOpener opener);
+    ~ScopedDriver();
+    ScopedDriver(const ScopedDriver&) = delete;
+    ScopedDriver& operator=(const ScopedDriver&) = delete;
+
+private:
+    std::string deviceName_;
+    DeviceOpener previous_;
+};
+
+} // namespace driver

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "widgets/Tagged.h"
+
+#include <QWidget>
+
+namespace widgets {
+
+// Pan knob showing one of 31 frames of the knob artwork. The frame number (inactiveGlyph) is 0..30, or -1
+// for "no frame", in which case the knob keeps showing the picture it showed before. While the left button
+// is held the knob grabs the mouse, so moves and the release reach it outside its rectangle too.
+class Knob : public QWidget, public Tagged {
+    Q_OBJECT
+
+public:
+    static constexpr int NumGlyphs = 31;
+
+    explicit Knob(QWidget* parent = nullptr);
+
+    int inactiveGlyph() const;
+    // Same value: nothing. 31 or more: ignored. Negative: stores -1 and keeps the picture shown.
+    void setInactiveGlyph(int frame);
+    int numGlyphs() const { return NumGlyphs; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void doubleClicked();
+    void mouseDown(Qt::MouseButton button);
+    void mouseMove();
+    void mouseUp(Qt::MouseButton button);
+    // One wheel notch turned the knob one frame (up: towards the right); emitted after the frame changed.
+    void wheelTurned();
+};
+
+} // namespace widgets

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "widgets/Tagged.h"
+
+#include <QWidget>
+
+namespace widgets {
+
+// A strip's name plate: transparent, light grey text in the desk's small font, left-justified or centred,
+// cut off at the label's edge. The hint (tooltip and accessible name) is kept separately from the caption.
+class StripLabel : public QWidget, public Tagged {
+    Q_OBJECT
+
+public:
+    explicit StripLabel(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+    QString hint() const;
+    void setHint(const QString& hint);
+    Qt::Alignment alignment() const; // Qt::AlignLeft or Qt::AlignHCenter
+    void setAlignment(Qt::Alignment alignment);
+
+signals:
+    void doubleClicked();
+};
+
+} // namespace widgets

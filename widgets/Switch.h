@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgets/Tagged.h"
+
+#include <QWidget>
+
+namespace widgets {
+
+// Two-picture push switch of the desk. Setting stateOn to a new value repaints and emits switchedOn() or
+// switchedOff() before the setter returns; the same value does nothing. A left press takes the focus,
+// toggles, then emits mouseDown(); another button emits only mouseDown(). Space toggles a focused switch.
+class Switch : public QWidget, public Tagged {
+    Q_OBJECT
+
+public:
+    enum class Kind { Mute, Solo, Record, Boost };
+
+    explicit Switch(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const;
+    bool stateOn() const;
+    void setStateOn(bool on);
+
+    QSize sizeHint() const override;
+
+signals:
+    void switchedOn();
+    void switchedOff();
+    void mouseDown(Qt::MouseButton button);
+};
+
+} // namespace widgets

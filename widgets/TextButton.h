@@ -1,0 +1,33 @@
+#pragma once
+
+#include "widgets/Tagged.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace widgets {
+
+// A static text used as a button: black face, sunken border, centred caption in the desk's small font.
+// Its caption and font colour show its state. It never takes the keyboard focus.
+class TextButton : public QWidget, public Tagged {
+    Q_OBJECT
+
+public:
+    explicit TextButton(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();                          // left press and release on the button
+    void mouseDown(Qt::MouseButton button);  // any button
+};
+
+// Colours of the desk are given as 0x00BBGGRR values.
+QColor colorFromBgr(unsigned int bgr);
+
+} // namespace widgets
