@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Where the program keeps its files. Paths are Linux paths; folders end with '/'.
+namespace platform {
+
+// The program folder: the executable's folder when the user can write to it, otherwise
+// $XDG_CONFIG_HOME/orvalo/ (default ~/.config/orvalo/), created on demand. Ends with '/'.
+std::string GetAppFolder();
+
+// The path up to and including its last '/'; a path without one gives an empty text.
+std::string ExtractPath(const std::string& path);
+
+// The text after the last '/', the file name with its extension.
+std::string NamePart(const std::string& path);
+
+// The folder an install puts the shipped files in (Default.ovs), ending with '/'.
+std::string InstalledDataFolder();
+
+// Tests give every case its own program folder; an empty text goes back to the real one.
+void SetAppFolderForTesting(const std::string& folder);
+
+} // namespace platform
