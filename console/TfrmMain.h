@@ -92,6 +92,8 @@ public:
     bool LoadSnapshot(const QString& pFilename);
     void ReadSettings();
     void WriteSettings();
+    void StartupRestore(); // Last.ovs, else Default.ovs, else the warning box
+    void ExitSave();       // Last.ovs, with the warning box when it fails
     void LoadDefaults1Click();
     void OpenSnapshot1Click();
     void SaveSnapshot1Click();
