@@ -1,0 +1,171 @@
+#include "codec/Ac97.h"
+
+#include "codec/DriverRequest.h"
+#include "driver/DeviceDriver.h"
+
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+namespace Ac97 {
+namespace {
+
+// The highest poll number of the ready wait: polls 0 to 100, so 101 status reads at most.
+constexpr int kPollLimit = 100;
+// Milliseconds between two status polls of an unready codec.
+constexpr std::uint32_t kPollIntervalMs = 5;
+
+constexpr std::uint8_t kResetRegister = 0x00;
+constexpr std::uint32_t kSetupBegin = 0x00070000;
+constexpr std::uint32_t kSetupCodecLink = 0x00004010;
+constexpr std::uint32_t kSetupRunning = 0x00004013;
+
+// The open channel; null while closed.
+std::unique_ptr<driver::DeviceChannel> channel;
+
+std::uint32_t SteadyTickCount() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void MessageBoxOnStandardError(std::string_view text, std::string_view caption) {
+    std::cerr << caption << ": " << text << '\n';
+}
+
+TickCount tickCount = SteadyTickCount;
+MessageBox messageBox = MessageBoxOnStandardError;
+
+bool Send(const DriverRequest& request, void* output, std::uint32_t outputLength) {
+    if (!channel) {
+        return false;
+    }
+    const DriverRequestBytes bytes = request.Encode();
+    return channel->Control(driver::kPortRequestCode, bytes.data(), kDriverRequestSize, output, outputLength);
+}
+
+// Busy-waits on the tick count; the unsigned difference also ends the wait when the count wraps.
+void WaitPollInterval() {
+    const std::uint32_t start = tickCount();
+    while (tickCount() - start < kPollIntervalMs) {
+    }
+}
+
+} // namespace
+
+bool Open() {
+    if (channel) {
+        return true;
+    }
+    channel = driver::DriverTable::Open(driver::kCardDeviceName);
+    return channel != nullptr;
+}
+
+bool Close() {
+    if (!channel) {
+        return false;
+    }
+    const std::unique_ptr<driver::DeviceChannel> closing = std::move(channel);
+    return closing->Close();
+}
+
+bool WritePort(std::uint16_t port, std::uint16_t width, std::uint32_t value) {
+    return Send(DriverRequest::Write(port, width, value), nullptr, 0);
+}
+
+bool ReadPort(std::uint16_t port, std::uint16_t width, void* out) {
+    // A driver that fails without writing leaves the fill in place, so the caller sees all ones.
+    std::uint8_t result[4];
+    std::memset(result, 0xFF, sizeof result);
+    const std::uint32_t length = WidthBytes(width);
+    const bool ok = Send(DriverRequest::Read(port, width), result, length);
+    // The buffer is little-endian; assembling the value keeps that true on any host.
+    std::uint32_t value = 0;
+    for (std::uint32_t i = length; i > 0; --i) {
+        value = (value << 8) | result[i - 1];
+    }
+    switch (width) {
+    case WIDTH_8: {
+        const auto narrow = static_cast<std::uint8_t>(value);
+        std::memcpy(out, &narrow, sizeof narrow);
+        break;
+    }
+    case WIDTH_16: {
+        const auto narrow = static_cast<std::uint16_t>(value);
+        std::memcpy(out, &narrow, sizeof narrow);
+        break;
+    }
+    case WIDTH_32:
+        std::memcpy(out, &value, sizeof value);
+        break;
+    default:
+        break;
+    }
+    return ok;
+}
+
+bool ReadRegister(std::uint8_t reg, std::uint16_t* out) {
+    const bool addressed = WritePort(PORT_CODEC_ADDRESS, WIDTH_8, reg);
+    const bool read = ReadPort(PORT_CODEC_DATA, WIDTH_16, out);
+    return addressed && read;
+}
+
+bool WriteRegister(std::uint8_t reg, std::uint16_t value) {
+    if (!channel) {
+        return false;
+    }
+    // A failed poll leaves the all-ones fill, whose ready bit ends the wait; the poll's failure still
+    // makes the write report false.
+    bool lastPollOk = false;
+    int poll = 0;
+    while (poll <= kPollLimit) {
+        std::uint8_t status = 0;
+        lastPollOk = ReadPort(PORT_CODEC_ADDRESS, WIDTH_8, &status);
+        if ((status & CODEC_READY) != 0) {
+            break;
+        }
+        WaitPollInterval();
+        ++poll;
+    }
+    if (poll > kPollLimit) {
+        return false;
+    }
+    const bool addressed = WritePort(PORT_CODEC_ADDRESS, WIDTH_8, reg);
+    const bool written = WritePort(PORT_CODEC_DATA, WIDTH_16, value);
+    return lastPollOk && addressed && written;
+}
+
+bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask) {
+    std::uint16_t current = 0;
+    // Writing back a value that was never read would set every bit outside the mask (the all-ones fill):
+    // the mute bit and the other side's attenuation would be corrupted. Leave the register alone instead.
+    if (!ReadRegister(reg, &current)) {
+        return false;
+    }
+    const auto updated = static_cast<std::uint16_t>((current & ~mask) | (value & mask));
+    return WriteRegister(reg, updated);
+}
+
+bool Initialize() {
+    if (!channel) {
+        return false;
+    }
+    WritePort(PORT_SETUP, WIDTH_32, kSetupBegin);
+    WritePort(PORT_SETUP, WIDTH_32, kSetupCodecLink);
+    const bool reset = WriteRegister(kResetRegister, 0x0000);
+    WritePort(PORT_SETUP, WIDTH_32, kSetupRunning);
+    if (!reset) {
+        messageBox("FATAL: AC97 Codec not ready?", "AC97 VXD Handler");
+    }
+    return reset;
+}
+
+void SetTickCount(TickCount newTickCount) {
+    tickCount = newTickCount ? std::move(newTickCount) : TickCount(SteadyTickCount);
+}
+
+void SetMessageBox(MessageBox newMessageBox) {
+    messageBox = newMessageBox ? std::move(newMessageBox) : MessageBox(MessageBoxOnStandardError);
+}
+
+} // namespace Ac97

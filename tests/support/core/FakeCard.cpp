@@ -1,0 +1,156 @@
+#include "tests/support/core/FakeCard.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class FakeChannel : public driver::DeviceChannel {
+public:
+    explicit FakeChannel(FakeCard& card) : card_(card) {}
+
+    bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
+                 std::uint32_t outputLength) override {
+        return card_.Control(code, input, inputLength, output, outputLength);
+    }
+
+    bool Close() override {
+        ++card_.closes;
+        return !card_.closeFails;
+    }
+
+private:
+    FakeCard& card_;
+};
+
+} // namespace
+
+bool FakeCard::Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
+                       std::uint32_t outputLength) {
+    Request request;
+    request.code = code;
+    request.inputLength = inputLength;
+    request.outputLength = outputLength;
+    request.hasOutput = output != nullptr;
+    request.tick = ticks;
+    request.reg = latched_;
+    if (input != nullptr) {
+        std::memcpy(request.bytes.data(), input,
+                    std::min<std::uint32_t>(inputLength, Ac97::kDriverRequestSize));
+    }
+    const auto decoded = Ac97::DriverRequest::Decode(request.bytes.data(), Ac97::kDriverRequestSize);
+    request.write = decoded->IsWrite();
+    request.read = decoded->IsRead();
+    request.port = decoded->port;
+    request.width = decoded->width;
+    request.value = decoded->value;
+
+    if (request.read && request.port == Ac97::PORT_CODEC_ADDRESS) {
+        ++polls_;
+    }
+    const bool fails = failAll || (failWhen && failWhen(request));
+    std::optional<std::uint32_t> answer;
+    if (!fails) {
+        answer = Answer(request);
+    }
+    request.succeeded = answer.has_value();
+    if (request.succeeded && request.read) {
+        request.answer = *answer;
+        for (std::uint32_t i = 0; i < std::min<std::uint32_t>(outputLength, 4) && output != nullptr; ++i) {
+            static_cast<std::uint8_t*>(output)[i] = static_cast<std::uint8_t>(*answer >> (8 * i));
+        }
+    }
+    requests.push_back(request);
+    return request.succeeded;
+}
+
+std::optional<std::uint32_t> FakeCard::Answer(const Request& request) {
+    if (request.write) {
+        switch (request.port) {
+        case Ac97::PORT_CODEC_ADDRESS:
+            latched_ = static_cast<std::uint8_t>(request.value);
+            return 0;
+        case Ac97::PORT_CODEC_DATA:
+            setReg(latched_, static_cast<std::uint16_t>(request.value));
+            return 0;
+        case Ac97::PORT_SETUP:
+            setup_ = request.value;
+            return 0;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (request.read) {
+        switch (request.port) {
+        case Ac97::PORT_CODEC_ADDRESS: {
+            // polls_ already counts this read, so its number is polls_ - 1.
+            const bool ready = polls_ - 1 >= readyAfterPolls;
+            return (ready ? Ac97::CODEC_READY : 0u) | (latched_ & 0x7Fu);
+        }
+        case Ac97::PORT_CODEC_DATA:
+            return reg(latched_);
+        case Ac97::PORT_SETUP:
+            return setup_;
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+FakeCard::Writes FakeCard::registerWrites() const {
+    Writes writes;
+    for (const Request& r : requests) {
+        if (r.succeeded && r.write && r.port == Ac97::PORT_CODEC_DATA) {
+            writes.emplace_back(r.reg, static_cast<std::uint16_t>(r.value));
+        }
+    }
+    return writes;
+}
+
+std::vector<std::uint8_t> FakeCard::registerReads() const {
+    std::vector<std::uint8_t> reads;
+    for (const Request& r : requests) {
+        if (r.succeeded && r.read && r.port == Ac97::PORT_CODEC_DATA) {
+            reads.push_back(r.reg);
+        }
+    }
+    return reads;
+}
+
+std::vector<std::uint32_t> FakeCard::setupWrites() const {
+    std::vector<std::uint32_t> values;
+    for (const Request& r : requests) {
+        if (r.succeeded && r.write && r.port == Ac97::PORT_SETUP) {
+            values.push_back(r.value);
+        }
+    }
+    return values;
+}
+
+int FakeCard::statusPolls() const {
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const Request& r) {
+        return r.read && r.port == Ac97::PORT_CODEC_ADDRESS;
+    }));
+}
+
+FakeCard::Install::Install(FakeCard& card)
+    : driver_(std::string(driver::kCardDeviceName), [&card]() -> std::unique_ptr<driver::DeviceChannel> {
+          if (card.openFails) {
+              return nullptr;
+          }
+          ++card.opens;
+          return std::make_unique<FakeChannel>(card);
+      }) {
+    Ac97::SetTickCount([&card] { return card.ticks++; });
+    Ac97::SetMessageBox([&card](std::string_view text, std::string_view caption) {
+        card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
+    });
+}
+
+FakeCard::Install::~Install() {
+    Ac97::Close();
+    Ac97::SetTickCount({});
+    Ac97::SetMessageBox({});
+}
