@@ -1,5 +1,6 @@
 #include "codec/Ac97.h"
 
+#include "codec/ChannelState.h"
 #include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
 
@@ -52,6 +53,10 @@ void WaitPollInterval() {
 }
 
 } // namespace
+
+bool IsChannelOpen() {
+    return channel != nullptr;
+}
 
 bool Open() {
     if (channel) {

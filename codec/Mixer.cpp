@@ -1,0 +1,183 @@
+#include "codec/Ac97.h"
+#include "codec/ChannelState.h"
+
+// The mixer functions: each changes or reads one field of one codec register. A setter's true means the
+// channel was open and the arguments were accepted; what the register access did is not passed on, since
+// the console never looks at it and simply writes again on the next change.
+namespace Ac97 {
+namespace {
+
+constexpr int kDestinationCount = 12;
+constexpr std::uint8_t kRecordSelect = 0x1A;
+constexpr std::uint8_t kRecordGain = 0x1C;
+constexpr std::uint8_t kMicVolume = 0x0E;
+constexpr std::uint8_t kGeneralPurpose = 0x20;
+constexpr std::uint8_t k3DControl = 0x22;
+
+constexpr std::uint16_t kMuteBit = 0x8000;
+constexpr std::uint16_t kMicBoostBit = 0x0040;
+constexpr int kMaxLevel = 31;
+constexpr int kMaxGain = 15;
+constexpr int kMaxSource = 11;
+constexpr int kMax3DDepth = 3;
+
+// The lowest bits of the side flags: left, then right.
+constexpr std::uint8_t kLeftSide = 1;
+constexpr std::uint8_t kRightSide = 2;
+
+bool ValidDestination(int dest) {
+    return dest >= 0 && dest < kDestinationCount;
+}
+
+std::uint8_t DestinationRegister(int dest) {
+    return static_cast<std::uint8_t>(2 * (dest + 1));
+}
+
+// Both 5-bit (or 4-bit) fields of a stereo register, selected by the side flags.
+std::uint16_t SideMask(std::uint8_t sides, std::uint16_t field) {
+    std::uint16_t mask = 0;
+    if ((sides & kLeftSide) != 0) {
+        mask |= static_cast<std::uint16_t>(field << 8);
+    }
+    if ((sides & kRightSide) != 0) {
+        mask |= field;
+    }
+    return mask;
+}
+
+// The value in both bytes; a negative value is encoded unchanged in 16 bits, as the console never sends
+// one and a snapshot's odd value must reach the codec as it was written.
+std::uint16_t BothBytes(int value) {
+    return static_cast<std::uint16_t>(value * 0x0101);
+}
+
+std::uint16_t Read(std::uint8_t reg) {
+    std::uint16_t value = 0;
+    // A failed read delivers the all-ones fill, which the getters pass on as they find it.
+    ReadRegister(reg, &value);
+    return value;
+}
+
+int Bit(std::uint16_t value, std::uint16_t bit) {
+    return (value & bit) != 0 ? 1 : 0;
+}
+
+} // namespace
+
+bool SetDestinationVolume(int dest, int level, std::uint8_t sides) {
+    if (!IsChannelOpen()) {
+        return false;
+    }
+    if (level > kMaxLevel || !ValidDestination(dest)) {
+        return false;
+    }
+    // The codec attenuates: level 31 is attenuation 0, the loudest; level 0 is the quietest, not a mute.
+    ModifyRegister(DestinationRegister(dest), BothBytes(kMaxLevel - level), SideMask(sides, 0x001F));
+    return true;
+}
+
+bool SetDestinationMute(int dest, std::uint8_t on) {
+    if (!IsChannelOpen() || !ValidDestination(dest)) {
+        return false;
+    }
+    ModifyRegister(DestinationRegister(dest), on != 0 ? kMuteBit : 0, kMuteBit);
+    return true;
+}
+
+int GetDestinationMute(int dest) {
+    if (!IsChannelOpen()) {
+        return -1;
+    }
+    if (!ValidDestination(dest)) {
+        return 0;
+    }
+    return Bit(Read(DestinationRegister(dest)), kMuteBit);
+}
+
+bool SetRecordGain(int gain, std::uint8_t sides) {
+    if (!IsChannelOpen() || gain > kMaxGain) {
+        return false;
+    }
+    ModifyRegister(kRecordGain, BothBytes(gain), SideMask(sides, 0x000F));
+    return true;
+}
+
+bool SetRecordMute(std::uint8_t on) {
+    if (!IsChannelOpen()) {
+        return false;
+    }
+    ModifyRegister(kRecordGain, on != 0 ? kMuteBit : 0, kMuteBit);
+    return true;
+}
+
+int GetRecordMute() {
+    if (!IsChannelOpen()) {
+        return -1;
+    }
+    return Bit(Read(kRecordGain), kMuteBit);
+}
+
+bool SetRecordSource(int source) {
+    if (!IsChannelOpen() || source > kMaxSource) {
+        return false;
+    }
+    WriteRegister(kRecordSelect, BothBytes(source));
+    return true;
+}
+
+int GetRecordSource() {
+    if (!IsChannelOpen()) {
+        return -1;
+    }
+    return Read(kRecordSelect) & 0x000F;
+}
+
+bool SetMicBoost(std::uint8_t on) {
+    if (!IsChannelOpen()) {
+        return false;
+    }
+    ModifyRegister(kMicVolume, on != 0 ? kMicBoostBit : 0, kMicBoostBit);
+    return true;
+}
+
+int GetMicBoost() {
+    if (!IsChannelOpen()) {
+        return -1;
+    }
+    return Bit(Read(kMicVolume), kMicBoostBit);
+}
+
+bool SetGeneralFlags(std::uint16_t value, std::uint16_t mask) {
+    if (!IsChannelOpen()) {
+        return false;
+    }
+    ModifyRegister(kGeneralPurpose, value, mask);
+    return true;
+}
+
+std::uint16_t GetGeneralFlags(std::uint16_t mask) {
+    if (!IsChannelOpen()) {
+        return 0;
+    }
+    return Read(kGeneralPurpose) & mask;
+}
+
+bool Set3DDepth(int level) {
+    if (!IsChannelOpen() || level > kMax3DDepth) {
+        return false;
+    }
+    // The depth sits in bits 3..2, every other bit written as 0; a negative level from a snapshot is
+    // encoded unchanged (-1 writes 0xFFFC).
+    WriteRegister(k3DControl, static_cast<std::uint16_t>(level * 4));
+    return true;
+}
+
+int Get3DDepth() {
+    if (!IsChannelOpen()) {
+        return 0;
+    }
+    // No mask: bits above the depth field come along, as a snapshot has always recorded them.
+    return Read(k3DControl) >> 2;
+}
+
+} // namespace Ac97
