@@ -21,6 +21,15 @@ public:
 
     // Called by the form when it is shown (restore) and when it closes or is destroyed (save); each does
     // nothing while the store is off. Restore centres the form on its screen when nothing is stored.
+    // Restores happen at most once a run, saves likewise: the window comes back where the previous run ended.
     void RestorePlacement();
     void SavePlacement();
+
+private:
+    QWidget* form_;
+    QString section_;
+    QString iniFileName_;
+    bool active_ = true;
+    bool restored_ = false;
+    bool saved_ = false;
 };

@@ -1,0 +1,86 @@
+#include "console/TfrmMain.h"
+#include "platform/AppFolder.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
+#include "snapshot/ProgramFiles.h"
+#include "snapshot/SnapshotKeys.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Orvalo v1.1");
+
+platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
+    return {title, QStringLiteral("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
+}
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromLocal(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// After a successful Open or Save As the file is the current snapshot: the title names it and the next
+// dialog opens in its folder.
+void MakeCurrent(TfrmMain& window, const QString& path) {
+    window.SnapshotFileName = path;
+    window.setWindowTitle(kTitle + QStringLiteral(" - ") + FromLocal(platform::NamePart(LocalPath(path))));
+    window.WorkingDir = FromLocal(platform::ExtractPath(LocalPath(path)));
+}
+
+} // namespace
+
+void TfrmMain::LoadDefaults1Click() {
+    if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
+        // With no current snapshot the next Save asks for a name instead of overwriting the one opened
+        // before.
+        SnapshotFileName.clear();
+        setWindowTitle(kTitle);
+    } else {
+        platform_.messageBox.Show(this,
+                                  QStringLiteral("ERROR: Could not load the default snapshot (Default.ovs)?"),
+                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    }
+}
+
+void TfrmMain::OpenSnapshot1Click() {
+    const QString path = platform_.fileDialogs.GetOpenFileName(
+        this, SnapshotDialog(QStringLiteral("Open Snapshot"), WorkingDir));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (LoadSnapshot(path)) {
+        MakeCurrent(*this, path);
+    } else {
+        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not load the snapshot?"),
+                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    }
+}
+
+void TfrmMain::SaveSnapshot1Click() {
+    if (SnapshotFileName.isEmpty()) {
+        SaveSnapShotAs1Click();
+        return;
+    }
+    if (!SaveSnapshot(SnapshotFileName)) {
+        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not save the snapshot?"),
+                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    }
+}
+
+void TfrmMain::SaveSnapShotAs1Click() {
+    const QString path = platform_.fileDialogs.GetSaveFileName(
+        this, SnapshotDialog(QStringLiteral("Save Snapshot"), WorkingDir));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (SaveSnapshot(path)) {
+        MakeCurrent(*this, path);
+    } else {
+        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not save the snapshot?"),
+                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    }
+}
