@@ -57,6 +57,8 @@ public:
     void panMouseDown(widgets::Knob* sender, Qt::MouseButton button);
     void panMouseMove(widgets::Knob* sender);
     void panMouseUp(widgets::Knob* sender, Qt::MouseButton button);
+    // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
+    void ShowLevelReadout(widgets::Fader* fader);
 
     // Mute, solo and input routing.
     void muteOn(widgets::Switch* sender);
@@ -68,6 +70,9 @@ public:
     void micBoostOn();
     void micBoostOff();
     void recordMouseDown(QWidget* sender);
+    // A record switch toggled by Space (or by the left press that precedes its mouseDown): selects it as
+    // the record source, so no record switch ever shows on without being the source.
+    void recordKeyToggle(widgets::Switch* sender);
     void loopbackClick();
     void micSelectClick();
     void threeDeeClick();
@@ -200,4 +205,8 @@ private:
     platform::Platform& platform_;
     bool activated_ = false;
     bool closed_ = false;
+    bool recordSelecting_ = false; // SelectRecordSource is setting the record switches itself
+    // The record switch whose left-press toggle already selected the source; the mouseDown of the same
+    // press then has nothing left to do.
+    widgets::Switch* recordSelectedByToggle_ = nullptr;
 };

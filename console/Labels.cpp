@@ -1,0 +1,61 @@
+#include "console/TfrmMain.h"
+#include "platform/gui/TextMeasure.h"
+#include "widgets/NameEdit.h"
+#include "widgets/StripLabel.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr char16_t EnterKey = 13;
+constexpr char16_t EscapeKey = 27;
+
+// Hiding the focused box hands the focus on, which the box reports as being left; that is no leave of
+// the user's, so the report is muted while the box closes.
+void CloseNameEdit(widgets::NameEdit* edit) {
+    const QSignalBlocker quiet(edit);
+    edit->hide();
+}
+
+} // namespace
+
+void TfrmMain::textEditDblClick(widgets::StripLabel* sender) {
+    EditedLabel = sender;
+    nameEdit->move(nameEdit->parentWidget()->mapFromGlobal(sender->mapToGlobal(QPoint(0, 0))));
+    nameEdit->setText(sender->caption());
+    nameEdit->show();
+    nameEdit->raise();
+    nameEdit->setFocus(Qt::OtherFocusReason);
+    nameEdit->selectAll();
+}
+
+void TfrmMain::nameEditKeyPress(QChar& key) {
+    if (key == QChar(EnterKey)) {
+        SetChannelLabel(QString(), nullptr);
+        CloseNameEdit(nameEdit);
+        key = QChar(0);
+    } else if (key == QChar(EscapeKey)) {
+        CloseNameEdit(nameEdit);
+        key = QChar(0);
+    }
+}
+
+void TfrmMain::nameEditExit() {
+    SetChannelLabel(QString(), nullptr);
+    CloseNameEdit(nameEdit);
+}
+
+void TfrmMain::SetChannelLabel(const QString& text, widgets::StripLabel* label) {
+    if (!label) {
+        label = EditedLabel;
+    }
+    if (!label) {
+        return;
+    }
+    const QString caption = text.isEmpty() ? nameEdit->text() : text;
+    label->setCaption(caption);
+    label->setHint(caption);
+    // A name wider than the plate keeps its beginning visible; the hint carries the whole of it.
+    const bool tooWide = platform_.textMeasure.TextWidth(label->font(), caption) > label->width();
+    label->setAlignment(tooWide ? Qt::AlignLeft : Qt::AlignHCenter);
+}
