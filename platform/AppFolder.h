@@ -18,6 +18,19 @@ std::string NamePart(const std::string& path);
 // The folder an install puts the shipped files in (Default.ovs), ending with '/'.
 std::string InstalledDataFolder();
 
+// What GetAppFolder decides from, gathered from the running process; separate so the choice can be tested
+// whatever folder the tests run from and whoever runs them.
+struct AppFolderSources {
+    std::string executableFolder; // ends with '/'
+    bool executableFolderWritable = false;
+    std::string xdgConfigHome; // $XDG_CONFIG_HOME, empty when unset
+    std::string home;          // the user's home folder
+};
+
+// The executable's folder when writable, otherwise the configuration folder, which is created (with
+// its parents) when missing. Ends with '/'.
+std::string ChooseAppFolder(const AppFolderSources& sources);
+
 // Tests give every case its own program folder; an empty text goes back to the real one.
 void SetAppFolderForTesting(const std::string& folder);
 

@@ -15,24 +15,44 @@ namespace platform {
 class ProfileDocument {
 public:
     // Reads the file; a missing or unreadable file gives an empty document, a file over kMaxFileSize is
-    // not read at all and gives an empty document too.
+    // not read at all and gives an empty document too. A document from a file that exists but could not
+    // be read (too large, no permission, not a regular file) refuses to Save: a write must never replace
+    // content it did not see.
     static ProfileDocument Load(const std::string& path);
     static constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
     // nullopt when the section or key is missing.
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     int GetInt(const std::string& section, const std::string& key, int defaultValue) const;
-    // Reads at most bufferSize - 1 bytes of the value, like a fixed buffer.
+    // Reads at most bufferSize - 1 bytes of the value (or of the default), like a fixed buffer; a UTF-8
+    // value is cut at a character boundary.
     std::string GetString(const std::string& section, const std::string& key, const std::string& defaultValue,
                           std::size_t bufferSize) const;
+    // Carriage returns and line feeds in the value are written as spaces, so no value can add lines.
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
-    // Replaces the file at `path` atomically with the document; false (old file intact) on failure.
+    // Replaces the file at `path` atomically with the document; false (old file intact) on failure, and
+    // always false for a document from a file that could not be read.
     bool Save(const std::string& path) const;
 
 private:
-    std::vector<std::string> lines_;
-    std::string lineEnd_ = "\n";
+    // A line as read, with its own line end, so a write gives back every line it does not change byte
+    // for byte, even in a file with mixed line ends. The last line may have none.
+    struct Line {
+        std::string text;
+        std::string end;
+    };
+    struct SectionRange {
+        std::size_t header;
+        std::size_t end; // one past the section's last line
+    };
+
+    std::optional<SectionRange> FindSection(const std::string& section) const;
+    std::optional<std::size_t> FindKey(const SectionRange& range, const std::string& key) const;
+
+    std::vector<Line> lines_;
+    std::string lineEnd_ = "\n"; // for new lines: the file's first line end
+    bool unreadable_ = false;
 };
 
 // The classic one-call forms. Each write is one atomic replacement of the file.
