@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/gui/MessageBox.h"
+
+namespace platform {
+
+// QMessageBox with the warning icon: an OK box, or Yes/No with No as the default and Esc answering No.
+class QtMessageBox : public MessageBox {
+public:
+    Answer Show(QWidget* owner, const QString& text, const QString& caption, Buttons buttons) override;
+};
+
+} // namespace platform
