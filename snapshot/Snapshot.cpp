@@ -1,7 +1,7 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/Profile.h"
-#include "snapshot/LabelText.h"
+#include "platform/Text.h"
 #include "snapshot/SnapshotKeys.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -33,7 +33,16 @@ void SetInt(ProfileDocument& document, const char* section, const char* key, int
     document.Set(section, key, std::to_string(value));
 }
 
-// The file's own name in the form the file system takes; paths that are not UTF-8 survive too.
+// The longest name a file gives back, in bytes of UTF-8: what the classic 64-byte read buffer held.
+constexpr std::size_t kMaxLabelBytes = 63;
+
+// A stored name as a label shows it: UTF-8, or Windows-1252 when the bytes are not valid UTF-8 (a file from
+// an older Windows system), cut at a character boundary.
+QString LabelFromFile(const std::string& stored) {
+    return QString::fromStdString(platform::CutUtf8(platform::DecodeStoredText(stored), kMaxLabelBytes));
+}
+
+// The file's name in the form the file system takes; paths that are not UTF-8 survive too.
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -118,7 +127,9 @@ bool TfrmMain::SaveSnapshot(const QString& pFilename) {
     }
 
     for (const auto& [key, label] : Labels(*this)) {
-        document.Set(kLabels, key, snapshot::LabelForFile(label->caption()));
+        // Written whole, however long; the document writes line breaks in it as spaces, so no name can add
+        // keys or sections.
+        document.Set(kLabels, key, label->caption().toStdString());
     }
 
     return document.Save(path);
@@ -142,19 +153,24 @@ bool TfrmMain::LoadSnapshot(const QString& pFilename) {
 
     // Forcing each mute makes its event fire even when the switch already shows the state, so every mute
     // reaches the codec and every manual mute memory ends equal to the stored value; then no solo is left on.
-    const std::array<std::pair<const char*, std::pair<widgets::Switch*, widgets::Switch*>>, 7> mutes{{
-        {mutes::kMaster, {masterMute, nullptr}},
-        {mutes::kLine, {lineMute, lineSolo}},
-        {mutes::kCd, {cdMute, cdSolo}},
-        {mutes::kVideo, {videoMute, videoSolo}},
-        {mutes::kAux, {auxMute, auxSolo}},
-        {mutes::kPcm, {pcmMute, pcmSolo}},
-        {mutes::kMic, {micMute, micSolo}},
+    struct MuteStrip {
+        const char* key;
+        widgets::Switch* mute;
+        widgets::Switch* solo; // none on Line Out
+    };
+    const std::array<MuteStrip, 7> mutes{{
+        {mutes::kMaster, masterMute, nullptr},
+        {mutes::kLine, lineMute, lineSolo},
+        {mutes::kCd, cdMute, cdSolo},
+        {mutes::kVideo, videoMute, videoSolo},
+        {mutes::kAux, auxMute, auxSolo},
+        {mutes::kPcm, pcmMute, pcmSolo},
+        {mutes::kMic, micMute, micSolo},
     }};
-    for (const auto& [key, strip] : mutes) {
-        ForceSwitch(strip.first, read(kMutes, key) != 0);
-        if (strip.second != nullptr) {
-            strip.second->setStateOn(false);
+    for (const MuteStrip& strip : mutes) {
+        ForceSwitch(strip.mute, read(kMutes, strip.key) != 0);
+        if (strip.solo != nullptr) {
+            strip.solo->setStateOn(false);
         }
     }
     ForceSwitch(inputMute, read(kMutes, mutes::kRecord) != 0);
@@ -179,7 +195,7 @@ bool TfrmMain::LoadSnapshot(const QString& pFilename) {
 
     for (const auto& [key, label] : Labels(*this)) {
         const std::optional<std::string> stored = document.Get(kLabels, key);
-        const QString name = stored ? snapshot::LabelFromFile(*stored) : QString::fromLatin1(key);
+        const QString name = stored ? LabelFromFile(*stored) : QString::fromLatin1(key);
         if (name.isEmpty()) {
             // SetChannelLabel would take an empty text to mean the rename box's text; a stored empty name
             // is an empty label, and an empty caption is always narrow enough to be centred.
