@@ -1,13 +1,19 @@
 #include "driver/DeviceDriver.h"
 
+#include "driver/EmulatedCard.h"
+
 #include <map>
 #include <utility>
 
 namespace driver {
 namespace {
 
-std::map<std::string, DeviceOpener, std::less<>>& Openers() {
-    static std::map<std::string, DeviceOpener, std::less<>> openers;
+using OpenerMap = std::map<std::string, DeviceOpener, std::less<>>;
+
+// The table starts with the emulated card as the card's driver. It is built here, on first use, rather than
+// by a registration object elsewhere, which the linker would drop from a static library.
+OpenerMap& Openers() {
+    static OpenerMap openers{{std::string(kCardDeviceName), OpenEmulatedCard}};
     return openers;
 }
 
