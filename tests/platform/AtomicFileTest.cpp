@@ -1,0 +1,95 @@
+#include "platform/AtomicFile.h"
+
+#include "TempFolder.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::ReplaceFileAtomically;
+
+TEST(AtomicFile, replacesTheWholeFileAndKeepsItsPermissions) {
+    TempFolder folder;
+    folder.Write("s.ovs", "old contents that are longer than the new ones\n");
+    ::chmod(folder.Path("s.ovs").c_str(), 0640);
+
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path("s.ovs"), "new\n"));
+    EXPECT_EQ(folder.Read("s.ovs"), "new\n");
+    EXPECT_EQ(folder.Mode("s.ovs"), 0640u);
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST(AtomicFile, newFileGetsTheUsualPermissions) {
+    TempFolder folder;
+    const mode_t saved = ::umask(022);
+    const bool replaced = ReplaceFileAtomically(folder.Path("new.ovs"), "x");
+    ::umask(saved);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(folder.Mode("new.ovs"), 0644u);
+}
+
+// The file size limit makes the write fail part way, as a full disk would.
+TEST(AtomicFile, failedWriteLeavesTheOldFileAndNoTemporary) {
+    TempFolder folder;
+    folder.Write("s.ovs", "[GENERAL]\n3D=1\n");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+
+    const bool replaced = ReplaceFileAtomically(folder.Path("s.ovs"), std::string(4096, 'x'));
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(folder.Read("s.ovs"), "[GENERAL]\n3D=1\n");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST(AtomicFile, missingFolderFails) {
+    TempFolder folder;
+    EXPECT_FALSE(ReplaceFileAtomically(folder.Path("missing/s.ovs"), "x"));
+    EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
+TEST(AtomicFile, somethingOtherThanAFileIsNotReplaced) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path("dir"));
+    EXPECT_FALSE(ReplaceFileAtomically(folder.Path("dir"), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path("dir")));
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST(AtomicFile, symbolicLinkKeepsPointingAtTheReplacedFile) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path("real"));
+    folder.Write("real/s.ovs", "old");
+    std::filesystem::create_symlink(folder.Path("real/s.ovs"), folder.Path("link.ovs"));
+
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path("link.ovs"), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ovs")));
+    EXPECT_EQ(folder.Read("real/s.ovs"), "new");
+}
+
+TEST(AtomicFile, replacedFileKeepsItsOwnerWhenRunAsSuperuser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    }
+    TempFolder folder;
+    folder.Write("theirs.ovs", "old");
+    ASSERT_EQ(::chown(folder.Path("theirs.ovs").c_str(), 4321, 4321), 0);
+
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path("theirs.ovs"), "new"));
+    struct stat info {};
+    ::stat(folder.Path("theirs.ovs").c_str(), &info);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4321u);
+}
+
+} // namespace
