@@ -6,9 +6,10 @@
 
 // INI profile files with the observable behaviour of the classic Windows profile functions: section and
 // key names match without regard to case, names and values are trimmed, one pair of outer quotes is
-// stripped, the first of duplicate keys wins, and a write changes only the line it must, keeping every
-// other line of the file. Files are replaced atomically (temporary file in the same folder, flushed,
-// renamed over the old one with its permissions), so a crash never leaves a torn file.
+// stripped, the first of duplicate keys (and of duplicate sections) is the one read and written, and a
+// write changes only the line it must, keeping every other line of the file. Files are replaced atomically
+// (temporary file in the same folder, flushed, renamed over the old one with its permissions), so a crash
+// never leaves a torn file.
 namespace platform {
 
 // A profile file held in memory, for a batch of reads or writes that lands in one replacement.
@@ -21,7 +22,8 @@ public:
     static ProfileDocument Load(const std::string& path);
     static constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
-    // nullopt when the section or key is missing.
+    // nullopt when the section or key is missing. A missing or empty value reads as the default in GetInt,
+    // as in the classic function.
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     int GetInt(const std::string& section, const std::string& key, int defaultValue) const;
     // Reads at most bufferSize - 1 bytes of the value (or of the default), like a fixed buffer; a UTF-8
