@@ -1,0 +1,62 @@
+#pragma once
+
+#include "codec/Ac97.h"
+#include "console/Helper.h"
+#include "console/TfrmMain.h"
+#include "support/core/FakeCard.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+// The console window over a recording card, with the codec channel open and nothing recorded yet, as the
+// user finds it once the window is up. The window is not shown, so no activation runs unless a test
+// shows it.
+class DeskActionsTest : public ::testing::Test {
+protected:
+    DeskActionsTest() {
+        Helper::KnobDragging = false;
+        Helper::SliderDragging = false;
+        Helper::KnobDelta = 0;
+        Ac97::Open();
+        card.clearRecords();
+    }
+
+    // Values written to one codec register, in order.
+    std::vector<std::uint16_t> WritesTo(std::uint8_t reg) const {
+        std::vector<std::uint16_t> values;
+        for (const auto& [written, value] : card.registerWrites()) {
+            if (written == reg) {
+                values.push_back(value);
+            }
+        }
+        return values;
+    }
+
+    FakeCard card;
+    FakeCard::Install install{card};
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    TfrmMain window{desktop.Platform()};
+};
+
+// Codec registers the strips drive.
+namespace reg {
+inline constexpr std::uint8_t Master = 0x02;
+inline constexpr std::uint8_t Mic = 0x0E;
+inline constexpr std::uint8_t Line = 0x10;
+inline constexpr std::uint8_t Cd = 0x12;
+inline constexpr std::uint8_t Video = 0x14;
+inline constexpr std::uint8_t Aux = 0x16;
+inline constexpr std::uint8_t Pcm = 0x18;
+inline constexpr std::uint8_t RecordSelect = 0x1A;
+inline constexpr std::uint8_t RecordGain = 0x1C;
+inline constexpr std::uint8_t General = 0x20;
+inline constexpr std::uint8_t ThreeDee = 0x22;
+} // namespace reg
+
+inline bool MuteBit(std::uint16_t value) {
+    return (value & 0x8000) != 0;
+}

@@ -1,0 +1,78 @@
+#include "tests/console/DeskActions.h"
+#include "widgets/Fader.h"
+
+namespace {
+
+class DragFaderTest : public DeskActionsTest {};
+
+TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
+    // A fader of its own, placed where the rectangle is easy to reason about.
+    widgets::Fader fader;
+    fader.setGeometry(100, 200, 21, 150);
+    ASSERT_EQ(fader.screenRect(), QRect(100, 200, 21, 150));
+
+    struct Case {
+        QPoint pointer;
+        QPoint expected;
+        bool moved;
+    };
+    const Case cases[] = {
+        {{110, 250}, {110, 250}, false}, // inside
+        {{100, 200}, {100, 200}, false}, // top-left corner is inside
+        {{120, 349}, {120, 349}, false}, // last pixel inside
+        {{130, 250}, {110, 250}, true},  // right of it: back to the middle column
+        {{121, 250}, {110, 250}, true},  // the right edge is outside
+        {{99, 250}, {110, 250}, true},   {{110, 190}, {110, 201}, true}, // above: just below the top edge
+        {{110, 360}, {110, 349}, true},                                  // below: just above the bottom edge
+        {{110, 350}, {110, 350}, true}, // exactly on the bottom edge keeps its y
+        {{50, 400}, {110, 349}, true},
+    };
+    Helper::BeginSliderDrag(&fader, Qt::LeftButton, desktop.pointer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pointer at " << c.pointer.x() << "," << c.pointer.y());
+        desktop.pointer.SetPosition(c.pointer);
+        const std::size_t movesBefore = desktop.pointer.Moves().size();
+
+        EXPECT_TRUE(Helper::ConfineSliderDrag(&fader, desktop.pointer));
+
+        EXPECT_EQ(desktop.pointer.Position(), c.expected);
+        EXPECT_EQ(desktop.pointer.Moves().size() - movesBefore, c.moved ? 1u : 0u);
+    }
+    Helper::EndSliderDrag(&fader, Qt::LeftButton, desktop.pointer);
+    EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
+}
+
+TEST_F(DragFaderTest, leftDragHidesThePointerUntilTheRelease) {
+    window.volMouseDown(window.videoSlider, Qt::LeftButton);
+    EXPECT_TRUE(desktop.pointer.IsHidden());
+    EXPECT_TRUE(Helper::SliderDragging);
+
+    window.volMouseUp(window.videoSlider, Qt::LeftButton);
+    EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
+    EXPECT_FALSE(Helper::SliderDragging);
+}
+
+TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
+    window.volMouseDown(window.micSlider, Qt::RightButton);
+    desktop.pointer.SetPosition({-500, -500});
+    window.volMouseMove(window.micSlider);
+    window.volMouseUp(window.micSlider, Qt::RightButton);
+
+    EXPECT_EQ(desktop.pointer.HideCalls(), 0);
+    EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
+    EXPECT_TRUE(desktop.pointer.Moves().empty());
+    EXPECT_FALSE(Helper::ConfineSliderDrag(window.micSlider, desktop.pointer));
+}
+
+TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
+    window.volMouseDown(window.masterSlider, Qt::LeftButton);
+    const QRect rect = window.masterSlider->screenRect();
+    desktop.pointer.SetPosition(rect.topLeft() + QPoint(-40, 30));
+
+    window.volMouseMove(window.masterSlider);
+
+    EXPECT_EQ(desktop.pointer.Position(), QPoint(rect.x() + rect.width() / 2, rect.y() + 30));
+    window.volMouseUp(window.masterSlider, Qt::LeftButton);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "tests/console/DeskActions.h"
+#include "widgets/Switch.h"
+
+#include <QTest>
+
+namespace {
+
+class MuteRoutingTest : public DeskActionsTest {
+protected:
+    // The registers written, in order, and whether each write left the mute bit set.
+    std::vector<std::pair<std::uint8_t, bool>> MuteWrites() const {
+        std::vector<std::pair<std::uint8_t, bool>> writes;
+        for (const auto& [written, value] : card.registerWrites()) {
+            writes.emplace_back(written, MuteBit(value));
+        }
+        return writes;
+    }
+    using Writes = std::vector<std::pair<std::uint8_t, bool>>;
+};
+
+TEST_F(MuteRoutingTest, soloMutesTheOthersInStripOrder) {
+    QTest::mouseClick(window.lineSolo, Qt::LeftButton);
+
+    EXPECT_EQ(
+        MuteWrites(),
+        (Writes{{reg::Cd, true}, {reg::Aux, true}, {reg::Video, true}, {reg::Mic, true}, {reg::Pcm, true}}));
+}
+
+TEST_F(MuteRoutingTest, muteOnASoloedStripReachesTheCodecBeforeTheSoloIsReleased) {
+    QTest::mouseClick(window.lineSolo, Qt::LeftButton);
+    card.clearRecords();
+
+    QTest::mouseClick(window.lineMute, Qt::LeftButton);
+
+    EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, true},
+                                    {reg::Cd, false},
+                                    {reg::Aux, false},
+                                    {reg::Video, false},
+                                    {reg::Mic, false},
+                                    {reg::Pcm, false}}));
+}
+
+TEST_F(MuteRoutingTest, forcingAnOnSwitchOnUnmutesAndMutesAgain) {
+    QTest::mouseClick(window.lineMute, Qt::LeftButton);
+    card.clearRecords();
+
+    window.ForceSwitch(window.lineMute, true);
+
+    EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, false}, {reg::Line, true}}));
+    EXPECT_TRUE(window.lineMute->stateOn());
+    EXPECT_EQ(window.lineMute->tag(), 1);
+}
+
+TEST_F(MuteRoutingTest, forcingAnOffSwitchOffPassesThroughTheMuteOnRule) {
+    QTest::mouseClick(window.lineSolo, Qt::LeftButton);
+    card.clearRecords();
+
+    window.ForceSwitch(window.lineMute, false);
+
+    EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, true},
+                                    {reg::Cd, false},
+                                    {reg::Aux, false},
+                                    {reg::Video, false},
+                                    {reg::Mic, false},
+                                    {reg::Pcm, false},
+                                    {reg::Line, false}}));
+    EXPECT_FALSE(window.lineSolo->stateOn());
+    EXPECT_FALSE(window.lineMute->stateOn());
+    EXPECT_EQ(window.lineMute->tag(), 0);
+}
+
+TEST_F(MuteRoutingTest, forcingFromTheOtherStateFiresOnlyTheWantedEvent) {
+    window.ForceSwitch(window.masterMute, true);
+    EXPECT_EQ(MuteWrites(), (Writes{{reg::Master, true}}));
+    EXPECT_EQ(window.masterMute->tag(), 1);
+
+    card.clearRecords();
+    window.ForceSwitch(window.masterMute, false);
+    EXPECT_EQ(MuteWrites(), (Writes{{reg::Master, false}}));
+    EXPECT_EQ(window.masterMute->tag(), 0);
+}
+
+TEST_F(MuteRoutingTest, emuInMuteDrivesTheRecordMuteAndKeepsTheGain) {
+    card.setReg(reg::RecordGain, 0x0A05);
+
+    QTest::mouseClick(window.inputMute, Qt::LeftButton);
+    EXPECT_EQ(card.reg(reg::RecordGain), 0x8A05);
+
+    QTest::mouseClick(window.inputMute, Qt::LeftButton);
+    EXPECT_EQ(card.reg(reg::RecordGain), 0x0A05);
+    EXPECT_EQ(WritesTo(reg::RecordGain).size(), card.registerWrites().size());
+}
+
+TEST_F(MuteRoutingTest, micBoostSwitchesTheCodecBoostBit) {
+    card.setReg(reg::Mic, 0x8005);
+
+    QTest::mouseClick(window.micBoost, Qt::LeftButton);
+    EXPECT_EQ(card.reg(reg::Mic), 0x8045);
+
+    QTest::mouseClick(window.micBoost, Qt::LeftButton);
+    EXPECT_EQ(card.reg(reg::Mic), 0x8005);
+    EXPECT_EQ(WritesTo(reg::Mic).size(), card.registerWrites().size());
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "tests/console/DeskActions.h"
+#include "widgets/Switch.h"
+#include "widgets/TextButton.h"
+
+#include <QTest>
+#include <string>
+
+namespace {
+
+const QColor Red = widgets::colorFromBgr(0x0000FF);
+const QColor LightGrey = widgets::colorFromBgr(0xE8E8E8);
+const QString FeedbackWarning = QStringLiteral("WARNING: This could cause a feedback loop, continue?");
+
+class RecordSourceTest : public DeskActionsTest {
+protected:
+    // Which of the seven record controls show themselves selected, in the order line, cd, aux, video, mic,
+    // ST, MO; a mix button counts as selected only when its colour and its Tag both say so.
+    std::string Selected() const {
+        std::string shown;
+        for (widgets::Switch* sw :
+             {window.lineRecord, window.cdRecord, window.auxRecord, window.videoRecord, window.micRecord}) {
+            shown += sw->stateOn() ? '1' : '0';
+        }
+        for (widgets::TextButton* mix : {window.stereoRecord, window.monoRecord}) {
+            const bool red = mix->fontColor() == Red && mix->tag() == 1;
+            const bool grey = mix->fontColor() == LightGrey && mix->tag() == 0;
+            shown += red ? '1' : grey ? '0' : '?';
+        }
+        return shown;
+    }
+    std::vector<std::uint16_t> SourceWrites() const { return WritesTo(reg::RecordSelect); }
+};
+
+TEST_F(RecordSourceTest, clickOnARecordSwitchSelectsItAlone) {
+    struct Case {
+        widgets::Switch* TfrmMain::*control;
+        std::uint16_t written;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {&TfrmMain::lineRecord, 0x0404, "1000000"}, {&TfrmMain::cdRecord, 0x0101, "0100000"},
+        {&TfrmMain::auxRecord, 0x0303, "0010000"},  {&TfrmMain::videoRecord, 0x0202, "0001000"},
+        {&TfrmMain::micRecord, 0x0000, "0000100"},  {&TfrmMain::micRecord, 0x0000, "0000100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        card.clearRecords();
+        QTest::mouseClick(window.*c.control, Qt::LeftButton);
+        EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{c.written});
+        EXPECT_EQ(Selected(), c.selected);
+    }
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+}
+
+TEST_F(RecordSourceTest, rightClickSelectsLikeALeftClick) {
+    QTest::mouseClick(window.cdRecord, Qt::LeftButton);
+    card.clearRecords();
+
+    QTest::mouseClick(window.videoRecord, Qt::RightButton);
+    EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0202});
+    EXPECT_EQ(Selected(), "0001000");
+
+    QTest::mouseClick(window.videoRecord, Qt::RightButton);
+    EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0202, 0x0202}));
+    EXPECT_EQ(Selected(), "0001000");
+}
+
+TEST_F(RecordSourceTest, spaceOnARecordSwitchSelectsItAsAClickDoes) {
+    QTest::mouseClick(window.lineRecord, Qt::LeftButton);
+    card.clearRecords();
+
+    QTest::keyClick(window.auxRecord, Qt::Key_Space);
+    EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0303});
+    EXPECT_EQ(Selected(), "0010000");
+
+    QTest::keyClick(window.auxRecord, Qt::Key_Space);
+    EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303}));
+    EXPECT_EQ(Selected(), "0010000") << "a switch never shows off while it is the record source";
+
+    QTest::mouseClick(window.micRecord, Qt::LeftButton);
+    EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303, 0x0000}));
+    EXPECT_EQ(Selected(), "0000100");
+}
+
+TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
+    QTest::mouseClick(window.lineRecord, Qt::LeftButton);
+    card.clearRecords();
+    desktop.messageBox.AnswerNext(platform::MessageBox::Answer::No);
+
+    QTest::mouseClick(window.stereoRecord, Qt::LeftButton);
+
+    ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
+    const FakeMessageBox::Box& box = desktop.messageBox.Last();
+    EXPECT_EQ(box.text, FeedbackWarning);
+    EXPECT_EQ(box.caption, "Orvalo");
+    EXPECT_EQ(box.buttons, platform::MessageBox::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(box.owner, &window);
+    EXPECT_TRUE(SourceWrites().empty());
+    EXPECT_EQ(Selected(), "1000000");
+}
+
+TEST_F(RecordSourceTest, mixFromAnInputAnsweredYesSelectsTheMix) {
+    QTest::mouseClick(window.lineRecord, Qt::LeftButton);
+    card.clearRecords();
+    desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
+
+    QTest::mouseClick(window.stereoRecord, Qt::LeftButton);
+
+    EXPECT_EQ(desktop.messageBox.Boxes().size(), 1u);
+    EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
+    EXPECT_EQ(card.reg(reg::RecordSelect), 0x0505);
+    EXPECT_EQ(Selected(), "0000010");
+}
+
+TEST_F(RecordSourceTest, movingBetweenTheMixesAsksNothing) {
+    desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
+    QTest::mouseClick(window.stereoRecord, Qt::LeftButton);
+    card.clearRecords();
+    desktop.messageBox.Clear();
+
+    QTest::mouseClick(window.monoRecord, Qt::LeftButton);
+    EXPECT_EQ(Selected(), "0000001");
+    QTest::mouseClick(window.monoRecord, Qt::RightButton);
+    EXPECT_EQ(Selected(), "0000001");
+
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0606, 0x0606}));
+
+    QTest::mouseClick(window.videoRecord, Qt::LeftButton);
+    EXPECT_EQ(Selected(), "0001000");
+}
+
+TEST_F(RecordSourceTest, snapshotSelectionOfAMixAsksNothing) {
+    window.SelectRecordSource(window.RecordControlFor(5));
+
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
+    EXPECT_EQ(Selected(), "0000010");
+}
+
+TEST_F(RecordSourceTest, recordControlForMapsSourceNumbersAndFallsBackToLine) {
+    EXPECT_EQ(window.RecordControlFor(0), window.micRecord);
+    EXPECT_EQ(window.RecordControlFor(1), window.cdRecord);
+    EXPECT_EQ(window.RecordControlFor(2), window.videoRecord);
+    EXPECT_EQ(window.RecordControlFor(3), window.auxRecord);
+    EXPECT_EQ(window.RecordControlFor(4), window.lineRecord);
+    EXPECT_EQ(window.RecordControlFor(5), window.stereoRecord);
+    EXPECT_EQ(window.RecordControlFor(6), window.monoRecord);
+    EXPECT_EQ(window.RecordControlFor(7), window.lineRecord);
+    EXPECT_EQ(window.RecordControlFor(-1), window.lineRecord);
+}
+
+} // namespace
