@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/Tagged.h"
+#include "widgets/WheelSteps.h"
 
 #include <QWidget>
 
@@ -31,6 +32,19 @@ signals:
     void mouseUp(Qt::MouseButton button);
     // One wheel notch turned the knob one frame (up: towards the right); emitted after the frame changed.
     void wheelTurned();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int frame_ = 15;      // centre, as every pan knob starts
+    int shownFrame_ = 15; // the picture on screen, kept while frame_ is -1
+    WheelSteps wheel_;
 };
 
 } // namespace widgets

@@ -14,6 +14,14 @@ public:
 
     Panel(Kind kind, QWidget* parent = nullptr);
     Kind kind() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
 };
 
 } // namespace widgets

@@ -2,6 +2,7 @@
 
 #include "widgets/Tagged.h"
 
+#include <QString>
 #include <QWidget>
 
 namespace widgets {
@@ -21,8 +22,18 @@ public:
     Qt::Alignment alignment() const; // Qt::AlignLeft or Qt::AlignHCenter
     void setAlignment(Qt::Alignment alignment);
 
+    QSize sizeHint() const override;
+
 signals:
     void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    Qt::Alignment alignment_ = Qt::AlignHCenter;
 };
 
 } // namespace widgets

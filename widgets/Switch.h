@@ -27,6 +27,15 @@ signals:
     void switchedOn();
     void switchedOff();
     void mouseDown(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Kind kind_;
+    bool on_ = false;
 };
 
 } // namespace widgets

@@ -23,8 +23,18 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void clicked();                          // left press and release on the button
-    void mouseDown(Qt::MouseButton button);  // any button
+    void clicked();                         // left press and release on the button
+    void mouseDown(Qt::MouseButton button); // any button
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor fontColor_;
+    bool leftHeld_ = false;
 };
 
 // Colours of the desk are given as 0x00BBGGRR values.

@@ -1,0 +1,13 @@
+#include "widgets/Hint.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace widgets {
+
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setAccessibleName(hint);
+}
+
+} // namespace widgets

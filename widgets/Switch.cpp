@@ -1,0 +1,73 @@
+#include "widgets/Switch.h"
+
+#include "widgets/ArtCache.h"
+#include "widgets/SwitchArt.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace widgets {
+
+Switch::Switch(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    // Tab reaches the switch; a left press focuses it explicitly, other buttons leave the focus alone.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+Switch::Kind Switch::kind() const {
+    return kind_;
+}
+
+bool Switch::stateOn() const {
+    return on_;
+}
+
+void Switch::setStateOn(bool on) {
+    if (on == on_) {
+        return;
+    }
+    on_ = on;
+    update();
+    if (on_) {
+        emit switchedOn();
+    } else {
+        emit switchedOff();
+    }
+}
+
+QSize Switch::sizeHint() const {
+    return switchArtSize(kind_);
+}
+
+void Switch::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Kind kind = kind_;
+    const bool on = on_;
+    const QString key = QStringLiteral("switch-%1-%2").arg(static_cast<int>(kind)).arg(on ? "on" : "off");
+    painter.drawPixmap(0, 0,
+                       cachedArt(key, size(), devicePixelRatioF(),
+                                 [kind, on](QPainter* p, const QRectF& r) { paintSwitch(p, r, kind, on); }));
+}
+
+// A double click arrives here too (Qt's default for the second press), so it toggles twice, as two presses.
+void Switch::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        setStateOn(!on_);
+    }
+    emit mouseDown(event->button());
+}
+
+void Switch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        // Holding the bar down toggles once, not at the keyboard's repeat rate.
+        if (!event->isAutoRepeat()) {
+            setStateOn(!on_);
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace widgets
