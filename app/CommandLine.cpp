@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+bool StartHidden = false;
+bool ExitAfterStart = false;
+
+bool ParseCommandLine(const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        return true;
+    }
+    const QString first = arguments.at(1).toUpper();
+    if (first.contains(QLatin1String("HIDE"))) {
+        StartHidden = true;
+    }
+    if (first.contains(QLatin1String("EXIT"))) {
+        ExitAfterStart = true;
+    }
+    return true;
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+InfoRequest RequestedInfo(const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        return InfoRequest::None;
+    }
+    const QString& first = arguments.at(1);
+    if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
+        return InfoRequest::Help;
+    }
+    if (first == QLatin1String("--version")) {
+        return InfoRequest::Version;
+    }
+    return InfoRequest::None;
+}
+
+QString UsageText(const QString& programName) {
+    return QStringLiteral("Usage: %1 [HIDE | EXIT | HIDEEXIT]\n"
+                          "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
+                          "\n"
+                          "Only the first argument counts, in any case, anywhere in the word:\n"
+                          "  HIDE       hide the window in the notification area one second after start\n"
+                          "  EXIT       put the last mixer snapshot into the codec, save it and end one\n"
+                          "             second after start (runs without a display when there is none)\n"
+                          "  HIDEEXIT   both\n"
+                          "  -h, --help print this text\n"
+                          "  --version  print the version\n")
+        .arg(QFileInfo(programName).fileName());
+}
+
+QString VersionText() {
+    return QStringLiteral("Orvalo " ORVALO_VERSION "\n");
+}
+
+bool RunsOffscreen(bool exitAfterStart, const QProcessEnvironment& environment) {
+    const auto unset = [&environment](const char* name) {
+        return environment.value(QLatin1String(name)).isEmpty();
+    };
+    return exitAfterStart && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+}
+
+} // namespace app

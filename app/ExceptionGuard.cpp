@@ -1,0 +1,37 @@
+#include "app/ExceptionGuard.h"
+
+#include <QMessageBox>
+
+namespace app {
+
+QString ExceptionMessage(const std::exception& exception) {
+    QString message = QString::fromLocal8Bit(exception.what());
+    if (!message.endsWith(QLatin1Char('.'))) {
+        message += QLatin1Char('.');
+    }
+    return message;
+}
+
+bool DeliverGuarded(const std::function<bool()>& deliver, const ExceptionDisplay& display) {
+    try {
+        return deliver();
+    } catch (const std::exception& exception) {
+        display(ExceptionMessage(exception));
+    } catch (...) {
+        display(QStringLiteral("An unknown error occurred."));
+    }
+    return false;
+}
+
+void ShowExceptionBox(const QString& message) {
+    QMessageBox::critical(nullptr, QStringLiteral("Orvalo"), message);
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv, ExceptionDisplay display)
+    : QApplication(argc, argv), display_(std::move(display)) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverGuarded([&] { return QApplication::notify(receiver, event); }, display_);
+}
+
+} // namespace app

@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+#include "app/ExceptionGuard.h"
+#include "codec/Ac97.h"
+#include "console/TfrmMain.h"
+#include "platform/gui/Platform.h"
+#include "shell/about.h"
+#include "widgets/ProgramIcon.h"
+
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// The codec layer's own box (codec not ready): no owner window, its own caption.
+void ShowCodecBox(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok);
+    box.exec();
+}
+
+void Print(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QStringList arguments = app::ArgumentsOf(argc, argv);
+    switch (app::RequestedInfo(arguments)) {
+    case app::InfoRequest::Help:
+        Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));
+        return 0;
+    case app::InfoRequest::Version:
+        Print(app::VersionText());
+        return 0;
+    case app::InfoRequest::None:
+        break;
+    }
+
+    app::ParseCommandLine(arguments);
+    if (app::RunsOffscreen(app::ExitAfterStart, QProcessEnvironment::systemEnvironment())) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    app::GuardedApplication application(argc, argv, app::ShowExceptionBox);
+    // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
+    // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
+    QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
+    QGuiApplication::setWindowIcon(widgets::ProgramIcon());
+    // The program ends when the console closes, not when its last visible window goes: the console may be
+    // hidden in the notification area while a box closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Ac97::SetMessageBox(ShowCodecBox);
+
+    try {
+        auto* frmMain = new TfrmMain(platform::DesktopPlatform());
+        frmMain->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
+        frmMain->frmAbout = new TfrmAbout(frmMain);
+        frmMain->show();
+        QApplication::exec();
+    } catch (const std::exception& exception) {
+        app::ShowExceptionBox(app::ExceptionMessage(exception));
+    }
+    Ac97::SetMessageBox({});
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "app/CommandLine.h"
+#include "codec/Ac97.h"
+#include "console/TfrmMain.h"
+#include "platform/gui/MessageBox.h"
+#include "shell/NotificationArea.h"
+#include "shell/about.h"
+#include "snapshot/FormPlacement.h"
+#include "snapshot/ProgramFiles.h"
+#include "snapshot/SnapshotKeys.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kDeskWidth = 476;
+// The window is 350 pixels high from the top of its frame to the bottom, whatever the desk's own height:
+// the rename box parked below the strips stays out of view.
+constexpr int kOuterHeight = 350;
+// The mute and solo switches end here. A window system whose caption is much taller than the classic one
+// would push them out of view at 350 pixels, so the window grows just enough to keep them.
+constexpr int kSwitchRowBottom = 296;
+
+// The frame's height is known only once the window system has framed the window; until then it is 0.
+void FitOuterHeight(QMainWindow& window) {
+    const int frameHeight = window.frameGeometry().height() - window.height();
+    const int menuBarHeight = window.menuBar()->sizeHint().height();
+    const int height = std::max(kOuterHeight - frameHeight, menuBarHeight + kSwitchRowBottom);
+    if (window.minimumSize() != QSize(kDeskWidth, height) ||
+        window.maximumSize() != QSize(kDeskWidth, height)) {
+        window.setFixedSize(kDeskWidth, height);
+    }
+}
+
+} // namespace
+
+void TfrmMain::FormCreate() {
+    FitOuterHeight(*this);
+    IniFileName = snapshot::ProgramFile(snapshot::kSettingsFileName);
+    // Before the first show, so that the placement store's restore reads this file.
+    frmPlacement->setIniFileName(IniFileName);
+    ReadSettings();
+}
+
+void TfrmMain::FormActivate() {
+    // Once per run, and never after the window has closed.
+    if (activated_ || closed_) {
+        return;
+    }
+    activated_ = true;
+    if (!Ac97::Open()) {
+        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not activate AC97 mixer?"),
+                                  QStringLiteral("Orvalo"), platform::MessageBox::Buttons::Ok);
+        close();
+        return;
+    }
+    channelOpened_ = true;
+    Ac97::Initialize();
+    StartupRestore();
+    // Armed only now, after any box of the activation was dismissed: the second counts from here.
+    if (app::StartHidden || app::ExitAfterStart) {
+        hideTimer->start();
+    }
+    frmPlacement->setActive(false);
+}
+
+void TfrmMain::FormClose() {
+    frmPlacement->setActive(true);
+    // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
+    if (channelOpened_) {
+        ExitSave();
+    }
+    Ac97::Close();
+    WriteSettings();
+}
+
+void TfrmMain::hideTimerTimer() {
+    if (app::StartHidden) {
+        // Without a notification area a hidden window could never come back.
+        if (shell::NotificationAreaAvailable()) {
+            hide();
+        } else {
+            showMinimized();
+        }
+    }
+    if (app::ExitAfterStart) {
+        close();
+    }
+    hideTimer->stop();
+}
+
+void TfrmMain::Exit1Click() {
+    close();
+}
+
+void TfrmMain::FormKeyPress(QChar& key) {
+    // Character 0 is what a minimise becomes: the window hides, its icon stays in the notification area.
+    if (key == QChar(0)) {
+        hide();
+    }
+}
+
+void TfrmMain::trayIconDblClick() {
+    if (isVisible()) {
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::AboutOrvalo1Click() {
+    if (frmAbout != nullptr) {
+        frmAbout->exec();
+    }
+}
+
+bool TfrmMain::event(QEvent* e) {
+    // Framing by the window system moves the window; only then is the frame's height known.
+    if (e->type() == QEvent::Move) {
+        FitOuterHeight(*this);
+    }
+    return QMainWindow::event(e);
+}
+
+void TfrmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (e->spontaneous()) {
+        return;
+    }
+    frmPlacement->RestorePlacement();
+    // Activation is posted, so it runs once the window is on screen, on every window system alike: some
+    // report activation differently, offscreen and a display without a window manager not at all.
+    if (!activated_) {
+        QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+        frmPlacement->SavePlacement();
+    }
+    e->accept();
+}
+
+void TfrmMain::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized) ||
+        !shell::NotificationAreaAvailable()) {
+        return;
+    }
+    // Minimising hides instead, once the window system has finished its own state change.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!(windowState() & Qt::WindowMinimized)) {
+                return;
+            }
+            QChar key(0);
+            FormKeyPress(key);
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        },
+        Qt::QueuedConnection);
+}

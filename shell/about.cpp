@@ -1,0 +1,79 @@
+#include "shell/about.h"
+
+#include "widgets/DeskFont.h"
+#include "widgets/ProgramIcon.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    return label;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Orvalo"));
+    setWindowIcon(widgets::ProgramIcon());
+    setFont(widgets::DeskFont(widgets::WindowFontPixels));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(350, 125);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 337, 81);
+
+    imgIcon = new QLabel(this);
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setGeometry(16, 16, 32, 32);
+    imgIcon->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
+
+    StaticText1 = MakeLine(this, "StaticText1", QStringLiteral("Orvalo v1.1"), {56, 16, 98, 17});
+    QFont underlined = StaticText1->font();
+    underlined.setUnderline(true);
+    StaticText1->setFont(underlined);
+    StaticText2 = MakeLine(this, "StaticText2", QStringLiteral("By the Orvalo authors."), {56, 32, 108, 17});
+    StaticText3 = MakeLine(this, "StaticText3", QStringLiteral("Made for the AC97 codec of a Creative"),
+                           {56, 48, 271, 17});
+    StaticText4 =
+        MakeLine(this, "StaticText4", QStringLiteral("SoundBlaster Live! card."), {56, 64, 120, 17});
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(280, 96, 65, 25);
+    btnOK->setDefault(true);
+    btnOK->setFocus();
+    connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
+}
+
+void TfrmAbout::btnOKClick() {
+    reject();
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen the first time; afterwards the box opens where the user left it.
+    if (placed_ || event->spontaneous()) {
+        return;
+    }
+    placed_ = true;
+    const QScreen* screen =
+        parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

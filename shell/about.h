@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The About box of the Help menu: the program's name and version, its author and the card it is made for.
+// Created hidden at start-up and kept for the whole run; each opening shows the same box.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+
+    // Closes the box with the result "rejected", as its Close command does.
+    void btnOKClick();
+
+    QFrame* Bevel1;
+    QLabel* imgIcon;
+    QLabel* StaticText1;
+    QLabel* StaticText2;
+    QLabel* StaticText3;
+    QLabel* StaticText4;
+    QPushButton* btnOK;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
