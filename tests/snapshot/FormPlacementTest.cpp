@@ -1,0 +1,83 @@
+#include "snapshot/FormPlacement.h"
+
+#include "platform/Profile.h"
+#include "support/gui/TempProgramFolder.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormPlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.setFixedSize(476, 300);
+        placement.setIniFileName(QString::fromStdString(folder.FilePath("Orvalo.INI")));
+    }
+
+    QPoint Centre() const {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        return area.topLeft() + QPoint((area.width() - form.frameGeometry().width()) / 2,
+                                       (area.height() - form.frameGeometry().height()) / 2);
+    }
+
+    TempProgramFolder folder;
+    QWidget form;
+    FormPlacement placement{&form, QStringLiteral("WindowPlacement")};
+};
+
+TEST_F(FormPlacementTest, firstRunWithoutStoredPlacementIsCentred) {
+    form.move(3, 4);
+    placement.RestorePlacement();
+    EXPECT_EQ(form.pos(), Centre());
+}
+
+TEST_F(FormPlacementTest, restoresTheStoredPositionOnlyAtTheFirstShow) {
+    folder.Write("Orvalo.INI", "[Misc]\nWorkingDir=/tmp/\n[WindowPlacement]\nLeft=40\nTop=50\n");
+    placement.RestorePlacement();
+    EXPECT_EQ(form.pos(), QPoint(40, 50));
+
+    // Shown again from the tray, even with the store still on, the window stays where the user put it.
+    form.move(200, 100);
+    placement.RestorePlacement();
+    EXPECT_EQ(form.pos(), QPoint(200, 100));
+}
+
+TEST_F(FormPlacementTest, aPositionOffEveryScreenIsCentred) {
+    folder.Write("Orvalo.INI", "[WindowPlacement]\nLeft=-30000\nTop=90000\n");
+    placement.RestorePlacement();
+    EXPECT_EQ(form.pos(), Centre());
+}
+
+TEST_F(FormPlacementTest, savesOnceAndKeepsTheRestOfTheSettingsFile) {
+    folder.Write("Orvalo.INI", "[Misc]\nWorkingDir=/music/\n");
+    form.move(120, 80);
+    placement.SavePlacement();
+    EXPECT_EQ(folder.Read("Orvalo.INI"),
+              "[Misc]\nWorkingDir=/music/\n\n[WindowPlacement]\nLeft=120\nTop=80\n");
+
+    form.move(7, 9);
+    placement.SavePlacement();
+    const auto settings = platform::ProfileDocument::Load(folder.FilePath("Orvalo.INI"));
+    EXPECT_EQ(settings.GetInt("WindowPlacement", "Left", 0), 120);
+    EXPECT_EQ(settings.GetInt("WindowPlacement", "Top", 0), 80);
+}
+
+TEST_F(FormPlacementTest, switchedOffItNeitherRestoresNorSaves) {
+    folder.Write("Orvalo.INI", "[WindowPlacement]\nLeft=40\nTop=50\n");
+    placement.setActive(false);
+    form.move(200, 100);
+    placement.RestorePlacement();
+    placement.SavePlacement();
+    EXPECT_EQ(form.pos(), QPoint(200, 100));
+    EXPECT_EQ(folder.Read("Orvalo.INI"), "[WindowPlacement]\nLeft=40\nTop=50\n");
+
+    // Switched on again at the close, it saves once.
+    placement.setActive(true);
+    placement.SavePlacement();
+    EXPECT_EQ(folder.Read("Orvalo.INI"), "[WindowPlacement]\nLeft=200\nTop=100\n");
+}
+
+} // namespace

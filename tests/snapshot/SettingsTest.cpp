@@ -1,0 +1,136 @@
+#include "ConsoleFixture.h"
+#include "platform/AppFolder.h"
+#include "snapshot/ProgramFiles.h"
+#include "widgets/Fader.h"
+
+#include <QDir>
+
+namespace {
+
+class SettingsTest : public ConsoleFixture {
+protected:
+    // The settings read of the window's creation, as the lifecycle runs it.
+    void ReadSettings() {
+        window->IniFileName = File("Orvalo.INI");
+        window->ReadSettings();
+    }
+
+    std::string Ini() const { return folder.Read("Orvalo.INI"); }
+};
+
+TEST_F(SettingsTest, theWorkingFolderIsTheProgramFolderUnlessTheSettingsNameOne) {
+    struct Case {
+        const char* settings; // nullptr: no settings file
+        QString workingDir;
+    };
+    const Case cases[] = {
+        {nullptr, File("")},
+        {"[Misc]\nWorkingDir=\n", File("")},
+        {"[Misc]\n", File("")},
+        {"[misc]\nworkingdir = /home/me/Snaps/\n", QStringLiteral("/home/me/Snaps/")},
+        {"[Misc]\nWorkingDir=\"/media/Übung/\"\n", QStringLiteral("/media/Übung/")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(File("Orvalo.INI"));
+        if (c.settings != nullptr) {
+            folder.Write("Orvalo.INI", c.settings);
+        }
+        ReadSettings();
+        EXPECT_EQ(window->WorkingDir, c.workingDir) << (c.settings ? c.settings : "no file");
+    }
+}
+
+TEST_F(SettingsTest, aSettingsFileOverOneMebibyteIsIgnored) {
+    folder.Write("Orvalo.INI", "[Misc]\nWorkingDir=/elsewhere/\n" + std::string(1024 * 1024, ';'));
+    ReadSettings();
+    EXPECT_EQ(window->WorkingDir, File(""));
+}
+
+TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
+    folder.Write("Orvalo.INI", "[WindowPlacement]\nLeft=10\nTop=20\n");
+    ASSERT_TRUE(QDir(File("")).mkpath(QStringLiteral("Snaps")));
+    folder.Write("Snaps/rock.ovs", "[VOLUMES]\nLine=3\n");
+    ReadSettings();
+    fake.fileDialogs.AnswerNext(File("Snaps/rock.ovs"));
+    window->OpenSnapshot1Click();
+    window->WriteSettings();
+    EXPECT_EQ(Ini(),
+              "[WindowPlacement]\nLeft=10\nTop=20\n\n[Misc]\nWorkingDir=" + folder.Path() + "Snaps/\n");
+
+    Restart();
+    ReadSettings();
+    EXPECT_EQ(window->WorkingDir, File("Snaps/"));
+    window->OpenSnapshot1Click();
+    EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Snaps/"));
+}
+
+TEST_F(SettingsTest, startupRestoresTheLastSnapshotFirstAndLeavesNoCurrentSnapshot) {
+    folder.Write("Last.ovs", "[VOLUMES]\nLine=13\n");
+    folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
+    window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
+    window->StartupRestore();
+    EXPECT_EQ(window->LineSlider->value(), 13);
+    EXPECT_EQ(window->windowTitle(), "Orvalo v1.1");
+    EXPECT_TRUE(window->SnapshotFileName.isEmpty());
+    EXPECT_TRUE(fake.messageBox.Boxes().empty());
+}
+
+TEST_F(SettingsTest, startupFallsBackToTheDefaultSnapshot) {
+    folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
+    window->StartupRestore();
+    EXPECT_EQ(window->LineSlider->value(), 23);
+    EXPECT_TRUE(fake.messageBox.Boxes().empty());
+}
+
+TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndSendsNothingToTheCodec) {
+    card.clearRecords();
+    window->StartupRestore();
+    ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
+    EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not load the last mixer snapshot (Last.ovs) or even "
+                                           "the default snapshot (Default.ovs)?");
+    EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");
+    EXPECT_EQ(fake.messageBox.Last().owner, window.get());
+    EXPECT_TRUE(card.registerWrites().empty());
+}
+
+TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapshot) {
+    folder.Write("mine.ovs", "[VOLUMES]\nLine=4\n");
+    fake.fileDialogs.AnswerNext(File("mine.ovs"));
+    window->OpenSnapshot1Click();
+    window->LineSlider->setValue(27);
+
+    window->ExitSave();
+    EXPECT_NE(folder.Read("Last.ovs").find("Line=27"), std::string::npos);
+    EXPECT_EQ(folder.Read("mine.ovs"), "[VOLUMES]\nLine=4\n");
+    EXPECT_EQ(window->SnapshotFileName, File("mine.ovs"));
+    EXPECT_TRUE(fake.messageBox.Boxes().empty());
+
+    // What was saved comes back at the next start.
+    Restart();
+    window->StartupRestore();
+    EXPECT_EQ(window->LineSlider->value(), 27);
+}
+
+TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {
+    const std::string huge = "[VOLUMES]\nLine=9\n" + std::string(1024 * 1024, ';');
+    folder.Write("Last.ovs", huge);
+    window->ExitSave();
+    ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
+    EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not save the current mixer snapshot (Last.ovs)?");
+    EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");
+    EXPECT_EQ(folder.Read("Last.ovs"), huge);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefaultSnapshotFile, isTheProgramFoldersCopyElseTheInstalledOne) {
+    TempProgramFolder folder;
+    EXPECT_EQ(snapshot::DefaultSnapshotFile(),
+              QString::fromStdString(platform::InstalledDataFolder() + "Default.ovs"));
+    folder.Write("Default.ovs", "[VOLUMES]\nLine=1\n");
+    EXPECT_EQ(snapshot::DefaultSnapshotFile(), QString::fromStdString(folder.FilePath("Default.ovs")));
+}
+
+} // namespace
