@@ -5,8 +5,6 @@
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 
-#include <QFile>
-
 namespace {
 
 const QString kTitle = QStringLiteral("Orvalo v1.1");
@@ -15,20 +13,13 @@ platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& fo
     return {title, QStringLiteral("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
 }
 
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString FromLocal(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // After a successful Open or Save As the file is the current snapshot: the title names it and the next
 // dialog opens in its folder.
 void MakeCurrent(TfrmMain& window, const QString& path) {
     window.SnapshotFileName = path;
-    window.setWindowTitle(kTitle + QStringLiteral(" - ") + FromLocal(platform::NamePart(LocalPath(path))));
-    window.WorkingDir = FromLocal(platform::ExtractPath(LocalPath(path)));
+    window.setWindowTitle(kTitle + QStringLiteral(" - ") +
+                          snapshot::FromLocalPath(platform::NamePart(snapshot::LocalPath(path))));
+    window.WorkingDir = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
 }
 
 } // namespace

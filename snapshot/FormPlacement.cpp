@@ -1,19 +1,15 @@
 #include "snapshot/FormPlacement.h"
 
 #include "platform/Profile.h"
+#include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <string>
 
 namespace {
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // A stored position is used only when the window would still appear on one of today's screens (a monitor may
 // have gone since the last run).
@@ -60,7 +56,7 @@ void FormPlacement::RestorePlacement() {
     }
     restored_ = true;
     const std::string section = section_.toStdString();
-    const auto document = platform::ProfileDocument::Load(LocalPath(iniFileName_));
+    const auto document = platform::ProfileDocument::Load(snapshot::LocalPath(iniFileName_));
     const auto left = document.Get(section, snapshot::settings::kLeft);
     const auto top = document.Get(section, snapshot::settings::kTop);
     const QSize frameSize = form_->frameGeometry().size();
@@ -83,7 +79,7 @@ void FormPlacement::SavePlacement() {
         return;
     }
     saved_ = true;
-    const std::string path = LocalPath(iniFileName_);
+    const std::string path = snapshot::LocalPath(iniFileName_);
     const std::string section = section_.toStdString();
     auto document = platform::ProfileDocument::Load(path);
     document.Set(section, snapshot::settings::kLeft, std::to_string(form_->x()));

@@ -8,8 +8,16 @@
 
 namespace snapshot {
 
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromLocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 QString ProgramFolder() {
-    return QFile::decodeName(QByteArray::fromStdString(platform::GetAppFolder()));
+    return FromLocalPath(platform::GetAppFolder());
 }
 
 QString ProgramFile(const char* name) {
@@ -21,8 +29,7 @@ QString DefaultSnapshotFile() {
     if (QFileInfo(beside).isFile()) {
         return beside;
     }
-    return QFile::decodeName(QByteArray::fromStdString(platform::InstalledDataFolder())) +
-           QString::fromLatin1(kDefaultSnapshotName);
+    return FromLocalPath(platform::InstalledDataFolder()) + QString::fromLatin1(kDefaultSnapshotName);
 }
 
 } // namespace snapshot

@@ -1,24 +1,22 @@
 #include "console/TfrmMain.h"
-#include "platform/AppFolder.h"
 #include "platform/Profile.h"
 #include "platform/gui/MessageBox.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 
-#include <QFile>
+#include <climits>
 
 namespace {
 
-// The settings file keeps the folder as the dialogs gave it; 255 bytes is all the key ever held.
-constexpr std::size_t kWorkingDirBuffer = 256;
+// A Linux path runs to PATH_MAX bytes; a folder cut shorter would name another folder, or none.
+constexpr std::size_t kWorkingDirBuffer = PATH_MAX;
 
 } // namespace
 
 void TfrmMain::ReadSettings() {
     using namespace snapshot;
-    WorkingDir = QFile::decodeName(QByteArray::fromStdString(
-        platform::GetPrivateProfileString(settings::kMisc, settings::kWorkingDir, std::string(),
-                                          kWorkingDirBuffer, QFile::encodeName(IniFileName).toStdString())));
+    WorkingDir = FromLocalPath(platform::GetPrivateProfileString(
+        settings::kMisc, settings::kWorkingDir, std::string(), kWorkingDirBuffer, LocalPath(IniFileName)));
     if (WorkingDir.isEmpty()) {
         WorkingDir = snapshot::ProgramFolder();
     }
@@ -27,8 +25,7 @@ void TfrmMain::ReadSettings() {
 void TfrmMain::WriteSettings() {
     // A settings file that cannot be written costs only the folder of the next dialog; nothing to report.
     platform::WritePrivateProfileString(snapshot::settings::kMisc, snapshot::settings::kWorkingDir,
-                                        QFile::encodeName(WorkingDir).toStdString(),
-                                        QFile::encodeName(IniFileName).toStdString());
+                                        snapshot::LocalPath(WorkingDir), snapshot::LocalPath(IniFileName));
 }
 
 void TfrmMain::StartupRestore() {

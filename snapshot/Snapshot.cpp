@@ -2,13 +2,13 @@
 #include "console/TfrmMain.h"
 #include "platform/Profile.h"
 #include "platform/Text.h"
+#include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/StripLabel.h"
 #include "widgets/Switch.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <cstdint>
@@ -40,11 +40,6 @@ constexpr std::size_t kMaxLabelBytes = 63;
 // an older Windows system), cut at a character boundary.
 QString LabelFromFile(const std::string& stored) {
     return QString::fromStdString(platform::CutUtf8(platform::DecodeStoredText(stored), kMaxLabelBytes));
-}
-
-// The file's name in the form the file system takes; paths that are not UTF-8 survive too.
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 template <typename Control, std::size_t N>
@@ -92,7 +87,7 @@ bool TfrmMain::SaveSnapshot(const QString& pFilename) {
     if (pFilename.isNull()) {
         return false;
     }
-    const std::string path = LocalPath(pFilename);
+    const std::string path = snapshot::LocalPath(pFilename);
     // Every key lands in one replacement of the file: a failure leaves the old file whole, and the lines
     // this program does not know are carried over.
     ProfileDocument document = ProfileDocument::Load(path);
@@ -140,7 +135,7 @@ bool TfrmMain::LoadSnapshot(const QString& pFilename) {
         return false;
     }
     // A file too big to be a snapshot reads as an empty document: everything takes its default.
-    const ProfileDocument document = ProfileDocument::Load(LocalPath(pFilename));
+    const ProfileDocument document = ProfileDocument::Load(snapshot::LocalPath(pFilename));
     using namespace snapshot;
     const auto read = [&document](const char* section, const char* key) {
         return document.GetInt(section, key, 0);
