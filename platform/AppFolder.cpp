@@ -32,6 +32,16 @@ std::string ExecutableFolder() {
     return ExtractPath(path);
 }
 
+// An install puts the shipped files in <prefix>/share/orvalo/ and the program in <prefix>/bin/.
+std::string InstalledLayoutDataFolder(const std::string& executableFolder) {
+    if (executableFolder.empty()) {
+        return std::string();
+    }
+    const std::string folder = executableFolder + "../share/orvalo/";
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? folder : std::string();
+}
+
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0') {
@@ -55,7 +65,8 @@ void CreateFolders(const std::string& folder) {
 } // namespace
 
 std::string ChooseAppFolder(const AppFolderSources& sources) {
-    if (!sources.executableFolder.empty() && sources.executableFolderWritable) {
+    if (!sources.executableFolder.empty() && sources.executableFolderWritable &&
+        !sources.executableInstalled) {
         return WithSlash(sources.executableFolder);
     }
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules require.
@@ -75,9 +86,10 @@ std::string GetAppFolder() {
     sources.executableFolder = ExecutableFolder();
     sources.executableFolderWritable =
         !sources.executableFolder.empty() && ::access(sources.executableFolder.c_str(), W_OK) == 0;
+    sources.executableInstalled = !InstalledLayoutDataFolder(sources.executableFolder).empty();
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
     sources.xdgConfigHome = configHome != nullptr ? configHome : "";
-    if (!sources.executableFolderWritable) {
+    if (!sources.executableFolderWritable || sources.executableInstalled) {
         sources.home = HomeFolder();
     }
     return ChooseAppFolder(sources);
@@ -94,7 +106,8 @@ std::string NamePart(const std::string& path) {
 }
 
 std::string InstalledDataFolder() {
-    return WithSlash(ORVALO_DATA_DIR);
+    const std::string besideExecutable = InstalledLayoutDataFolder(ExecutableFolder());
+    return besideExecutable.empty() ? WithSlash(ORVALO_DATA_DIR) : besideExecutable;
 }
 
 void SetAppFolderForTesting(const std::string& folder) {

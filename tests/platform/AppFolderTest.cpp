@@ -16,6 +16,13 @@ TEST(AppFolder, writableExecutableFolderIsTheProgramFolder) {
     EXPECT_EQ(folder.EntryCount(), 0u);
 }
 
+TEST(AppFolder, installedProgramKeepsItsFilesInTheConfigFolderEvenWhenItsFolderIsWritable) {
+    TempFolder folder;
+    AppFolderSources sources{"/usr/local/bin/", true, folder.Path("config"), folder.Path("home")};
+    sources.executableInstalled = true;
+    EXPECT_EQ(ChooseAppFolder(sources), folder.Path("config/orvalo/"));
+}
+
 TEST(AppFolder, readOnlyExecutableFolderGivesTheConfigFolderCreatedOnDemand) {
     TempFolder folder;
     const AppFolderSources sources{"/usr/bin/", false, folder.Path("config/deeper"), folder.Path("home")};
