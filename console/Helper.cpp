@@ -52,8 +52,7 @@ bool TrackKnobDrag(widgets::Knob* knob, platform::Pointer& pointer) {
     }
     // C++ division truncates toward zero, as the frame arithmetic requires (-9 / 10 == 0).
     const int wanted = std::clamp(KnobStartFrame + KnobDelta / PixelsPerFrame, 0, knob->numGlyphs() - 1);
-    knob->setInactiveGlyph(wanted);
-    knob->update();
+    knob->setInactiveGlyph(wanted); // the knob repaints itself when its frame changes
     return true;
 }
 

@@ -41,6 +41,8 @@ TEST_F(DragKnobTest, tenPixelsMakeOneFrameAndThePointerStaysPinned) {
         {"150 px up reaches the end", std::vector<int>(15, 10), 30, 150},
         {"pushing past the end is not counted", {100, 50, 20, 30}, 30, 150},
         {"and turning back starts at once", {100, 50, 20, 30, -10}, 29, 140},
+        {"pushing below frame 0 is not counted", {-100, -50, -30}, 0, -150},
+        {"and turning up starts at once", {-100, -50, -30, 10}, 1, -140},
         {"jump past the end in one report", {70, 70, 50}, 30, 190},
         {"coming back from the jump", {70, 70, 50, -40}, 30, 150},
         {"and one more frame down", {70, 70, 50, -40, -10}, 29, 140},
