@@ -1,0 +1,79 @@
+#include "codec/Ac97.h"
+#include "console/TfrmMain.h"
+#include "platform/AppFolder.h"
+#include "platform/gui/Platform.h"
+#include "widgets/Fader.h"
+#include "widgets/Knob.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <iostream>
+
+// A full snapshot load and save on the emulated card, as the File menu and the start and close of the
+// program run them: every key of the file, every control and every codec request they cause.
+namespace {
+
+TfrmMain* desk = nullptr;
+QString snapshotPath;
+
+void SetUpDesk(TfrmMain& window) {
+    window.LineSlider->setValue(20);
+    window.cdPan->setInactiveGlyph(7);
+    window.UpdatePan(window.cdPan);
+    window.SetChannelLabel(QStringLiteral("Drums"), window.cdLabel);
+    window.Set3DMode(2);
+}
+
+void LoadSnapshot(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(desk->LoadSnapshot(snapshotPath));
+    }
+}
+BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
+
+// Each save reads the file back (to keep the lines it does not know) and replaces it atomically.
+void SaveSnapshot(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(desk->SaveSnapshot(snapshotPath));
+    }
+}
+BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The emulated card's state and the program's files go to folders of this run, never the user's.
+    QTemporaryDir runtime;
+    QTemporaryDir programFolder;
+    if (!runtime.isValid() || !programFolder.isValid()) {
+        std::cerr << "snapshot_bench: cannot create temporary folders\n";
+        return 1;
+    }
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::SetAppFolderForTesting(programFolder.path().toStdString() + "/");
+
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!Ac97::Open()) {
+        std::cerr << "snapshot_bench: the emulated card cannot be opened\n";
+        return 1;
+    }
+    Ac97::Initialize();
+    TfrmMain window(platform::DesktopPlatform());
+    SetUpDesk(window);
+    desk = &window;
+    snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
+    if (!window.SaveSnapshot(snapshotPath)) {
+        std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';
+        return 1;
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Ac97::Close();
+    platform::SetAppFolderForTesting(std::string());
+    return 0;
+}
