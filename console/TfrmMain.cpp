@@ -14,6 +14,7 @@
 #include "widgets/TextButton.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
@@ -129,11 +130,14 @@ TfrmMain::TfrmMain(platform::Platform& platform, QWidget* parent) : QMainWindow(
     hideTimer->setSingleShot(true);
     hideTimer->setInterval(1000);
 
-    // The icon is in the notification area from the window's creation to its destruction, shown or hidden.
+    // The icon is in the notification area from the window's creation to its destruction, shown or hidden;
+    // a notification area that appears later still receives it. The offscreen platform has none at all.
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setToolTip(QStringLiteral("Orvalo"));
-    trayIcon->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        trayIcon->show();
+    }
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));

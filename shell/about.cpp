@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kAboutFontPixels = widgets::WindowFontPixels - 1;
+
 QLabel* MakeLine(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -25,7 +27,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Orvalo"));
     setWindowIcon(widgets::ProgramIcon());
-    setFont(widgets::DeskFont(widgets::WindowFontPixels));
+    // The lines keep their designed boxes; one pixel less than the window's font lets the bundled face,
+    // a little wider than the classic dialog font, fit them.
+    setFont(widgets::DeskFont(kAboutFontPixels));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(350, 125);

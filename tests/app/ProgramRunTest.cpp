@@ -1,0 +1,77 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real program, started as a user or a boot script would start it, on a machine without a display.
+class ProgramRunTest : public ::testing::Test {
+protected:
+    ProgramRunTest() {
+        // The emulated card keeps its registers in the runtime folder, private to the user.
+        QDir(folder.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QLatin1String(name));
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+    }
+
+    static QString BuiltProgram() {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/orvalo");
+    }
+
+    // Runs the program and waits for its end; false when it did not end in time.
+    bool Run(const QString& program, const QStringList& arguments) {
+        process.start(program, arguments);
+        return process.waitForFinished(60000);
+    }
+
+    QTemporaryDir folder;
+    QProcess process;
+};
+
+TEST_F(ProgramRunTest, helpAndVersionPrintTheirTextWithoutAWindow) {
+    ASSERT_TRUE(Run(BuiltProgram(), {QStringLiteral("--help")}));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Usage: orvalo "));
+
+    ASSERT_TRUE(Run(BuiltProgram(), {QStringLiteral("--version")}));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Orvalo " ORVALO_VERSION "\n"));
+}
+
+TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEnds) {
+    // A program folder of its own: the copied program keeps its files beside itself.
+    const QString program = folder.filePath(QStringLiteral("orvalo"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
+    QFile last(folder.filePath(QStringLiteral("Last.ovs")));
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write("[VOLUMES]\nLine=9\n");
+    last.close();
+
+    ASSERT_TRUE(Run(program, {QStringLiteral("exit")})) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+    // The restored desk went through the codec and was saved again at the close.
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    const QByteArray saved = last.readAll();
+    EXPECT_TRUE(saved.contains("Line=9")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("[MUTES]")) << saved.toStdString();
+    QFile settings(folder.filePath(QStringLiteral("Orvalo.INI")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("WorkingDir"));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "console/LifecycleFixture.h"
+#include "widgets/Fader.h"
+#include "widgets/Knob.h"
+#include "widgets/LevelReadout.h"
+#include "widgets/NameEdit.h"
+#include "widgets/StripLabel.h"
+#include "widgets/Switch.h"
+#include "widgets/TextButton.h"
+
+#include <QAction>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Every control reaches its family's handler with itself as the sender: each strip's control changes the
+// codec register of that strip and no other.
+class LayoutWiringTest : public LifecycleFixture {
+protected:
+    LayoutWiringTest() {
+        Ac97::Open();
+        card.clearRecords();
+    }
+
+    std::vector<std::uint8_t> WrittenRegisters() const {
+        std::vector<std::uint8_t> registers;
+        for (const auto& [reg, value] : card.registerWrites()) {
+            if (registers.empty() || registers.back() != reg) {
+                registers.push_back(reg);
+            }
+        }
+        return registers;
+    }
+};
+
+struct StripWiring {
+    const char* strip;
+    std::uint8_t reg;
+    widgets::Fader* TfrmMain::*fader;
+    widgets::Knob* TfrmMain::*knob; // null for Mic
+    widgets::Switch* TfrmMain::*mute;
+};
+
+const std::vector<StripWiring> kStrips = {
+    {"Line", 0x10, &TfrmMain::LineSlider, &TfrmMain::linePan, &TfrmMain::lineMute},
+    {"CD", 0x12, &TfrmMain::cdSlider, &TfrmMain::cdPan, &TfrmMain::cdMute},
+    {"Aux", 0x16, &TfrmMain::auxSlider, &TfrmMain::auxPan, &TfrmMain::auxMute},
+    {"Video", 0x14, &TfrmMain::videoSlider, &TfrmMain::videoPan, &TfrmMain::videoMute},
+    {"Mic", 0x0E, &TfrmMain::micSlider, nullptr, &TfrmMain::micMute},
+    {"EmuOut", 0x18, &TfrmMain::pcmSlider, &TfrmMain::pcmPan, &TfrmMain::pcmMute},
+    {"EmuIn", 0x1C, &TfrmMain::inputSlider, &TfrmMain::inputPan, &TfrmMain::inputMute},
+    {"LineOut", 0x02, &TfrmMain::masterSlider, &TfrmMain::masterPan, &TfrmMain::masterMute},
+};
+
+TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
+    for (const StripWiring& strip : kStrips) {
+        SCOPED_TRACE(strip.strip);
+        widgets::Fader* fader = window.*strip.fader;
+
+        card.clearRecords();
+        fader->setValue(fader->value() - 3);
+        EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
+
+        if (strip.knob != nullptr) {
+            widgets::Knob* knob = window.*strip.knob;
+            card.clearRecords();
+            knob->setInactiveGlyph(4);
+            emit knob->wheelTurned();
+            EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
+
+            emit knob->doubleClicked();
+            EXPECT_EQ(knob->inactiveGlyph(), 15);
+        }
+
+        card.clearRecords();
+        (window.*strip.mute)->setStateOn(true);
+        EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
+        EXPECT_NE(card.reg(strip.reg) & 0x8000, 0);
+
+        fader->setValue(0);
+        emit fader->doubleClicked();
+        EXPECT_EQ(fader->value(), fader->maxValue());
+    }
+}
+
+TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
+    for (const StripWiring& strip : kStrips) {
+        SCOPED_TRACE(strip.strip);
+        widgets::Fader* fader = window.*strip.fader;
+        emit fader->mouseDown(Qt::LeftButton);
+        EXPECT_TRUE(desktop.pointer.IsHidden());
+        emit fader->mouseMove();
+        emit fader->mouseUp(Qt::LeftButton);
+        EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
+
+        emit fader->userAdjusted();
+        EXPECT_TRUE(window.levelReadout->isVisibleTo(&window));
+        window.levelReadout->hide();
+
+        if (strip.knob != nullptr) {
+            widgets::Knob* knob = window.*strip.knob;
+            emit knob->mouseDown(Qt::LeftButton);
+            EXPECT_TRUE(desktop.pointer.IsHidden());
+            emit knob->mouseMove();
+            emit knob->mouseUp(Qt::LeftButton);
+            EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
+        }
+    }
+}
+
+TEST_F(LayoutWiringTest, solosSilenceTheOtherSoloStrips) {
+    for (widgets::Switch* solo :
+         {window.lineSolo, window.cdSolo, window.auxSolo, window.videoSolo, window.micSolo, window.pcmSolo}) {
+        SCOPED_TRACE(solo->objectName().toStdString());
+        solo->setStateOn(true);
+        // Line's solo mutes CD; every other solo mutes Line.
+        EXPECT_TRUE(solo == window.lineSolo ? window.cdMute->stateOn() : window.lineMute->stateOn());
+        solo->setStateOn(false);
+        EXPECT_FALSE(window.lineMute->stateOn());
+        EXPECT_FALSE(window.cdMute->stateOn());
+    }
+}
+
+TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
+    struct Source {
+        widgets::Switch* control;
+        std::uint16_t select;
+    };
+    for (const auto& [control, select] : std::vector<Source>{{window.micRecord, 0x0000},
+                                                             {window.cdRecord, 0x0101},
+                                                             {window.videoRecord, 0x0202},
+                                                             {window.auxRecord, 0x0303},
+                                                             {window.lineRecord, 0x0404}}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        card.setReg(0x1A, 0x0606);
+        emit control->mouseDown(Qt::LeftButton);
+        EXPECT_EQ(card.reg(0x1A), select);
+        EXPECT_TRUE(control->stateOn());
+    }
+    // A switch toggled from the keyboard selects as well.
+    window.cdRecord->setStateOn(true);
+    EXPECT_EQ(card.reg(0x1A), 0x0101);
+
+    // The mixes ask first: the fake box answers No.
+    for (widgets::TextButton* mix : {window.stereoRecord, window.monoRecord}) {
+        desktop.messageBox.Clear();
+        emit mix->mouseDown(Qt::RightButton);
+        ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
+        EXPECT_EQ(desktop.messageBox.Last().buttons, platform::MessageBox::Buttons::YesNoDefaultNo);
+    }
+}
+
+TEST_F(LayoutWiringTest, featureControlsReachTheirHandlers) {
+    window.inputMute->setStateOn(true);
+    EXPECT_NE(card.reg(0x1C) & 0x8000, 0);
+    window.micBoost->setStateOn(true);
+    EXPECT_NE(card.reg(0x0E) & 0x0040, 0);
+
+    emit window.loopback->clicked();
+    EXPECT_EQ(window.loopback->tag(), 1);
+    emit window.micSelect->clicked();
+    EXPECT_EQ(window.micSelect->caption(), QLatin1String("MIC 2"));
+    emit window.threeDee->clicked();
+    EXPECT_EQ(window.threeDee->tag(), 1);
+}
+
+TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) {
+    const std::vector<widgets::StripLabel*> labels = {window.LineName,   window.cdLabel,    window.auxLabel,
+                                                      window.videoLabel, window.micLabel,   window.pcmLabel,
+                                                      window.inputLabel, window.masterLabel};
+    for (widgets::StripLabel* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        emit label->doubleClicked();
+        EXPECT_EQ(window.EditedLabel, label);
+        EXPECT_FALSE(window.nameEdit->isHidden());
+
+        window.nameEdit->setText(QStringLiteral("Synth"));
+        QChar enter('\r');
+        emit window.nameEdit->keyPressed(enter);
+        EXPECT_EQ(label->caption(), QLatin1String("Synth"));
+        EXPECT_TRUE(window.nameEdit->isHidden());
+    }
+    emit window.cdLabel->doubleClicked();
+    window.nameEdit->setText(QStringLiteral("Drums"));
+    emit window.nameEdit->left();
+    EXPECT_EQ(window.cdLabel->caption(), QLatin1String("Drums"));
+}
+
+TEST_F(LayoutWiringTest, fileMenuItemsReachTheirCommands) {
+    window.LoadDefaults1->trigger();
+    ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
+    EXPECT_EQ(desktop.messageBox.Last().text,
+              QLatin1String("ERROR: Could not load the default snapshot (Default.ovs)?"));
+
+    window.OpenSnapshot1->trigger();
+    window.SaveSnapshot1->trigger();
+    window.SaveSnapShotAs1->trigger();
+    const auto& calls = desktop.fileDialogs.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, FakeFileDialogs::Kind::Open);
+    EXPECT_EQ(calls[1].kind, FakeFileDialogs::Kind::Save);
+    EXPECT_EQ(calls[2].kind, FakeFileDialogs::Kind::Save);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "console/TfrmMain.h"
+#include "shell/NotificationArea.h"
+#include "support/core/FakeCard.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <optional>
+
+// The console window as the program creates it, over a recording card, with fake desktop seams and a
+// program folder of its own holding a last snapshot. No start-up flags and no notification area unless a
+// test sets them; nothing runs until a test shows the window.
+class LifecycleFixture : public ::testing::Test {
+protected:
+    LifecycleFixture() {
+        programFolder.Write("Last.ovs", "");
+        shell::SetNotificationAreaForTesting(false);
+    }
+    ~LifecycleFixture() override {
+        app::StartHidden = false;
+        app::ExitAfterStart = false;
+        shell::SetNotificationAreaForTesting(std::nullopt);
+    }
+
+    // Shows the window as the message loop does at start and lets the posted activation run.
+    void ShowAndActivate() {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Only Ac97::Initialize writes the card's setup port: a count that grows means a new initialisation.
+    std::size_t SetupWrites() const { return card.setupWrites().size(); }
+
+    FakeCard card;
+    FakeCard::Install install{card};
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    TfrmMain window{desktop.Platform()};
+};

@@ -1,0 +1,250 @@
+#include "console/LifecycleFixture.h"
+#include "shell/about.h"
+#include "snapshot/FormPlacement.h"
+#include "widgets/Fader.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+using platform::MessageBox;
+using LifecycleTest = LifecycleFixture;
+
+TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
+    window.show();
+    // Posted: the window is on screen before the card is touched.
+    EXPECT_FALSE(window.activated());
+    EXPECT_EQ(card.opens, 0);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(window.activated());
+    EXPECT_EQ(card.opens, 1);
+    const std::size_t setupWrites = SetupWrites();
+    EXPECT_GT(setupWrites, 0u);
+    EXPECT_FALSE(window.frmPlacement->active());
+    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+
+    window.hide();
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.opens, 1);
+    EXPECT_EQ(SetupWrites(), setupWrites);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(LifecycleTest, startUpRestoreLoadsTheLastSnapshot) {
+    programFolder.Write("Last.ovs", "[VOLUMES]\nLine=12\n");
+    ShowAndActivate();
+    EXPECT_EQ(window.LineSlider->value(), 12);
+    // The restore is not a current snapshot.
+    EXPECT_EQ(window.windowTitle(), QLatin1String("Orvalo v1.1"));
+    EXPECT_TRUE(window.SnapshotFileName.isEmpty());
+}
+
+struct StartUp {
+    const char* name;
+    bool hide;
+    bool exit;
+    bool notificationArea;
+    // After the hide timer's tick:
+    bool visible;
+    bool minimised;
+    bool closed;
+};
+
+class StartUpTest : public LifecycleFixture, public ::testing::WithParamInterface<StartUp> {};
+
+TEST_P(StartUpTest, hideTimerHidesOrClosesOneTickAfterActivation) {
+    const StartUp& run = GetParam();
+    app::StartHidden = run.hide;
+    app::ExitAfterStart = run.exit;
+    shell::SetNotificationAreaForTesting(run.notificationArea);
+
+    ShowAndActivate();
+    EXPECT_EQ(window.hideTimer->isActive(), run.hide || run.exit);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(card.closes, 0);
+
+    window.hideTimerTimer();
+    EXPECT_EQ(window.isVisible(), run.visible);
+    EXPECT_EQ(window.isMinimized(), run.minimised);
+    EXPECT_EQ(card.closes, run.closed ? 1 : 0);
+    EXPECT_EQ(programFolder.Exists("Orvalo.INI"), run.closed);
+    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_EQ(card.opens, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, StartUpTest,
+    ::testing::Values(StartUp{"none", false, false, true, true, false, false},
+                      StartUp{"hide", true, false, true, false, false, false},
+                      StartUp{"hideWithoutNotificationArea", true, false, false, true, true, false},
+                      StartUp{"exit", false, true, true, false, false, true},
+                      StartUp{"hideExit", true, true, true, false, false, true},
+                      StartUp{"hideExitWithoutNotificationArea", true, true, false, false, true, true}),
+    [](const ::testing::TestParamInfo<StartUp>& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, hideTimerIsWiredToItsTick) {
+    app::StartHidden = true;
+    shell::SetNotificationAreaForTesting(true);
+    ShowAndActivate();
+    ASSERT_TRUE(window.hideTimer->isActive());
+    // Run the tick now instead of a second later.
+    window.hideTimer->start(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(LifecycleTest, missingDriverShowsTheBoxThenCloses) {
+    card.openFails = true;
+    app::StartHidden = true;
+    app::ExitAfterStart = true;
+    programFolder.Write("Last.ovs", "[VOLUMES]\nLine=5\n");
+
+    ShowAndActivate();
+
+    ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
+    const FakeMessageBox::Box& box = desktop.messageBox.Last();
+    EXPECT_EQ(box.text, QLatin1String("ERROR: Could not activate AC97 mixer?"));
+    EXPECT_EQ(box.caption, QLatin1String("Orvalo"));
+    EXPECT_EQ(box.owner, &window);
+    EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(SetupWrites(), 0u);
+    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_EQ(window.LineSlider->value(), 31); // no start-up restore
+    // The close ran: settings written, placement saved, and the last snapshot of a good run kept.
+    EXPECT_NE(programFolder.Read("Orvalo.INI").find("WindowPlacement"), std::string::npos);
+    EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\nLine=5\n");
+}
+
+struct CloseWay {
+    const char* name;
+    std::function<void(TfrmMain&)> close;
+};
+
+class CloseTest : public LifecycleFixture, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
+    ShowAndActivate();
+    window.LineSlider->setValue(7);
+    programFolder.Write("Last.ovs", "old");
+
+    GetParam().close(window);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(card.closes, 1);
+    EXPECT_TRUE(window.frmPlacement->active());
+    const std::string settings = programFolder.Read("Orvalo.INI");
+    EXPECT_NE(settings.find("WorkingDir"), std::string::npos);
+    EXPECT_NE(settings.find("WindowPlacement"), std::string::npos);
+    EXPECT_NE(programFolder.Read("Last.ovs").find("Line=7"), std::string::npos);
+
+    // A second close finds the sequence done.
+    programFolder.Write("Last.ovs", "untouched");
+    window.close();
+    window.Exit1->trigger();
+    EXPECT_EQ(programFolder.Read("Last.ovs"), "untouched");
+    EXPECT_EQ(card.closes, 1);
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
+                         ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { w.Exit1->trigger(); }},
+                                           CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }},
+                                           CloseWay{"exitStartUp",
+                                                    [](TfrmMain& w) {
+                                                        app::ExitAfterStart = true;
+                                                        w.hideTimerTimer();
+                                                    }}),
+                         [](const ::testing::TestParamInfo<CloseWay>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LifecycleTest, closingBeforeTheActivationRanNeverOpensTheCard) {
+    window.show();
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.activated());
+    EXPECT_EQ(card.opens, 0);
+    EXPECT_EQ(programFolder.Read("Last.ovs"), "");
+}
+
+TEST_F(LifecycleTest, minimiseHidesIntoTheNotificationAreaAndADoubleClickBringsItBack) {
+    shell::SetNotificationAreaForTesting(true);
+    ShowAndActivate();
+    const std::size_t setupWrites = SetupWrites();
+    window.move(120, 80);
+    const QPoint place = window.pos();
+
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
+
+    // Single and right clicks on the icon do nothing.
+    emit window.trayIcon->activated(QSystemTrayIcon::Trigger);
+    emit window.trayIcon->activated(QSystemTrayIcon::Context);
+    EXPECT_FALSE(window.isVisible());
+
+    emit window.trayIcon->activated(QSystemTrayIcon::DoubleClick);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(window.pos(), place);
+    EXPECT_EQ(card.opens, 1);
+    EXPECT_EQ(SetupWrites(), setupWrites);
+}
+
+TEST_F(LifecycleTest, withoutANotificationAreaMinimiseMinimises) {
+    ShowAndActivate();
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+}
+
+TEST_F(LifecycleTest, onlyCharacterZeroHides) {
+    ShowAndActivate();
+    QChar letter('a');
+    window.FormKeyPress(letter);
+    EXPECT_TRUE(window.isVisible());
+    QChar zero(0);
+    window.FormKeyPress(zero);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(LifecycleTest, aboutBoxAndDialogsNeverRunTheActivationAgain) {
+    auto* about = new TfrmAbout(&window);
+    window.frmAbout = about;
+    ShowAndActivate();
+    const std::size_t setupWrites = SetupWrites();
+
+    bool aboutShown = false;
+    QTimer::singleShot(0, about, [&] {
+        aboutShown = about->isVisible() && about->isModal();
+        about->btnOK->click();
+    });
+    window.AboutOrvalo1->trigger();
+    EXPECT_TRUE(aboutShown);
+    EXPECT_FALSE(about->isVisible());
+
+    window.OpenSnapshot1->trigger(); // the fake dialog answers as a cancel
+    window.SaveSnapShotAs1->trigger();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(desktop.fileDialogs.Calls().size(), 2u);
+    EXPECT_EQ(card.opens, 1);
+    EXPECT_EQ(SetupWrites(), setupWrites);
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "shell/about.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AboutTest : public ::testing::Test {
+protected:
+    // Shows the box modally and closes it with `close` once it is up; returns the dialog's result.
+    int ShowAndClose(const std::function<void()>& close) {
+        QTimer::singleShot(0, &about, [&] {
+            shownAt = about.pos();
+            shownModal = about.isVisible() && about.isModal();
+            close();
+        });
+        return about.exec();
+    }
+
+    TfrmAbout about;
+    QPoint shownAt;
+    bool shownModal = false;
+};
+
+TEST_F(AboutTest, showsTheDesignedBox) {
+    EXPECT_EQ(about.windowTitle(), QLatin1String("Orvalo"));
+    EXPECT_EQ(about.minimumSize(), QSize(350, 125));
+    EXPECT_EQ(about.maximumSize(), QSize(350, 125));
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    struct Part {
+        const QWidget* widget;
+        const char* name;
+        QRect rect;
+    };
+    for (const auto& [widget, name, rect] :
+         {Part{about.Bevel1, "Bevel1", {8, 8, 337, 81}}, Part{about.imgIcon, "imgIcon", {16, 16, 32, 32}},
+          Part{about.StaticText1, "StaticText1", {56, 16, 98, 17}},
+          Part{about.StaticText2, "StaticText2", {56, 32, 108, 17}},
+          Part{about.StaticText3, "StaticText3", {56, 48, 271, 17}},
+          Part{about.StaticText4, "StaticText4", {56, 64, 120, 17}},
+          Part{about.btnOK, "btnOK", {280, 96, 65, 25}}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(widget->objectName(), QLatin1String(name));
+        EXPECT_EQ(widget->geometry(), rect);
+    }
+    EXPECT_EQ(about.StaticText1->text(), QLatin1String("Orvalo v1.1"));
+    EXPECT_EQ(about.StaticText4->text(), QLatin1String("SoundBlaster Live! card."));
+    EXPECT_FALSE(about.StaticText2->text().isEmpty());
+    EXPECT_FALSE(about.StaticText3->text().isEmpty());
+    EXPECT_TRUE(about.StaticText1->font().underline());
+    for (const QLabel* line : {about.StaticText2, about.StaticText3, about.StaticText4}) {
+        EXPECT_FALSE(line->font().underline());
+        EXPECT_FALSE(line->font().bold());
+        // Every line fits its place.
+        EXPECT_LE(line->sizeHint().width(), line->width()) << line->text().toStdString();
+    }
+    EXPECT_FALSE(about.imgIcon->pixmap().isNull());
+    EXPECT_EQ(about.btnOK->text(), QLatin1String("&OK"));
+}
+
+TEST_F(AboutTest, okIsTheOnlyControlThatTakesTheFocus) {
+    for (const QWidget* child : about.findChildren<QWidget*>()) {
+        EXPECT_EQ(child->focusPolicy() != Qt::NoFocus, child == about.btnOK)
+            << child->objectName().toStdString();
+    }
+    EXPECT_TRUE(about.btnOK->isDefault());
+}
+
+TEST_F(AboutTest, opensCentredFirstThenWhereItWasAndClosesAsCancel) {
+    EXPECT_EQ(ShowAndClose([&] { about.btnOK->click(); }), QDialog::Rejected);
+    EXPECT_TRUE(shownModal);
+    EXPECT_FALSE(about.isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((about.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+
+    about.move(40, 30);
+    EXPECT_EQ(ShowAndClose([&] { about.close(); }), QDialog::Rejected);
+    EXPECT_EQ(shownAt, QPoint(40, 30));
+}
+
+} // namespace
