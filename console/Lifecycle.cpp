@@ -119,8 +119,9 @@ void TfrmMain::AboutOrvalo1Click() {
 }
 
 bool TfrmMain::event(QEvent* e) {
-    // Framing by the window system moves the window; only then is the frame's height known.
-    if (e->type() == QEvent::Move) {
+    // The window system frames the window after it is mapped; its frame is known by the time the window
+    // first becomes active or is moved.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) {
         FitOuterHeight(*this);
     }
     return QMainWindow::event(e);
@@ -161,9 +162,10 @@ void TfrmMain::changeEvent(QEvent* e) {
             if (!(windowState() & Qt::WindowMinimized)) {
                 return;
             }
+            // Restored before hiding: leaving the minimised state maps the window again on X11.
+            setWindowState(windowState() & ~Qt::WindowMinimized);
             QChar key(0);
             FormKeyPress(key);
-            setWindowState(windowState() & ~Qt::WindowMinimized);
         },
         Qt::QueuedConnection);
 }
