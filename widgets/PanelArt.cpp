@@ -13,6 +13,8 @@ namespace widgets {
 
 namespace {
 
+constexpr qreal ModuleRadius = 4.0;
+
 void paintFrame(QPainter* painter) {
     painter->fillRect(QRectF(QPointF(0, 0), QSizeF(PanelArtSize)), look::Chassis);
     // A rail runs down the frame between modules.
@@ -33,7 +35,7 @@ void paintModule(QPainter* painter) {
     metal.setColorAt(1, look::PanelBottom);
     painter->setPen(Qt::NoPen);
     painter->setBrush(metal);
-    painter->drawRoundedRect(module, 4, 4);
+    painter->drawRoundedRect(module, ModuleRadius, ModuleRadius);
 
     // Brushed grain: faint horizontal strokes of varying strength, the same on every panel.
     painter->save();
@@ -47,15 +49,28 @@ void paintModule(QPainter* painter) {
     }
     painter->restore();
 
-    // Bevel: the module's edges catch the light at the top left and fall into shadow at the bottom right.
-    QLinearGradient bevel(module.topLeft(), module.bottomRight());
-    bevel.setColorAt(0, QColor(255, 255, 255, 150));
-    bevel.setColorAt(0.5, QColor(255, 255, 255, 40));
-    bevel.setColorAt(0.51, QColor(0, 0, 0, 60));
-    bevel.setColorAt(1, QColor(0, 0, 0, 170));
-    painter->setPen(QPen(QBrush(bevel), 1));
+    // Bevel: the top and left edges catch the light, the bottom and right edges fall into shadow.
+    const QColor light(255, 255, 255, 140);
+    const QColor shade(0, 0, 0, 170);
+    const QColor between(0, 0, 0, 40);
+    const QRectF corner(0, 0, 2 * ModuleRadius, 2 * ModuleRadius);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(module, 4, 4);
+    painter->setPen(QPen(light, 1));
+    painter->drawLine(QPointF(module.left() + ModuleRadius, module.top()),
+                      QPointF(module.right() - ModuleRadius, module.top()));
+    painter->drawLine(QPointF(module.left(), module.top() + ModuleRadius),
+                      QPointF(module.left(), module.bottom() - ModuleRadius));
+    painter->drawArc(corner.translated(module.topLeft()), 90 * 16, 90 * 16);
+    painter->setPen(QPen(shade, 1));
+    painter->drawLine(QPointF(module.left() + ModuleRadius, module.bottom()),
+                      QPointF(module.right() - ModuleRadius, module.bottom()));
+    painter->drawLine(QPointF(module.right(), module.top() + ModuleRadius),
+                      QPointF(module.right(), module.bottom() - ModuleRadius));
+    painter->drawArc(corner.translated(module.bottomRight() - QPointF(2 * ModuleRadius, 2 * ModuleRadius)),
+                     270 * 16, 90 * 16);
+    painter->setPen(QPen(between, 1));
+    painter->drawArc(corner.translated(module.right() - 2 * ModuleRadius, module.top()), 0, 90 * 16);
+    painter->drawArc(corner.translated(module.left(), module.bottom() - 2 * ModuleRadius), 180 * 16, 90 * 16);
 
     const qreal left = 5.0;
     const qreal right = panelPlaces::Module.right() - 5.0;
