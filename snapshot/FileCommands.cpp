@@ -3,7 +3,6 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/SnapshotKeys.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <string>
+#include <utility>
 
 namespace {
 

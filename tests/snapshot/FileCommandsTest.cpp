@@ -2,6 +2,7 @@
 #include "widgets/Fader.h"
 #include "widgets/StripLabel.h"
 
+#include <QAction>
 #include <QDir>
 
 namespace {
@@ -178,6 +179,24 @@ TEST_F(FileCommandsTest, theTitleShowsTheWholeFileNameAndNeverTheFolder) {
         window->OpenSnapshot1Click();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - ") + QString::fromUtf8(name));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileCommandsTest, theFileMenuRunsTheCommands) {
+    Snapshot("Default.ovs", 11);
+    window->LoadDefaults1->trigger();
+    EXPECT_EQ(window->LineSlider->value(), 11);
+
+    window->OpenSnapshot1->trigger();
+    window->SaveSnapShotAs1->trigger();
+    window->SaveSnapshot1->trigger();
+    ASSERT_EQ(fake.fileDialogs.Calls().size(), 3u);
+    EXPECT_EQ(fake.fileDialogs.Calls()[0].kind, FakeFileDialogs::Kind::Open);
+    EXPECT_EQ(fake.fileDialogs.Calls()[1].kind, FakeFileDialogs::Kind::Save);
+    EXPECT_EQ(fake.fileDialogs.Calls()[2].kind, FakeFileDialogs::Kind::Save);
 }
 
 } // namespace
