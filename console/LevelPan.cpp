@@ -8,12 +8,17 @@
 #include "widgets/Switch.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
 
 // The Emu In strip drives the record gain instead of a destination.
 constexpr int RecordGainTarget = -1;
+
+// Side flags of the codec's level functions.
+constexpr std::uint8_t LeftSide = 1;
+constexpr std::uint8_t RightSide = 2;
 
 struct LevelStrip {
     widgets::Fader* fader;
@@ -66,11 +71,11 @@ void TfrmMain::UpdateVolume(widgets::Fader* fader) {
             return;
         }
         if (strip.target == RecordGainTarget) {
-            Ac97::SetRecordGain(left, 1);
-            Ac97::SetRecordGain(right, 2);
+            Ac97::SetRecordGain(left, LeftSide);
+            Ac97::SetRecordGain(right, RightSide);
         } else {
-            Ac97::SetDestinationVolume(strip.target, left, 1);
-            Ac97::SetDestinationVolume(strip.target, right, 2);
+            Ac97::SetDestinationVolume(strip.target, left, LeftSide);
+            Ac97::SetDestinationVolume(strip.target, right, RightSide);
         }
         return;
     }
