@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
+#include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
@@ -65,6 +66,7 @@ void TfrmMain::FormActivate() {
         hideTimer->start();
     }
     frmPlacement->setActive(false);
+    platform::ReportReady();
 }
 
 void TfrmMain::FormClose() {
