@@ -98,6 +98,8 @@ void Fader::press(QMouseEvent* event) {
     }
     setFocus(Qt::MouseFocusReason);
 
+    // The thumb's rows count as the thumb across the fader's whole width: a press beside the narrow cap
+    // grips it rather than stepping.
     const int y = event->position().toPoint().y();
     const int direction = directionTowards(y);
     if (direction == 0) {
