@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kDeskWidth = 476;
 // The window is 350 pixels high from the top of its frame to the bottom, whatever the desk's own height:
 // the rename box parked below the strips stays out of view.
 constexpr int kOuterHeight = 350;
@@ -30,9 +29,9 @@ void FitOuterHeight(QMainWindow& window) {
     const int frameHeight = window.frameGeometry().height() - window.height();
     const int menuBarHeight = window.menuBar()->sizeHint().height();
     const int height = std::max(kOuterHeight - frameHeight, menuBarHeight + kSwitchRowBottom);
-    if (window.minimumSize() != QSize(kDeskWidth, height) ||
-        window.maximumSize() != QSize(kDeskWidth, height)) {
-        window.setFixedSize(kDeskWidth, height);
+    const QSize size(window.centralWidget()->width(), height);
+    if (window.minimumSize() != size || window.maximumSize() != size) {
+        window.setFixedSize(size);
     }
 }
 
