@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,13 @@ TEST_F(LayoutTest, tabVisitsFadersSwitchesAndTheRenameBoxInStripOrder) {
         widget = widget->nextInFocusChain();
     } while (widget != window.LineSlider);
     EXPECT_EQ(visited, expected);
+
+    // Panels, knobs, labels and text buttons never take the focus, not even by a click.
+    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+        if (std::find(expected.begin(), expected.end(), control) == expected.end()) {
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(LayoutTest, windowIsAFixedDeskWithoutMaximise) {
