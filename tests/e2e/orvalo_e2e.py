@@ -1,0 +1,339 @@
+"""What the end-to-end tests share: a real X display of their own, a tray host, a temporary program folder
+with its own emulated card, the real executables, and looks at windows and registers from outside.
+
+Every process a test starts is stopped by its pid when the test ends. Waits are on conditions with generous
+time limits, so a loaded machine makes a test slower, never wrong.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+# Generous: the sanitizer build starts several times slower, and the machine may be busy.
+PATIENCE = 90.0
+
+
+def bin_dir():
+    folder = os.environ.get("ORVALO_BIN_DIR")
+    if not folder:
+        raise RuntimeError("ORVALO_BIN_DIR must name the build's bin folder")
+    return folder
+
+
+def tool(name):
+    path = shutil.which(name)
+    if path is None:
+        raise RuntimeError(f"{name} is missing: `make deps` installs it (see PACKAGES in the Makefile)")
+    return path
+
+
+def wait_until(condition, what, timeout=PATIENCE):
+    """Polls `condition` until it gives a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    pause = 0.01
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(pause)
+        pause = min(pause * 2, 0.1)
+
+
+class Processes:
+    """The processes one test started, stopped in reverse order by pid."""
+
+    def __init__(self):
+        self._started = []
+
+    def start(self, argv, **options):
+        process = subprocess.Popen(argv, **options)
+        self._started.append(process)
+        return process
+
+    def stop_all(self):
+        for process in reversed(self._started):
+            if process.poll() is None:
+                os.kill(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.kill(process.pid, signal.SIGKILL)
+                    process.wait()
+        self._started.clear()
+
+
+class Display:
+    """An Xvfb of our own on a display number that Xvfb picks free itself, with X commands run against it."""
+
+    def __init__(self, processes, folder):
+        reader, writer = os.pipe()
+        with open(os.path.join(folder, "xvfb.log"), "wb") as log:
+            self.server = processes.start(
+                [tool("Xvfb"), "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                 "-noreset"],
+                pass_fds=(writer,), stdout=log, stderr=subprocess.STDOUT)
+        os.close(writer)
+        try:
+            self.name = ":" + self._read_display_number(reader)
+        finally:
+            os.close(reader)
+
+    def _read_display_number(self, reader):
+        number = b""
+        deadline = time.monotonic() + PATIENCE
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([reader], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
+                raise AssertionError("Xvfb did not report its display number")
+            chunk = os.read(reader, 16)
+            if not chunk:
+                raise AssertionError("Xvfb ended before it was ready")
+            number += chunk
+        return number.decode().strip()
+
+    def env(self, base):
+        env = dict(base)
+        env["DISPLAY"] = self.name
+        return env
+
+    def run(self, *argv, check=True):
+        result = subprocess.run(argv, env=self.env(os.environ), capture_output=True, text=True, timeout=PATIENCE)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{' '.join(argv)} failed: {result.stderr.strip()}")
+        return result
+
+    def xdotool(self, *args):
+        return self.run(tool("xdotool"), *args)
+
+    def shown_windows(self, title=None):
+        """The mapped top-level windows, all or those with exactly this title."""
+        listing = self.run(tool("xwininfo"), "-root", "-children").stdout
+        ids = [int(match.group(1), 16)
+               for match in re.finditer(r"^\s+(0x[0-9a-fA-F]+) (?:\"(.*)\"|\(has no name\)): ", listing, re.M)
+               if title is None or match.group(2) == title]
+        return [window_id for window_id in ids if self._mapped(window_id)]
+
+    def _mapped(self, window_id):
+        # A window listed a moment ago may be gone already: a closing menu or box.
+        result = self.run(tool("xwininfo"), "-id", str(window_id), check=False)
+        return result.returncode == 0 and "IsViewable" in result.stdout
+
+    def window(self, window_id):
+        """Map state, absolute place and size of a window, as xwininfo reports them."""
+        text = self.run(tool("xwininfo"), "-id", str(window_id)).stdout
+
+        def number(label):
+            return int(re.search(label + r":\s+(-?\d+)", text).group(1))
+
+        return {
+            "mapped": "IsViewable" in re.search(r"Map State:\s+(\w+)", text).group(1),
+            "x": number("Absolute upper-left X"),
+            "y": number("Absolute upper-left Y"),
+            "width": number("Width"),
+            "height": number("Height"),
+        }
+
+    def transient_for(self, window_id):
+        text = self.run(tool("xprop"), "-id", str(window_id), "WM_TRANSIENT_FOR").stdout
+        match = re.search(r"window id # (0x[0-9a-fA-F]+)", text)
+        return int(match.group(1), 16) if match else None
+
+    def pointer(self):
+        text = self.xdotool("getmouselocation").stdout
+        return int(re.search(r"x:(\d+)", text).group(1)), int(re.search(r"y:(\d+)", text).group(1))
+
+    def focus(self, window_id):
+        self.xdotool("windowfocus", "--sync", str(window_id))
+
+    def pointer_hidden(self):
+        """Whether the pointer shows an invisible cursor, as a program that hides it sets."""
+        return _cursor_is_invisible(self.name)
+
+
+class _CursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def _library(name, package):
+    path = ctypes.util.find_library(name)
+    if path is None:
+        raise RuntimeError(f"lib{name} is missing: `make deps` installs {package}")
+    return path
+
+
+def _cursor_is_invisible(display_name):
+    # No command-line tool shows the current cursor; the XFixes extension does, through libXfixes.
+    x11 = ctypes.CDLL(_library("X11", "libx11-6"))
+    xfixes = ctypes.CDLL(_library("Xfixes", "libxfixes3"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display_name.encode())
+    if not connection:
+        raise AssertionError(f"cannot open display {display_name}")
+    try:
+        image = xfixes.XFixesGetCursorImage(connection)
+        if not image:
+            raise AssertionError("the X server does not report its cursor")
+        try:
+            cursor = image.contents
+            # Pixels are ARGB, one per unsigned long; an invisible cursor has no pixel with any alpha.
+            return all((cursor.pixels[i] >> 24) & 0xFF == 0 for i in range(cursor.width * cursor.height))
+        finally:
+            x11.XFree(image)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
+class TrayHost:
+    """trayer, a notification area on the top edge of the screen."""
+
+    def __init__(self, processes, display, folder):
+        self.display = display
+        with open(os.path.join(folder, "trayer.log"), "wb") as log:
+            processes.start([tool("trayer"), "--edge", "top", "--align", "right", "--widthtype", "request",
+                             "--height", "24", "--SetDockType", "true"],
+                            env=display.env(os.environ), stdout=log, stderr=subprocess.STDOUT)
+        self.panel = wait_until(lambda: self._panel(), "the tray host's panel")
+
+    def _panel(self):
+        result = self.display.run(tool("xdotool"), "search", "--onlyvisible", "--classname", "^panel$",
+                                  check=False)
+        ids = result.stdout.split()
+        return int(ids[0]) if ids else None
+
+    def embedded_icon(self, title):
+        """The icon window with this title that the tray host has taken into its panel, or None."""
+        tree = self.display.run(tool("xwininfo"), "-tree", "-id", str(self.panel)).stdout
+        match = re.search(r"(0x[0-9a-fA-F]+) \"" + re.escape(title) + "\"", tree)
+        return int(match.group(1), 16) if match else None
+
+
+def read_ini(path):
+    """The keys of an INI file as {(section, key): value}, names lower-cased as Orvalo matches them."""
+    values = {}
+    section = ""
+    with open(path, encoding="utf-8") as file:
+        for line in file.read().splitlines():
+            stripped = line.strip()
+            if stripped.startswith("[") and stripped.endswith("]"):
+                section = stripped[1:-1].strip().lower()
+            elif "=" in stripped and not stripped.startswith(";"):
+                key, value = stripped.split("=", 1)
+                values.setdefault((section, key.strip().lower()), value.strip())
+    return values
+
+
+class ProgramFolder:
+    """The real orvalo copied into a temporary program folder, with a runtime folder (so an emulated card)
+    and a home of its own, so that nothing of the user's is read or written."""
+
+    def __init__(self, root):
+        self.root = root
+        self.folder = os.path.join(root, "program")
+        self.runtime = os.path.join(root, "runtime")
+        self.home = os.path.join(root, "home")
+        os.makedirs(self.folder)
+        os.makedirs(self.runtime, mode=0o700)
+        os.makedirs(self.home)
+        self.orvalo = os.path.join(self.folder, "orvalo")
+        shutil.copy2(os.path.join(bin_dir(), "orvalo"), self.orvalo)
+        shutil.copy2(os.path.join(bin_dir(), "Default.ovs"), self.folder)
+        self.card_tool = os.path.join(bin_dir(), "orvalo-card")
+        self.ready_file = os.path.join(root, "ready")
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def env(self, display=None):
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
+                              "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
+                              "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME")}
+        env.update({
+            "XDG_RUNTIME_DIR": self.runtime,
+            "HOME": self.home,
+            "ORVALO_REPORT_READY": self.ready_file,
+        })
+        return display.env(env) if display else env
+
+    def card(self, *args):
+        result = subprocess.run([self.card_tool, *args], env=self.env(), capture_output=True, text=True,
+                                timeout=PATIENCE)
+        if result.returncode != 0:
+            raise AssertionError(f"orvalo-card {' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def registers(self):
+        """Every codec register of the emulated card, {register: value}."""
+        return {int(reg, 16): int(value, 16)
+                for reg, value in re.findall(r"^(0x[0-9A-F]{2})=(0x[0-9A-F]{4})$", self.card("dump"), re.M)}
+
+    def register(self, reg):
+        return self.registers()[reg]
+
+    def start(self, processes, *args, display=None):
+        self.log = os.path.join(self.root, "orvalo.log")
+        with open(self.log, "wb") as log:
+            return processes.start([self.orvalo, *args], env=self.env(display), cwd=self.root, stdout=log,
+                                   stderr=subprocess.STDOUT)
+
+    def ready_time(self):
+        """CLOCK_MONOTONIC seconds at the end of the activation sequence, once the program has reported it."""
+        try:
+            with open(self.ready_file) as file:
+                text = file.read()
+        except FileNotFoundError:
+            return None
+        return int(text) / 1e9 if text.endswith("\n") else None
+
+    def wait_ready(self, process):
+        return wait_until(lambda: self.ready_time() or self._ended_early(process),
+                          "the end of the activation sequence")
+
+    def _ended_early(self, process):
+        if process.poll() is not None:
+            raise AssertionError(f"orvalo ended with status {process.returncode} before it was ready:\n"
+                                 + self.output())
+        return None
+
+    def output(self):
+        with open(self.log, errors="replace") as file:
+            return file.read()
+
+
+class EndToEndTest(unittest.TestCase):
+    """A test with a temporary folder and a process list that are cleaned up whatever happens."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="orvalo-e2e-")
+        self.processes = Processes()
+        self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
+        self.addCleanup(self.processes.stop_all)
+
+    def subfolder(self, name):
+        path = os.path.join(self.root, name)
+        os.makedirs(path)
+        return path
+
+    def wait_exit(self, process, timeout=PATIENCE):
+        try:
+            return process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"orvalo did not end within {timeout:.0f} s") from None
