@@ -100,6 +100,15 @@ std::string OneLine(std::string value) {
     return value;
 }
 
+// A value the read would change (blanks at either end, or outer quotes of its own) is written inside one
+// more pair of quotes, which the read strips again: every value reads back exactly as it was written.
+std::string ReadableAsWritten(std::string value) {
+    if (StripQuotes(Trim(value)) == value) {
+        return value;
+    }
+    return '"' + value + '"';
+}
+
 enum class ReadResult { Read, Missing, Unreadable };
 
 // Reads a regular file of at most maxSize bytes. Opened without blocking, so a FIFO named like a
@@ -115,8 +124,9 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t maxSize, std::stri
         static_cast<std::size_t>(info.st_size) > maxSize) {
         result = ReadResult::Unreadable;
     } else {
-        // One byte more than allowed shows a file that grew after the size was taken.
-        contents.resize(maxSize + 1);
+        // Sized for the file as it is, so a small file costs a small buffer; one byte more shows a file that
+        // grew after the size was taken, which is then read on to one byte more than allowed.
+        contents.resize(static_cast<std::size_t>(info.st_size) + 1);
         std::size_t total = 0;
         while (total < contents.size()) {
             const ssize_t got = ::read(fd, contents.data() + total, contents.size() - total);
@@ -128,6 +138,9 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t maxSize, std::stri
                 break;
             }
             total += static_cast<std::size_t>(got);
+            if (total == contents.size() && total <= maxSize) {
+                contents.resize(maxSize + 1);
+            }
         }
         contents.resize(total);
         if (total > maxSize) {
@@ -227,7 +240,7 @@ std::string ProfileDocument::GetString(const std::string& section, const std::st
 }
 
 void ProfileDocument::Set(const std::string& section, const std::string& key, const std::string& value) {
-    const std::string safeValue = OneLine(value);
+    const std::string safeValue = ReadableAsWritten(OneLine(value));
     const auto range = FindSection(section);
     if (!range) {
         if (!lines_.empty() && lines_.back().end.empty()) {

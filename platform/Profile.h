@@ -30,7 +30,9 @@ public:
     // value is cut at a character boundary.
     std::string GetString(const std::string& section, const std::string& key, const std::string& defaultValue,
                           std::size_t bufferSize) const;
-    // Carriage returns and line feeds in the value are written as spaces, so no value can add lines.
+    // Carriage returns and line feeds in the value are written as spaces, so no value can add lines. A
+    // value with blanks at its ends or outer quotes of its own is written in one more pair of quotes, so
+    // it reads back as it was written.
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
     // Replaces the file at `path` atomically with the document; false (old file intact) on failure, and
