@@ -1,0 +1,79 @@
+#pragma once
+
+#include "codec/Ac97.h"
+#include "console/TfrmMain.h"
+#include "driver/CardFile.h"
+#include "driver/CardState.h"
+#include "driver/CardTool.h"
+#include "shell/NotificationArea.h"
+#include "support/core/TempRuntimeFolder.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The whole program on the emulated card, as a user runs it: the console window is created, shown (the
+// activation opens the card, initialises the codec and restores Last.ovs) and closed, with fake desktop
+// seams, a program folder and a card of the test's own. The card's fault switches are thrown with the card
+// tool, as a person would; the codec layer's ready wait runs on a clock that jumps, so an unready codec
+// costs no real time.
+class CardConsoleFixture : public ::testing::Test {
+protected:
+    CardConsoleFixture() {
+        shell::SetNotificationAreaForTesting(false);
+        Ac97::SetTickCount([this] { return ticks += 5; });
+        Ac97::SetMessageBox([this](std::string_view text, std::string_view caption) {
+            codecBoxes.push_back(std::string(caption) + ": " + std::string(text));
+        });
+    }
+    ~CardConsoleFixture() override {
+        window.reset();
+        Ac97::Close();
+        Ac97::SetTickCount({});
+        Ac97::SetMessageBox({});
+        shell::SetNotificationAreaForTesting(std::nullopt);
+    }
+
+    void Start() {
+        window = std::make_unique<TfrmMain>(desktop.Platform());
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->activated());
+    }
+
+    void Close() { window->close(); }
+
+    // `orvalo-card` with these arguments, run in this process.
+    void CardTool(const std::vector<std::string>& args) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(driver::RunCardTool(args, out, err), 0) << err.str();
+    }
+
+    // The card as it is now, read past the driver.
+    driver::CardState Card() {
+        driver::CardState seen{};
+        std::string error;
+        const auto file = driver::CardFile::Open(error);
+        EXPECT_TRUE(file) << error;
+        if (file) {
+            file->Access([&](const driver::CardState& state) { seen = state; });
+        }
+        return seen;
+    }
+
+    static std::uint16_t Register(const driver::CardState& card, int reg) { return card.registers[reg / 2]; }
+
+    TempRuntimeFolder runtime;
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    std::unique_ptr<TfrmMain> window;
+    std::uint32_t ticks = 0;
+    std::vector<std::string> codecBoxes;
+};

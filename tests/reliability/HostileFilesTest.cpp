@@ -1,0 +1,185 @@
+#include "FakeCardConsoleFixture.h"
+#include "platform/Profile.h"
+#include "widgets/Fader.h"
+#include "widgets/Knob.h"
+#include "widgets/StripLabel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <random>
+
+namespace {
+
+constexpr std::size_t kTenMegabytes = 10 * 1000 * 1000;
+
+// A desk of the user's own, so that every hostile load has something to change.
+constexpr char kUsersDesk[] = "[VOLUMES]\nLine=5\nCd=6\n[PANS]\nLine=-20\n[LABELS]\nLine=Guitar\nMic=Voice\n";
+
+std::string TenMegabytesOfSnapshot() {
+    std::string text;
+    while (text.size() < kTenMegabytes) {
+        text += "[VOLUMES]\nLine=17\n[LABELS]\nMic=Huge\n";
+    }
+    return text;
+}
+
+std::string JunkWithNuls() {
+    std::mt19937 random(7);
+    std::string junk(64 * 1024, '\0');
+    for (char& c : junk) {
+        c = static_cast<char>(random() % 4 == 0 ? 0 : random());
+    }
+    return junk;
+}
+
+std::string OneMegabyteLine() {
+    return "[LABELS]\nLine=" + std::string(1000 * 1000, 'x') + "\nCD=Drums\n[VOLUMES]\nLine=17\n";
+}
+
+std::string HundredThousandSections() {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) {
+        text += "[" + std::to_string(i) + "]\n";
+    }
+    return text + "[VOLUMES]\nLine=17\n[LABELS]\nMic=Vox\n";
+}
+
+struct HostileSnapshot {
+    const char* name;
+    std::function<std::string()> bytes;
+    std::function<void(const TfrmMain&)> expect;
+};
+
+// What a file no longer a snapshot (over 1 MiB) loads as: every key at its default.
+void ExpectAllDefaults(const TfrmMain& w) {
+    EXPECT_EQ(w.LineSlider->value(), 0);
+    EXPECT_EQ(w.linePan->inactiveGlyph(), 15);
+    EXPECT_EQ(w.LineName->caption(), QStringLiteral("Line"));
+    EXPECT_EQ(w.micLabel->caption(), QStringLiteral("Mic"));
+    EXPECT_EQ(w.masterLabel->caption(), QStringLiteral("Master"));
+}
+
+const HostileSnapshot kHostileSnapshots[] = {
+    {"tenMegabytes", TenMegabytesOfSnapshot, ExpectAllDefaults},
+    {"binaryJunkWithNuls", JunkWithNuls, [](const TfrmMain&) {}},
+    {"oneMegabyteLine", OneMegabyteLine,
+     [](const TfrmMain& w) {
+         EXPECT_EQ(w.LineName->caption(), QString(63, QLatin1Char('x')));
+         EXPECT_EQ(w.cdLabel->caption(), QStringLiteral("Drums"));
+         EXPECT_EQ(w.LineSlider->value(), 17);
+     }},
+    {"hundredThousandSections", HundredThousandSections,
+     [](const TfrmMain& w) {
+         EXPECT_EQ(w.LineSlider->value(), 17);
+         EXPECT_EQ(w.micLabel->caption(), QStringLiteral("Vox"));
+     }},
+    {"invalidUtf8",
+     [] {
+         return std::string(
+             "[LABELS]\nLine=Caf\xE9\nCD=\xFF\xFE\x80\nAux=\xED\xA0\x80\n[VOLUMES]\nLine=17\n");
+     },
+     [](const TfrmMain& w) {
+         // Bytes that are not UTF-8 are an older Windows system's names.
+         EXPECT_EQ(w.LineName->caption(), QStringLiteral("Caf\u00E9"));
+         EXPECT_EQ(w.cdLabel->caption(), QStringLiteral("\u00FF\u00FE\u20AC"));
+         EXPECT_FALSE(w.auxLabel->caption().isEmpty());
+         EXPECT_EQ(w.LineSlider->value(), 17);
+     }},
+};
+
+class HostileSnapshotFile : public FakeCardConsoleFixture,
+                            public ::testing::WithParamInterface<HostileSnapshot> {};
+
+TEST_P(HostileSnapshotFile, opensWithoutABoxAndChangesNoFile) {
+    programFolder.Write("Last.ovs", kUsersDesk);
+    QTemporaryDir userFolder;
+    const std::string hostile = userFolder.path().toStdString() + "/hostile.ovs";
+    {
+        std::ofstream out(hostile, std::ios::binary);
+        out << GetParam().bytes();
+    }
+    const FolderContents userFiles = ReadFolder(userFolder.path().toStdString());
+    Start();
+
+    desktop.fileDialogs.AnswerNext(QString::fromStdString(hostile));
+    window->OpenSnapshot1Click();
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - hostile.ovs"));
+    GetParam().expect(*window);
+    ExpectDeskInRange(*window);
+
+    Close();
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    EXPECT_EQ(ReadFolder(userFolder.path().toStdString()), userFiles);
+    FolderContents expected{{"Last.ovs", programFolder.Read("Last.ovs")},
+                            {"Orvalo.INI", programFolder.Read("Orvalo.INI")}};
+    EXPECT_EQ(ReadFolder(programFolder.Path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reliability, HostileSnapshotFile, ::testing::ValuesIn(kHostileSnapshots),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using HostileProgramFiles = FakeCardConsoleFixture;
+
+// Last.ovs is the program's own file, but one over 1 MiB is not a snapshot: it loads as all defaults, and
+// the exit save will not replace what it could not read, so the user is told and the file stays.
+TEST_F(HostileProgramFiles, tenMegabyteLastSnapshotLoadsAsDefaultsAndTheExitSaveSaysItCannotSave) {
+    const std::string huge = TenMegabytesOfSnapshot();
+    programFolder.Write("Last.ovs", huge);
+    Start();
+    ExpectAllDefaults(*window);
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+
+    Close();
+    EXPECT_EQ(BoxTexts(desktop),
+              std::vector<std::string>{"ERROR: Could not save the current mixer snapshot (Last.ovs)?"});
+    EXPECT_EQ(programFolder.Read("Last.ovs"), huge);
+    EXPECT_EQ(ReadFolder(programFolder.Path()).size(), 2u) << "Last.ovs and the settings file only";
+}
+
+struct HostileSettings {
+    const char* name;
+    std::function<std::string()> bytes;
+    bool replacedAtClose; // a settings file the program could read gets its WorkingDir written
+};
+
+const HostileSettings kHostileSettings[] = {
+    {"tenMegabytes", [] { return std::string(kTenMegabytes, 'w'); }, false},
+    {"binaryJunkWithNuls", JunkWithNuls, true},
+    {"oneMegabyteWorkingDir", [] { return "[Misc]\nWorkingDir=/" + std::string(1000 * 1000, 'd') + "\n"; },
+     true},
+    {"hundredThousandSections", HundredThousandSections, true},
+    {"invalidUtf8",
+     [] { return std::string("[Misc]\nWorkingDir=/tmp/\xFF\xFE/\n[WindowPlacement]\nLeft=\xC3\n"); }, true},
+};
+
+class HostileSettingsFile : public FakeCardConsoleFixture,
+                            public ::testing::WithParamInterface<HostileSettings> {};
+
+TEST_P(HostileSettingsFile, startsAndClosesWithoutABoxAndKeepsEveryOtherFile) {
+    programFolder.Write("Last.ovs", kUsersDesk);
+    const std::string settings = GetParam().bytes();
+    programFolder.Write("Orvalo.INI", settings);
+    Start();
+    EXPECT_EQ(window->LineName->caption(), QStringLiteral("Guitar"));
+    EXPECT_FALSE(window->WorkingDir.isEmpty());
+    EXPECT_LT(QFile::encodeName(window->WorkingDir).size(), PATH_MAX) << "at most a path's length is read";
+
+    Close();
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    const FolderContents after = ReadFolder(programFolder.Path());
+    EXPECT_EQ(after.size(), 2u) << "Last.ovs and the settings file only";
+    if (GetParam().replacedAtClose) {
+        EXPECT_LE(after.at("Orvalo.INI").size(), settings.size() + PATH_MAX);
+    } else {
+        EXPECT_EQ(after.at("Orvalo.INI"), settings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reliability, HostileSettingsFile, ::testing::ValuesIn(kHostileSettings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,84 @@
+// orvalo-save-loop FOLDER [COUNT]: the console saving its last snapshot and its settings into FOLDER, as the
+// close of every run does, alternating between two complete desks A and B, COUNT times or until killed.
+// The crash-safety drill kills it at many points and then finds every file whole.
+//
+// Prints "ready" once the console stands, and after a counted run the mean time of one save of both files
+// as "cycle_us=N".
+
+#include "codec/Ac97.h"
+#include "console/TfrmMain.h"
+#include "platform/AppFolder.h"
+#include "support/core/FakeCard.h"
+#include "support/gui/FakePlatform.h"
+#include "widgets/Fader.h"
+#include "widgets/Knob.h"
+#include "widgets/StripLabel.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Two desks that differ in every stored level, pan and name, so a file mixing them is torn.
+void ApplyDesk(TfrmMain& w, bool deskA) {
+    int level = deskA ? 31 : 4;
+    for (widgets::Fader* fader : {w.LineSlider, w.cdSlider, w.auxSlider, w.videoSlider, w.micSlider,
+                                  w.pcmSlider, w.inputSlider, w.masterSlider}) {
+        fader->setValue(level);
+        level = deskA ? level - 1 : level + 1;
+    }
+    int frame = deskA ? 0 : 30;
+    for (widgets::Knob* knob :
+         {w.linePan, w.cdPan, w.auxPan, w.videoPan, w.pcmPan, w.inputPan, w.masterPan}) {
+        knob->setInactiveGlyph(frame);
+        w.UpdatePan(knob);
+        frame = deskA ? frame + 2 : frame - 2;
+    }
+    const QString prefix = deskA ? QStringLiteral("Desk A ") : QStringLiteral("Desk B, longer ");
+    int strip = 1;
+    for (widgets::StripLabel* label : {w.LineName, w.cdLabel, w.auxLabel, w.videoLabel, w.micLabel,
+                                       w.pcmLabel, w.inputLabel, w.masterLabel}) {
+        w.SetChannelLabel(prefix + QString::number(strip++), label);
+    }
+    w.WorkingDir = deskA ? QStringLiteral("/srv/desk-a/") : QStringLiteral("/home/someone/desk-b/snapshots/");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("usage: orvalo-save-loop FOLDER [COUNT]\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::SetAppFolderForTesting(std::string(argv[1]) + "/");
+    const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : -1;
+
+    FakeCard card;
+    FakeCard::Install install(card);
+    FakePlatform desktop;
+    Ac97::Open();
+    TfrmMain window(desktop.Platform());
+    std::puts("ready");
+    std::fflush(stdout);
+
+    const auto start = std::chrono::steady_clock::now();
+    long saves = 0;
+    for (; count < 0 || saves < count; ++saves) {
+        ApplyDesk(window, saves % 2 == 0);
+        window.ExitSave();
+        window.WriteSettings();
+        card.clearRecords();
+    }
+    if (saves > 0) {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("cycle_us=%lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() / saves));
+    }
+    return desktop.messageBox.Boxes().empty() ? 0 : 1;
+}
