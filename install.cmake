@@ -1,0 +1,40 @@
+# Delivery as a Linux desktop program. `cmake --install` (prefix /usr/local unless told otherwise) puts the
+# two programs in bin/, the shipped Default.ovs in share/orvalo/ (where an installed Orvalo reads it, and by
+# which it knows itself installed), the desktop entry, the program icon in the hicolor theme and the man
+# pages.
+
+install(TARGETS orvalo-card RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES resources/man/orvalo-card.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(TARGET orvalo)
+  install(TARGETS orvalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES resources/Default.ovs DESTINATION ${CMAKE_INSTALL_DATADIR}/orvalo)
+  install(FILES resources/orvalo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES resources/man/orvalo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+  # The theme's fixed sizes are rendered at build time from the program's own drawings, by the renderer
+  # that draws the icon in the window: the pixel-grid drawing for 16, the full one above.
+  add_executable(render_icon tools/render_icon.cpp)
+  target_link_libraries(render_icon PRIVATE Qt6::Svg)
+  set(theme_icons)
+  foreach(size 16 32 48)
+    if(size LESS_EQUAL 24)
+      set(drawing ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/orvalo-small.svg)
+    else()
+      set(drawing ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/orvalo.svg)
+    endif()
+    set(folder ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps)
+    add_custom_command(OUTPUT ${folder}/orvalo.png
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      # A build with the leak checker would fail on what Qt keeps until exit; the icon is what counts here.
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+              $<TARGET_FILE:render_icon> ${drawing} ${size} ${folder}/orvalo.png
+      DEPENDS render_icon ${drawing}
+      COMMENT "Rendering the ${size}x${size} program icon"
+      VERBATIM)
+    list(APPEND theme_icons ${folder}/orvalo.png)
+    install(FILES ${folder}/orvalo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(theme_icons ALL DEPENDS ${theme_icons})
+  install(FILES resources/icons/orvalo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
