@@ -165,8 +165,11 @@ std::optional<Command> Parse(const std::vector<std::string>& args, std::string& 
     return std::nullopt;
 }
 
-// Carries out a checked command on the card's state, under the card's lock.
+// Carries out a checked command on the card's state, under the card's lock. A register access leaves the
+// latch as it found it: a program sharing the card may be between its address write and its data write,
+// and that data must still reach the register it chose.
 void Apply(const Command& command, CardState& state, std::ostream& out) {
+    const std::uint8_t latched = state.latched;
     switch (command.kind) {
     case Command::Kind::Dump:
         out << "setup=" << Hex(state.setup, 8) << '\n';
@@ -182,10 +185,12 @@ void Apply(const Command& command, CardState& state, std::ostream& out) {
         out << RegisterLine(command.reg,
                             static_cast<std::uint16_t>(ReadCardPort(state, Ac97::PORT_CODEC_DATA)))
             << '\n';
+        state.latched = latched;
         break;
     case Command::Kind::Set:
         WriteCardPort(state, Ac97::PORT_CODEC_ADDRESS, command.reg);
         WriteCardPort(state, Ac97::PORT_CODEC_DATA, command.value);
+        state.latched = latched;
         break;
     case Command::Kind::Reset:
         state = PowerOnCard();
