@@ -69,19 +69,46 @@ bool ResolveTarget(const std::string& path, std::string& target) {
     return true;
 }
 
-// Creates a new file beside the target with a name nobody else uses. 0666 lets the umask decide the
-// permissions of a new file, as for any file the user creates.
-int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporaryPath) {
+// Gives `create` fresh names beside the target until one is not taken.
+template <typename Create>
+int UnderFreshName(const std::string& folder, const std::string& name, std::string& temporaryPath,
+                   Create create) {
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = folder + "." + name + ".tmp" + std::to_string(random() % 1000000);
-        const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+        const int result = create(temporaryPath);
+        if (result >= 0 || errno != EEXIST) {
+            return result;
         }
     }
     return -1;
+}
+
+// Creates a new file beside the target with a name nobody else uses. 0666 lets the umask decide the
+// permissions of a new file, as for any file the user creates.
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporaryPath) {
+    return UnderFreshName(folder, name, temporaryPath, [](const std::string& path) {
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
+}
+
+// Where the file system offers it, the new content goes to a file without a name, which gets one only for
+// the moment between its link and the rename: a crash while it is written leaves nothing behind. -1 where
+// there is none.
+int CreateUnnamed(const std::string& folder) {
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+bool NameUnnamed(int fd, const std::string& folder, const std::string& name, std::string& temporaryPath) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const bool named = UnderFreshName(folder, name, temporaryPath, [&self](const std::string& path) {
+                           return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+                       }) == 0;
+    if (!named) {
+        temporaryPath.clear();
+    }
+    return named;
 }
 
 // Only a privileged process may give the file back to its owner; anyone else keeps the file under their
@@ -118,18 +145,31 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
         folder = "./";
     }
 
+    const auto fill = [&](int fd) {
+        bool filled = true;
+        if (exists) {
+            KeepOwner(fd, old);
+            filled = ::fchmod(fd, old.st_mode & 07777) == 0;
+        }
+        return filled && WriteAll(fd, contents) && ::fsync(fd) == 0;
+    };
+
     std::string temporaryPath;
-    FileDescriptor temporary(CreateTemporary(folder, NamePart(target), temporaryPath));
-    if (!temporary.Valid()) {
-        return false;
+    bool ok = false;
+    FileDescriptor unnamed(CreateUnnamed(folder));
+    if (unnamed.Valid()) {
+        ok = fill(unnamed.Get()) && NameUnnamed(unnamed.Get(), folder, NamePart(target), temporaryPath);
+        ok = unnamed.Close() && ok;
     }
-    bool ok = true;
-    if (exists) {
-        KeepOwner(temporary.Get(), old);
-        ok = ::fchmod(temporary.Get(), old.st_mode & 07777) == 0;
+    if (temporaryPath.empty()) {
+        // No unnamed file here (or no way to name one): a named temporary file, removed again on failure.
+        FileDescriptor temporary(CreateTemporary(folder, NamePart(target), temporaryPath));
+        if (!temporary.Valid()) {
+            return false;
+        }
+        ok = fill(temporary.Get());
+        ok = temporary.Close() && ok;
     }
-    ok = ok && WriteAll(temporary.Get(), contents) && ::fsync(temporary.Get()) == 0;
-    ok = temporary.Close() && ok;
     ok = ok && ::rename(temporaryPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temporaryPath.c_str());
