@@ -15,7 +15,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 
-.PHONY: deps build run test test-plain test-sanitized clean
+.PHONY: deps build run test test-plain test-sanitized clean fuzz test-fuzz
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -33,7 +33,7 @@ build: deps
 run: build
 	./build/bin/orvalo
 
-test: deps test-plain test-sanitized
+test: deps test-plain test-sanitized test-fuzz
 
 test-plain:
 	$(CONFIGURE) -B build
@@ -45,5 +45,21 @@ test-sanitized:
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
+# The fuzz targets: clang's libFuzzer with ASan and UBSan, in a build of their own. `make fuzz` runs each
+# target for FUZZ_SECONDS; `make test` runs each over its seed corpus and for 30 seconds.
+FUZZ_SECONDS ?= 120
+FUZZ_CONFIGURE = cmake -S fuzz -B build-fuzz -G Ninja -Wno-dev -DCMAKE_CXX_COMPILER=clang++-14 \
+	-DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+fuzz: deps
+	$(FUZZ_CONFIGURE)
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+test-fuzz:
+	$(FUZZ_CONFIGURE)
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run build-fuzz 30
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

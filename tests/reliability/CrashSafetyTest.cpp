@@ -53,7 +53,7 @@ QString RunSaveLoop(const QString& folder, int saves) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Temporary files a killed save leaves behind; they are never read, and are counted and cleared.
+// Temporary files a killed save left behind; they are never read, and are counted and cleared.
 int RemoveLeftovers(const QString& folder) {
     int leftovers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString())) {
@@ -113,6 +113,9 @@ TEST(CrashSafety, everySavedFileIsTheOldOrTheNewWholeFileWhereverASaveIsKilled) 
     std::printf("kill points tried: %d, files checked: %d, torn: %d, temporary files left by a kill: %d\n",
                 kKillPoints, kKillPoints * 2, torn, leftovers);
     EXPECT_EQ(torn, 0);
+    // The new content is written without a name; only a kill between its naming and the rename, two calls
+    // apart, can leave a temporary file behind.
+    EXPECT_LE(leftovers, kKillPoints / 20);
     // Kills landed both before and after completed saves, so the points cover the saves themselves.
     EXPECT_GT(foundA, 0);
     EXPECT_GT(foundB, 0);
