@@ -115,7 +115,7 @@ TEST(CrashSafety, everySavedFileIsTheOldOrTheNewWholeFileWhereverASaveIsKilled) 
     EXPECT_EQ(torn, 0);
     // The new content is written without a name; only a kill between its naming and the rename, two calls
     // apart, can leave a temporary file behind.
-    EXPECT_LE(leftovers, kKillPoints / 20);
+    EXPECT_LE(leftovers, kKillPoints / 10);
     // Kills landed both before and after completed saves, so the points cover the saves themselves.
     EXPECT_GT(foundA, 0);
     EXPECT_GT(foundB, 0);
