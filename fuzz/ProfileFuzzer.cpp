@@ -8,6 +8,7 @@
 #include "platform/Profile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
