@@ -29,17 +29,27 @@ class DeskClicks(EndToEndTest):
         """Screen position of the desk's top-left corner. The menu bar's height depends on the style; the
         File menu opens right under it."""
         window = self.display.window(self.main)
-        self.display.focus(self.main)
-        self.display.xdotool("key", "alt+f")
-        menu = wait_until(self.popup, "the File menu")
-        top = self.display.window(menu)["y"]
+        self.open_file_menu()
+        top = self.display.window(self.file_menu())["y"]
         self.display.xdotool("key", "Escape")
-        wait_until(lambda: not self.popup(), "the File menu to close")
+        wait_until(lambda: not self.file_menu(), "the File menu to close")
         return window["x"], top
 
-    def popup(self):
-        others = [w for w in self.display.shown_windows() if w != self.main]
-        return others[0] if others else None
+    def open_file_menu(self):
+        # The pointer goes off the window first, so that no tooltip is open or opens meanwhile.
+        self.display.xdotool("mousemove", "0", "0")
+        self.display.focus(self.main)
+        self.display.xdotool("key", "alt+f")
+        wait_until(self.file_menu, "the File menu")
+
+    def file_menu(self):
+        """The File menu's window: another window whose corner lies under the window's top left."""
+        window = self.display.window(self.main)
+        for other in self.display.shown_windows():
+            place = self.display.window_if_there(other) if other != self.main else None
+            if place and 0 <= place["x"] - window["x"] < 60 and 0 < place["y"] - window["y"] < 60:
+                return other
+        return None
 
     def move_to(self, place):
         self.display.xdotool("mousemove", str(self.origin[0] + place[0]), str(self.origin[1] + place[1]))
@@ -52,11 +62,10 @@ class DeskClicks(EndToEndTest):
         wait_until(lambda: self.program.register(reg) == value, f"{what}: register 0x{reg:02X} = 0x{value:04X}")
 
     def answer_feedback_warning(self, key):
-        box = wait_until(lambda: self.display.shown_windows("Orvalo"), "the feedback warning")[0]
-        self.assertEqual(self.display.transient_for(box), self.main)
+        box = wait_until(lambda: self.display.boxes_of(self.main), "the feedback warning")[0]
         self.display.focus(box)
         self.display.xdotool("key", key)
-        wait_until(lambda: not self.display.shown_windows("Orvalo"), "the warning to close")
+        wait_until(lambda: not self.display.is_shown(box), "the warning to close")
 
     def test_clicksOnTheDeskChangeTheirRegistersAndTheExitSavesTheResult(self):
         registers = self.program.registers()
@@ -93,9 +102,7 @@ class DeskClicks(EndToEndTest):
         self.answer_feedback_warning("y")
         self.wait_register(0x1A, 0x0505, "Stereo Mix recording")
 
-        self.display.focus(self.main)
-        self.display.xdotool("key", "alt+f")
-        wait_until(self.popup, "the File menu")
+        self.open_file_menu()
         self.display.xdotool("key", "x")
         self.assertEqual(self.wait_exit(self.process), 0, self.program.output())
         saved = read_ini(self.program.path("Last.ovs"))

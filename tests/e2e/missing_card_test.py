@@ -21,10 +21,8 @@ class MissingCard(EndToEndTest):
 
         # EXIT does not change the outcome: the hide timer is never armed when the activation fails.
         process = program.start(self.processes, "EXIT", display=display)
-        box = wait_until(lambda: display.shown_windows("Orvalo"), "the warning box")[0]
-        main = display.shown_windows("Orvalo v1.1")
-        self.assertEqual(len(main), 1, "the box belongs to the desk, which is on screen")
-        self.assertEqual(display.transient_for(box), main[0])
+        main = wait_until(lambda: display.shown_windows("Orvalo v1.1"), "the desk to show")[0]
+        box = wait_until(lambda: display.boxes_of(main), "the warning box over the desk")[0]
         self.assertIsNone(process.poll(), "the program waits for the box")
 
         display.focus(box)

@@ -121,16 +121,30 @@ class Display:
         ids = [int(match.group(1), 16)
                for match in re.finditer(r"^\s+(0x[0-9a-fA-F]+) (?:\"(.*)\"|\(has no name\)): ", listing, re.M)
                if title is None or match.group(2) == title]
-        return [window_id for window_id in ids if self._mapped(window_id)]
+        return [window_id for window_id in ids if self.is_shown(window_id)]
 
-    def _mapped(self, window_id):
-        # A window listed a moment ago may be gone already: a closing menu or box.
-        result = self.run(tool("xwininfo"), "-id", str(window_id), check=False)
-        return result.returncode == 0 and "IsViewable" in result.stdout
+    def boxes_of(self, owner):
+        """The shown boxes titled "Orvalo" that belong to (are transient for) the owner window. A new window
+        carries the application's name before its own title is set, so the title alone does not tell."""
+        return [window_id for window_id in self.shown_windows("Orvalo") if self.transient_for(window_id) == owner]
+
+    def is_shown(self, window_id):
+        place = self.window_if_there(window_id)
+        return place is not None and place["mapped"]
 
     def window(self, window_id):
         """Map state, absolute place and size of a window, as xwininfo reports them."""
-        text = self.run(tool("xwininfo"), "-id", str(window_id)).stdout
+        place = self.window_if_there(window_id)
+        if place is None:
+            raise AssertionError(f"window 0x{window_id:x} is gone")
+        return place
+
+    def window_if_there(self, window_id):
+        """As window(), or None for a window that is gone (a closing menu or box)."""
+        result = self.run(tool("xwininfo"), "-id", str(window_id), check=False)
+        if result.returncode != 0:
+            return None
+        text = result.stdout
 
         def number(label):
             return int(re.search(label + r":\s+(-?\d+)", text).group(1))
@@ -144,7 +158,7 @@ class Display:
         }
 
     def transient_for(self, window_id):
-        text = self.run(tool("xprop"), "-id", str(window_id), "WM_TRANSIENT_FOR").stdout
+        text = self.run(tool("xprop"), "-id", str(window_id), "WM_TRANSIENT_FOR", check=False).stdout
         match = re.search(r"window id # (0x[0-9a-fA-F]+)", text)
         return int(match.group(1), 16) if match else None
 
