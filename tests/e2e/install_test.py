@@ -3,6 +3,8 @@ user's files in the user's configuration folder, never beside the installed exec
 
 import os
 import pwd
+import re
+import shutil
 import struct
 import subprocess
 import unittest
@@ -18,6 +20,18 @@ def png_size(path):
     if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", header[16:24])
+
+
+def readable_suppressions(options, folder):
+    """The leak checker's options of a sanitizer build with its suppressions file copied where another user
+    can read it: the source tree may lie in a folder private to the one who builds."""
+    match = re.search(r"suppressions=([^:]+)", options)
+    if not match:
+        return options
+    copy = os.path.join(folder, os.path.basename(match.group(1)))
+    shutil.copyfile(match.group(1), copy)
+    os.chmod(copy, 0o644)
+    return options.replace(match.group(0), "suppressions=" + copy)
 
 
 class Install(EndToEndTest):
@@ -76,6 +90,8 @@ class Install(EndToEndTest):
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")}
         env.update({"XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": config, "HOME": home})
+        if user is not None:
+            env["LSAN_OPTIONS"] = readable_suppressions(env.get("LSAN_OPTIONS", ""), folder)
 
         def run(*argv):
             return subprocess.run(prefix_on + list(argv), env=env, cwd=home, capture_output=True, text=True,
