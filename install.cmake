@@ -33,7 +33,8 @@ if(TARGET orvalo)
       COMMENT "Rendering the ${size}x${size} program icon"
       VERBATIM)
     list(APPEND theme_icons ${folder}/orvalo.png)
-    install(FILES ${folder}/orvalo.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    install(FILES ${folder}/orvalo.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
   add_custom_target(theme_icons ALL DEPENDS ${theme_icons})
   install(FILES resources/icons/orvalo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -59,7 +59,8 @@ class DeskClicks(EndToEndTest):
         self.display.xdotool("click", "1")
 
     def wait_register(self, reg, value, what):
-        wait_until(lambda: self.program.register(reg) == value, f"{what}: register 0x{reg:02X} = 0x{value:04X}")
+        wait_until(lambda: self.program.register(reg) == value,
+                   f"{what}: register 0x{reg:02X} = 0x{value:04X}")
 
     def answer_feedback_warning(self, key):
         box = wait_until(lambda: self.display.boxes_of(self.main), "the feedback warning")[0]

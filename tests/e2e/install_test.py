@@ -86,7 +86,8 @@ class Install(EndToEndTest):
                 os.chown(path, user.pw_uid, user.pw_gid)
             for path in (self.root, folder):
                 os.chmod(path, 0o755)
-            prefix_on = [tool("setpriv"), f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"]
+            prefix_on = [tool("setpriv"), f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}",
+                         "--clear-groups"]
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")}
         env.update({"XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": config, "HOME": home})

@@ -107,7 +107,8 @@ class Display:
         return env
 
     def run(self, *argv, check=True):
-        result = subprocess.run(argv, env=self.env(os.environ), capture_output=True, text=True, timeout=PATIENCE)
+        result = subprocess.run(argv, env=self.env(os.environ), capture_output=True, text=True,
+                                timeout=PATIENCE)
         if check and result.returncode != 0:
             raise AssertionError(f"{' '.join(argv)} failed: {result.stderr.strip()}")
         return result
@@ -126,7 +127,8 @@ class Display:
     def boxes_of(self, owner):
         """The shown boxes titled "Orvalo" that belong to (are transient for) the owner window. A new window
         carries the application's name before its own title is set, so the title alone does not tell."""
-        return [window_id for window_id in self.shown_windows("Orvalo") if self.transient_for(window_id) == owner]
+        return [window_id for window_id in self.shown_windows("Orvalo")
+                if self.transient_for(window_id) == owner]
 
     def is_shown(self, window_id):
         place = self.window_if_there(window_id)

@@ -26,7 +26,8 @@ class HideToTray(EndToEndTest):
         self.assertIsNone(process.poll(), "orvalo must live on in the tray")
         self.assertTrue(display.window(icon)["mapped"])
 
-        display.xdotool("mousemove", "--window", str(icon), "8", "8", "click", "--repeat", "2", "--delay", "80", "1")
+        display.xdotool("mousemove", "--window", str(icon), "8", "8",
+                        "click", "--repeat", "2", "--delay", "80", "1")
         wait_until(lambda: display.window(window)["mapped"], "the desk to show again")
         again = display.window(window)
         self.assertEqual((again["x"], again["y"]), (shown["x"], shown["y"]))
