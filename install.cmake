@@ -3,8 +3,10 @@
 # which it knows itself installed), the desktop entry, the program icon in the hicolor theme and the man
 # pages.
 
-install(TARGETS orvalo-card RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES resources/man/orvalo-card.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET orvalo-card)
+  install(TARGETS orvalo-card RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES resources/man/orvalo-card.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 if(TARGET orvalo)
   install(TARGETS orvalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
