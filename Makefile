@@ -33,7 +33,7 @@ build: deps
 run: build
 	./build/bin/orvalo
 
-test: deps test-plain test-sanitized test-fuzz
+test: deps test-fuzz test-plain test-sanitized
 
 test-plain:
 	$(CONFIGURE) -B build
