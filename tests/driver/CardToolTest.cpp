@@ -3,10 +3,11 @@
 #include "codec/Ac97.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -46,10 +47,15 @@ TEST_F(CardTool, dumpPrintsTheSetupThenEveryEvenRegister) {
     std::string line;
     std::getline(lines, line);
     EXPECT_EQ(line, "setup=0x00000000");
-    const std::regex registerLine("0x[0-9A-F]{2}=0x[0-9A-F]{4}");
+    // Each line is 0xRR=0xVVVV, uppercase hex digits, registers in order.
+    const auto isUpperHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); };
     std::vector<std::string> registers;
     while (std::getline(lines, line)) {
-        EXPECT_TRUE(std::regex_match(line, registerLine)) << line;
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "0x%02X=0x", static_cast<unsigned>(registers.size() * 2));
+        EXPECT_EQ(line.size(), 11u) << line;
+        EXPECT_EQ(line.substr(0, 7), prefix) << line;
+        EXPECT_TRUE(line.size() == 11 && std::all_of(line.begin() + 7, line.end(), isUpperHex)) << line;
         registers.push_back(line);
     }
     ASSERT_EQ(registers.size(), 64u);
