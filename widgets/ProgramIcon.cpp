@@ -2,10 +2,12 @@
 
 #include "widgets/DeskResources.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
-#include <QMap>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace widgets {
@@ -16,8 +18,23 @@ constexpr auto LargeDrawing = ":/orvalo/icons/orvalo.svg";
 constexpr auto SmallDrawing = ":/orvalo/icons/orvalo-small.svg";
 constexpr int SmallDrawingUpTo = 24;
 
-// Renders the icon on demand, once per size: a start-up that draws every size up front pays for pictures
-// nobody looks at.
+// Each drawing is read once per run and kept by the application, which frees it when it ends.
+QSvgRenderer& drawingFor(int side) {
+    static QPointer<QSvgRenderer> small;
+    static QPointer<QSvgRenderer> large;
+    QPointer<QSvgRenderer>& drawing = side <= SmallDrawingUpTo ? small : large;
+    if (drawing.isNull()) {
+        drawing =
+            new QSvgRenderer(QString::fromLatin1(side <= SmallDrawingUpTo ? SmallDrawing : LargeDrawing),
+                             QCoreApplication::instance());
+    }
+    return *drawing;
+}
+
+// Renders the icon on demand, once per size for the whole program: a start-up that draws every size up
+// front pays for pictures nobody looks at, and the application, the desk and the About box each hold an
+// icon of their own, which X11 asks for every size, twice, while it maps the window. The pictures live in
+// Qt's pixmap cache, where every copy of the icon finds them.
 class ProgramIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -27,11 +44,13 @@ public:
         if (side <= 0) {
             return QPixmap();
         }
-        auto cached = rendered_.find(side);
-        if (cached == rendered_.end()) {
-            cached = rendered_.insert(side, Render(side));
+        const QString key = QStringLiteral("orvalo:program-icon:%1").arg(side);
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = render(side);
+            QPixmapCache::insert(key, picture);
         }
-        return *cached;
+        return picture;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -42,19 +61,16 @@ public:
         return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
-    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
 
 private:
-    static QPixmap Render(int side) {
-        QSvgRenderer drawing{QString::fromLatin1(side <= SmallDrawingUpTo ? SmallDrawing : LargeDrawing)};
+    static QPixmap render(int side) {
         QPixmap picture(side, side);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        drawing.render(&painter);
+        drawingFor(side).render(&painter);
         return picture;
     }
-
-    QMap<int, QPixmap> rendered_;
 };
 
 } // namespace
