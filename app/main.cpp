@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ExceptionGuard.h"
+#include "app/FontConfigPreload.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/Platform.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
+    // Loads while the application connects to the display; the desk's first text waits for it below.
+    app::FontConfigPreload fontConfig;
     app::GuardedApplication application(argc, argv, app::ShowExceptionBox);
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Ac97::SetMessageBox(ShowCodecBox);
 
+    fontConfig.wait();
     try {
         auto* frmMain = new TfrmMain(platform::DesktopPlatform());
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
