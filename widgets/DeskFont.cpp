@@ -3,6 +3,7 @@
 #include "widgets/DeskResources.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,11 @@ constexpr auto FontStyle = "Condensed";
 
 QString loadDeskFamily() {
     ensureDeskResources();
-    const int id = QFontDatabase::addApplicationFont(FontResource);
+    // The face is stored uncompressed (resources/orvalo.qrc), so it is registered where the program image
+    // holds it. Read as a file, its 680 KB would be copied into memory here, and once more when Qt first
+    // draws with a face that comes from a resource file.
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QResource(QString::fromLatin1(FontResource)).uncompressedData());
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
