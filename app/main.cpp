@@ -4,7 +4,6 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/Platform.h"
-#include "shell/about.h"
 #include "widgets/ProgramIcon.h"
 
 #include <QMessageBox>
@@ -62,7 +61,6 @@ int main(int argc, char** argv) {
         auto* frmMain = new TfrmMain(platform::DesktopPlatform());
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
-        frmMain->frmAbout = new TfrmAbout(frmMain);
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {

@@ -114,9 +114,12 @@ void TfrmMain::trayIconDblClick() {
 }
 
 void TfrmMain::AboutOrvalo1Click() {
-    if (frmAbout != nullptr) {
-        frmAbout->exec();
+    // Made when first asked for: most runs never open it, and an EXIT or HIDE start-up should not pay for
+    // it. Kept afterwards, so it opens again where the user left it.
+    if (frmAbout == nullptr) {
+        frmAbout = new TfrmAbout(this);
     }
+    frmAbout->exec();
 }
 
 bool TfrmMain::event(QEvent* e) {

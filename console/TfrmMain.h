@@ -183,7 +183,7 @@ public:
     QTimer* hideTimer;
     QSystemTrayIcon* trayIcon;
     FormPlacement* frmPlacement;
-    TfrmAbout* frmAbout = nullptr; // set by the entry point; the About box lives as long as the window
+    TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
 
     QString IniFileName;
     QString SnapshotFileName;
@@ -205,7 +205,7 @@ private:
     platform::Platform& platform_;
     bool activated_ = false;
     bool closed_ = false;
-    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
+    bool channelOpened_ = false;   // the activation opened the driver channel; else no exit save
     bool recordSelecting_ = false; // SelectRecordSource is setting the record switches itself
     // The record switch whose left-press toggle already selected the source; the mouseDown of the same
     // press then has nothing left to do.

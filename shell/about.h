@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // The About box of the Help menu: the program's name and version, its author and the card it is made for.
-// Created hidden at start-up and kept for the whole run; each opening shows the same box.
+// Created at its first opening and kept for the rest of the run; each opening shows the same box.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 

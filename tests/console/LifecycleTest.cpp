@@ -4,6 +4,7 @@
 #include "widgets/Fader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -219,6 +220,30 @@ TEST_F(LifecycleTest, onlyCharacterZeroHides) {
     QChar zero(0);
     window.FormKeyPress(zero);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {
+    ShowAndActivate();
+    EXPECT_EQ(window.frmAbout, nullptr);
+
+    QList<QWidget*> opened;
+    const auto closeOpenedBox = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        opened.append(box);
+        if (auto* about = qobject_cast<TfrmAbout*>(box)) {
+            about->btnOK->click();
+        }
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        QTimer::singleShot(0, &window, closeOpenedBox);
+        window.AboutOrvalo1->trigger();
+    }
+
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(window.frmAbout, nullptr);
+    EXPECT_EQ(opened[0], window.frmAbout);
+    EXPECT_EQ(opened[1], window.frmAbout);
+    EXPECT_EQ(window.frmAbout->parentWidget(), &window);
 }
 
 TEST_F(LifecycleTest, aboutBoxAndDialogsNeverRunTheActivationAgain) {
