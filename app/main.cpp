@@ -4,10 +4,12 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/Platform.h"
+#include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QStyleFactory>
 #include <cstdio>
 #include <exception>
 
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
     QGuiApplication::setWindowIcon(widgets::ProgramIcon());
+    // The style Qt chose, or the one the user asked for, with the menu bar's unseen overflow arrow read
+    // only if it is ever drawn.
+    QApplication::setStyle(new widgets::DeskStyle(QStyleFactory::create(QApplication::style()->name())));
     // The program ends when the console closes, not when its last visible window goes: the console may be
     // hidden in the notification area while a box closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
