@@ -10,8 +10,6 @@ namespace widgets {
 // whose first reading makes Qt load every image format plugin to sniff them. The desk's menu bar never
 // overflows, so a start-up pays that for a picture nobody sees.
 class DeskStyle : public QProxyStyle {
-    Q_OBJECT
-
 public:
     // Takes ownership of `base`.
     explicit DeskStyle(QStyle* base);
