@@ -2,7 +2,6 @@
 
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/CardFile.h"
 #include "driver/CardState.h"
 #include "driver/CardTool.h"
 #include "shell/NotificationArea.h"
@@ -57,16 +56,7 @@ protected:
     }
 
     // The card as it is now, read past the driver.
-    driver::CardState Card() {
-        driver::CardState seen{};
-        std::string error;
-        const auto file = driver::CardFile::Open(error);
-        EXPECT_TRUE(file) << error;
-        if (file) {
-            file->Access([&](const driver::CardState& state) { seen = state; });
-        }
-        return seen;
-    }
+    driver::CardState Card() { return runtime.Card(); }
 
     static std::uint16_t Register(const driver::CardState& card, int reg) { return card.registers[reg / 2]; }
 

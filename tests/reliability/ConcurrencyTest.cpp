@@ -1,6 +1,5 @@
 #include "HelperProcess.h"
 #include "codec/Ac97.h"
-#include "driver/CardFile.h"
 #include "driver/CardState.h"
 #include "support/core/TempRuntimeFolder.h"
 
@@ -57,18 +56,6 @@ int RunTool(const std::vector<std::string>& args, const std::string& errorFile) 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The card as it is, read under the card's lock like any request.
-driver::CardState Card() {
-    driver::CardState seen{};
-    std::string error;
-    const auto file = driver::CardFile::Open(error);
-    EXPECT_TRUE(file) << error;
-    if (file) {
-        file->Access([&](const driver::CardState& state) { seen = state; });
-    }
-    return seen;
-}
-
 TEST(Concurrency, codecLayerAndCardToolShareTheCardWithoutARequestReachingTheWrongRegister) {
     TempRuntimeFolder runtime;
     const std::string toolErrors = runtime.Path().string() + "/tool-errors";
@@ -97,7 +84,7 @@ TEST(Concurrency, codecLayerAndCardToolShareTheCardWithoutARequestReachingTheWro
         Ac97::SetDestinationVolume(Ac97::DEST_MASTER, level, 3);
         Ac97::SetDestinationMute(Ac97::DEST_MASTER, static_cast<std::uint8_t>(consoleChanges % 2));
         ++consoleChanges;
-        const driver::CardState card = Card();
+        const driver::CardState card = runtime.Card();
         damagedStates += driver::IsValidCardState(card) ? 0 : 1;
         const std::uint16_t master = card.registers[0x02 / 2];
         const std::uint16_t headphone = card.registers[0x04 / 2];
@@ -117,7 +104,7 @@ TEST(Concurrency, codecLayerAndCardToolShareTheCardWithoutARequestReachingTheWro
     EXPECT_EQ(wrongRegister, 0);
     EXPECT_EQ(damagedStates, 0);
     EXPECT_GT(consoleChanges, 0);
-    const driver::CardState end = Card();
+    const driver::CardState end = runtime.Card();
     EXPECT_TRUE(driver::IsValidCardState(end));
     EXPECT_EQ(end.registers[0x04 / 2], ToolValue(kToolRuns - 1))
         << "the tool's last write is the register's value";

@@ -1,5 +1,7 @@
 #include "tests/support/core/TempRuntimeFolder.h"
 
+#include "driver/CardFile.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <system_error>
@@ -25,4 +27,15 @@ TempRuntimeFolder::~TempRuntimeFolder() {
     }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+driver::CardState TempRuntimeFolder::Card() const {
+    driver::CardState seen{};
+    std::string error;
+    const auto file = driver::CardFile::Open(error);
+    EXPECT_TRUE(file) << error;
+    if (file) {
+        file->Access([&](const driver::CardState& state) { seen = state; });
+    }
+    return seen;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/CardState.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +19,8 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // Where the emulated card keeps its state inside this folder.
     std::filesystem::path CardFile() const { return path_ / "orvalo" / "card"; }
+    // The card as it is now, read past the driver under the card's lock like any request.
+    driver::CardState Card() const;
 
 private:
     std::filesystem::path path_;
