@@ -28,6 +28,15 @@ public:
 
     // Releases the channel; false when the driver reported a failure (the channel is gone either way).
     virtual bool Close() = 0;
+
+    // Change notification, for a desk that follows the card: a descriptor that polls readable when the
+    // card's registers may have changed (by any program, this one included), or -1 when the card cannot
+    // tell. It stays valid until Close.
+    virtual int ChangeDescriptor() { return -1; }
+
+    // Consumes, without blocking, whatever made the change descriptor readable, so that it polls readable
+    // again only after a further change. The caller then reads the registers it shows.
+    virtual void TakeChanges() {}
 };
 
 // Returns an open channel, or null when the device cannot be opened.
