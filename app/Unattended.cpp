@@ -1,0 +1,26 @@
+#include "app/Unattended.h"
+
+#include <QtGlobal>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+bool NobodyWatches(const QString& platformName) {
+    return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
+}
+
+void KeepQtMessagesOffStandardError() {
+    qInstallMessageHandler(DropQtNotices);
+}
+
+} // namespace app
