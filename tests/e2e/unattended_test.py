@@ -2,6 +2,7 @@
 answer a box: each one becomes a line on standard error, the run ends by itself, its exit status says that
 something went wrong, and the files of the last good run are left as they were."""
 
+import errno
 import os
 import pwd
 import shutil
@@ -125,13 +126,15 @@ class FullDiskRuns(UnattendedTest):
         return Run(self.runner + [self.orvalo], self.env, self.root, PATIENCE)
 
     def fill_the_disk(self):
-        with open(os.path.join(self.config, "filler"), "wb") as filler:
-            try:
-                while True:
-                    filler.write(b"\0" * 4096)
-                    filler.flush()
-            except OSError:
-                pass
+        filler = os.open(os.path.join(self.config, "filler"), os.O_WRONLY | os.O_CREAT, 0o644)
+        try:
+            while True:
+                os.write(filler, b"\0" * 4096)
+        except OSError as error:
+            if error.errno != errno.ENOSPC:
+                raise
+        finally:
+            os.close(filler)
 
     def make_the_files_unwritable(self):
         if os.geteuid() == 0:
@@ -166,6 +169,7 @@ class FullDiskRuns(UnattendedTest):
             self.assertEqual(file.read(), last_desk)
         with open(os.path.join(self.files, "Orvalo.INI"), "rb") as file:
             self.assertEqual(file.read(), settings)
+        # No temporary file left behind either.
         self.assertEqual(sorted(os.listdir(self.files)), ["Last.ovs", "Orvalo.INI"])
 
 
