@@ -15,8 +15,9 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-bool NobodyWatches(const QString& platformName) {
-    return platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
+bool NobodyWatches(const QString& platformRequest) {
+    const QString name = platformRequest.section(QLatin1Char(':'), 0, 0);
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
 
 void KeepQtMessagesOffStandardError() {

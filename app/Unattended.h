@@ -7,8 +7,9 @@
 // error, keeps that stream for its own lines and tells in its exit status whether any box was written.
 namespace app {
 
-// Whether the application's platform (QGuiApplication::platformName()) shows nothing to anyone.
-bool NobodyWatches(const QString& platformName);
+// Whether the Qt platform the run asks for (QT_QPA_PLATFORM: a name, then options after a colon) shows
+// nothing to anyone. Known before the application starts, so Qt's notices while it starts stay quiet too.
+bool NobodyWatches(const QString& platformRequest);
 
 // Qt's own debug, info and warning messages are dropped, such as the offscreen platform's
 // "This plugin does not support propagateSizeHints()": they mean nothing to the reader of a login log.

@@ -50,9 +50,12 @@ int main(int argc, char** argv) {
     }
 
     // Without a display every box, the exception display's too, goes to standard error instead.
+    const bool unattended = app::NobodyWatches(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (unattended) {
+        app::KeepQtMessagesOffStandardError();
+    }
     platform::StandardErrorMessageBox boxesOnStandardError(std::cerr);
-    bool unattended = false;
-    const auto showException = [&](const QString& message) {
+    const auto showException = [&boxesOnStandardError, unattended](const QString& message) {
         if (unattended) {
             boxesOnStandardError.Show(nullptr, message, QStringLiteral("Orvalo"),
                                       platform::MessageBox::Buttons::Ok);
@@ -64,10 +67,6 @@ int main(int argc, char** argv) {
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
     app::GuardedApplication application(argc, argv, showException);
-    unattended = app::NobodyWatches(QGuiApplication::platformName());
-    if (unattended) {
-        app::KeepQtMessagesOffStandardError();
-    }
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
