@@ -151,6 +151,7 @@ class FullDiskRuns(UnattendedTest):
                            "--clear-groups"]
             self.env["LSAN_OPTIONS"] = readable_suppressions(self.env.get("LSAN_OPTIONS", ""), self.root)
         os.chmod(self.files, 0o555)
+        self.addCleanup(os.chmod, self.files, 0o755)  # so that the temporary folder can go
 
     def test_failedExitSaveIsToldOnStandardErrorAndKeepsTheLastDesk(self):
         self.good_run(self.run_exit)
