@@ -10,7 +10,7 @@ import unittest
 
 import desk_clicks_test as clicks
 import exit_start_test as exit_start
-from orvalo_e2e import EndToEndTest, ProgramFolder, read_ini, wait_until
+from orvalo_e2e import Display, EndToEndTest, ProgramFolder, read_ini, wait_until
 
 DEVICE = "sblive"
 LINE_SIZE = 64
@@ -98,10 +98,17 @@ class AlsaExitStart(EndToEndTest):
 
     def test_aDeviceThatCannotBeOpenedIsTheMissingCardCase(self):
         with_test_card(self)
+        display = Display(self.processes, self.root)
         program = ProgramFolder(self.root)
-        process = program.start(self.processes, "EXIT", "--device=nosuchcard")
+        # No silent fallback to the emulated card, also when the option comes first.
+        process = program.start(self.processes, "--device=nosuchcard", "EXIT", display=display)
+        main = wait_until(lambda: display.shown_windows("Orvalo v1.1"), "the desk to show")[0]
+        box = wait_until(lambda: display.boxes_of(main), "the warning box over the desk")[0]
+        display.focus(box)
+        display.xdotool("key", "Return")
         self.assertEqual(self.wait_exit(process), 0, program.output())
-        self.assertIn("Could not activate AC97 mixer?", program.output())
+        self.assertIn("nosuchcard", program.output())
+        self.assertIsNone(program.ready_time(), "the activation sequence stops at the missing device")
         self.assertFalse(os.path.exists(program.path("Last.ovs")))
 
 
