@@ -205,8 +205,9 @@ int ReadEnumerated(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, unsigned* items) {
     return result;
 }
 
-// Stores new values as the kernel's AC97 layer does: an integer is masked to the control's bits, an item the
-// enumeration does not have is refused. Returns 1 when a value changed, 0 when none did.
+// Stores new values as the kernel's AC97 layer does: an integer is masked to the control's bits (a range
+// that is not a whole number of bits is refused outside it), an item the enumeration does not have is
+// refused. Returns 1 when a value changed, 0 when none did.
 int Store(TestCard* card, snd_ctl_ext_key_t key, std::array<long, 2> values) {
     std::array<long, 2> current{};
     const int result = Values(card, key, current);
@@ -218,8 +219,11 @@ int Store(TestCard* card, snd_ctl_ext_key_t key, std::array<long, 2> values) {
         if (control.type == kEnum && (values[i] < 0 || values[i] >= control.max)) {
             return -EINVAL;
         }
-        if (control.type != kEnum) {
+        const bool wholeBits = (control.max & (control.max + 1)) == 0;
+        if (control.type != kEnum && wholeBits) {
             values[i] &= control.max;
+        } else if (control.type != kEnum && (values[i] < 0 || values[i] > control.max)) {
+            return -EINVAL;
         }
     }
     if (control.count == 1) {

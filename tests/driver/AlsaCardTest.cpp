@@ -2,6 +2,7 @@
 
 #include "tests/support/core/TestAlsaCard.h"
 #include "codec/Ac97.h"
+#include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,20 @@ TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) 
     channel->TakeChanges();
     EXPECT_FALSE(Readable(descriptor)) << "drained";
 
-    // Another program's write, and this program's own through the codec layer, each tell the channel.
+    // A write through another handle (the codec layer's channel) tells this one.
     Ac97::SetDestinationMute(Ac97::DEST_AUX, 0);
+    EXPECT_TRUE(Readable(descriptor));
+    channel->TakeChanges();
+    EXPECT_FALSE(Readable(descriptor));
+
+    // So does a write through the channel itself, as the kernel tells every subscriber.
+    const auto send = [&](std::uint16_t port, std::uint16_t width, std::uint32_t value) {
+        const Ac97::DriverRequestBytes bytes = Ac97::DriverRequest::Write(port, width, value).Encode();
+        return channel->Control(driver::kPortRequestCode, bytes.data(), Ac97::kDriverRequestSize, nullptr, 0);
+    };
+    ASSERT_TRUE(send(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x16));
+    ASSERT_TRUE(send(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16, 0x8000));
+    EXPECT_EQ(card.Get("Aux Playback Switch"), (std::array<long, 2>{0, 0}));
     EXPECT_TRUE(Readable(descriptor));
     channel->TakeChanges();
     EXPECT_FALSE(Readable(descriptor));

@@ -80,7 +80,8 @@ class AlsaExitStart(EndToEndTest):
         with open(program.path("Last.ovs"), "w", encoding="utf-8") as file:
             file.write(exit_start.LAST_DESK)
         desk = read_ini(program.path("Last.ovs"))
-        process = program.start(self.processes, "EXIT", f"--device={DEVICE}")
+        # The option first: EXIT, the first argument after it, still counts.
+        process = program.start(self.processes, f"--device={DEVICE}", "EXIT")
         self.assertEqual(self.wait_exit(process), 0, program.output())
         expected = {
             "Master Playback Switch": (1, 0), "Master Playback Volume": (16, 25),
@@ -100,8 +101,8 @@ class AlsaExitStart(EndToEndTest):
         with_test_card(self)
         display = Display(self.processes, self.root)
         program = ProgramFolder(self.root)
-        # No silent fallback to the emulated card, also when the option comes first.
-        process = program.start(self.processes, "--device=nosuchcard", "EXIT", display=display)
+        # No silent fallback to the emulated card.
+        process = program.start(self.processes, "EXIT", "--device=nosuchcard", display=display)
         main = wait_until(lambda: display.shown_windows("Orvalo v1.1"), "the desk to show")[0]
         box = wait_until(lambda: display.boxes_of(main), "the warning box over the desk")[0]
         display.focus(box)
