@@ -25,8 +25,9 @@ struct FieldRule {
 };
 
 #define ORVALO_STRIP(reg, name, function)                                                                    \
-    {reg, name " Playback Switch", Coding::Mute, 1, {15, 0}, 1, function},                                   \
-        {reg, name " Playback Volume", Coding::Attenuation, 2, {8, 0}, 5, function}
+    {reg, name " Playback Switch", Coding::Mute, 1, {15, 0}, 1, function}, {                                 \
+        reg, name " Playback Volume", Coding::Attenuation, 2, {8, 0}, 5, function                            \
+    }
 
 constexpr FieldRule kRules[] = {
     ORVALO_STRIP(0x10, "Line", "Line"),
@@ -56,14 +57,17 @@ std::size_t Index(std::uint8_t reg) {
     return (reg & 0x7F) >> 1;
 }
 
-bool IsDestination(std::uint8_t reg) {
-    return reg >= 0x02 && reg <= 0x18;
+// The registers with 5-bit attenuation fields: the desk's destinations.
+bool HasAttenuation(std::uint8_t reg) {
+    return std::any_of(std::begin(kRules), std::end(kRules), [reg](const FieldRule& rule) {
+        return rule.reg == reg && rule.coding == Coding::Attenuation;
+    });
 }
 
 // A 5-bit codec answers a written bit 5 (or 13) of a volume field with the quietest attenuation, and
 // never reads such a bit back.
 std::uint16_t AsFiveBitCodec(std::uint8_t reg, std::uint16_t value) {
-    if (!IsDestination(reg)) {
+    if (!HasAttenuation(reg)) {
         return value;
     }
     if ((value & 0x2000) != 0) {

@@ -14,7 +14,7 @@ namespace driver {
 struct ControlInfo {
     enum class Kind { Boolean, Integer, Enumerated };
     Kind kind = Kind::Integer;
-    int handle = -1;  // what Read and Write take
+    int handle = -1;    // what Read and Write take
     unsigned count = 1; // values of the control (1 or 2 are used)
     long min = 0;
     long max = 1;

@@ -152,8 +152,8 @@ snd_ctl_ext_key_t FindElem(snd_ctl_ext_t*, const snd_ctl_elem_id_t* id) {
     }
     const char* name = snd_ctl_elem_id_get_name(id);
     for (unsigned i = 0; i < kControlCount; ++i) {
-        if (std::strcmp(name, kControls[i].name) == 0 && snd_ctl_elem_id_get_index(id) == kControls[i].index &&
-            std::strcmp(name, kDepthByIdOnly) != 0) {
+        if (std::strcmp(name, kControls[i].name) == 0 &&
+            snd_ctl_elem_id_get_index(id) == kControls[i].index && std::strcmp(name, kDepthByIdOnly) != 0) {
             return i;
         }
     }

@@ -1,9 +1,9 @@
 #include "driver/AlsaCard.h"
 
-#include "tests/support/core/TestAlsaCard.h"
 #include "codec/Ac97.h"
 #include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
+#include "tests/support/core/TestAlsaCard.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -33,7 +33,8 @@ TEST(CardChoice, autoPrefersAnEmu10k1AmongTheCardsOfTheAc97Layer) {
           Card("hw:2", "VIA82XX", "AC97a:56494161")},
          1},
         {"an EMU10K1 before any other",
-         {Card("hw:0", "ICH", "AC97a:41445374"), Card("hw:1", "EMU10K1", "AC97a:83847609")}, 1},
+         {Card("hw:0", "ICH", "AC97a:41445374"), Card("hw:1", "EMU10K1", "AC97a:83847609")},
+         1},
         {"an EMU10K1 outside the AC97 layer is not taken", {Card("hw:0", "EMU10K1", "")}, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -24,6 +24,7 @@ struct WriteCase {
 
 void NoChange(MemoryControls&) {}
 
+// clang-format off
 const WriteCase kWriteCases[] = {
     {"playback volumes and switches are inverted", NoChange, 0x10, 0x8A05,
      {{"Line Playback Switch", {0, 0}}, {"Line Playback Volume", {21, 26}}}, 0x8A05},
@@ -63,8 +64,9 @@ const WriteCase kWriteCases[] = {
     {"a stereo mute switch gets both sides",
      [](MemoryControls& c) { c.Add("Aux Playback Switch", Kind::Boolean, 2, 0, 1, {1, 1}); }, 0x16, 0x8000,
      {{"Aux Playback Switch", {0, 0}}}, 0x8000},
-    {"a register no control holds is kept as written", NoChange, 0x04, 0x1214, {}, 0x1214},
+    {"a register no control holds is kept as written", NoChange, 0x04, 0x1234, {}, 0x1234},
 };
+// clang-format on
 
 TEST(ControlRegisters, writesMapEachFieldToItsControlAndReadBack) {
     for (const WriteCase& c : kWriteCases) {

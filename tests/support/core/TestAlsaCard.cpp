@@ -26,8 +26,8 @@ TestAlsaCard::TestAlsaCard() {
     configuration_ = folder_ / "asound.conf";
     values_ = folder_ / "controls";
     std::ofstream(configuration_) << "ctl_type.orvalo_test {\n  lib \"" ORVALO_TEST_CTL_PLUGIN "\"\n}\n"
-                                  << "ctl." << kDevice << " {\n  type orvalo_test\n  file \"" << values_.string()
-                                  << "\"\n}\n";
+                                  << "ctl." << kDevice << " {\n  type orvalo_test\n  file \""
+                                  << values_.string() << "\"\n}\n";
     if (const char* previous = std::getenv("ALSA_CONFIG_PATH")) {
         previous_ = previous;
     }
