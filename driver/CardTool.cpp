@@ -213,32 +213,11 @@ void Apply(const Command& command, CardState& state, std::ostream& out) {
     }
 }
 
-// The ALSA cards, each with its title, the mark of the one "auto" takes and what it lacks for the desk.
-void ListCards(std::ostream& out) {
-    const std::vector<AlsaCardInfo> cards = ListAlsaCards();
-    const std::optional<std::size_t> chosen = AutoChoice(cards);
-    if (cards.empty()) {
-        out << "no ALSA cards\n";
-    }
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        out << cards[i].device << "  " << CardTitle(cards[i]) << (chosen == i ? "  [auto]" : "") << '\n';
-        if (!IsAc97Card(cards[i])) {
-            out << "      not served by the kernel's AC97 layer\n";
-            continue;
-        }
-        std::string error;
-        const std::unique_ptr<AlsaRegisters> card = OpenAlsaRegisters(cards[i].device, error);
-        if (card && !card->Lacking().empty()) {
-            out << "      lacks:";
-            for (std::size_t j = 0; j < card->Lacking().size(); ++j) {
-                out << (j == 0 ? " " : ", ") << card->Lacking()[j];
-            }
-            out << '\n';
-        }
-    }
-    if (!chosen) {
-        out << "auto takes the emulated card\n";
-    }
+// The desk functions a card has no control for; none when it cannot be opened.
+std::vector<std::string> LackingOnTheCard(const std::string& device) {
+    std::string error;
+    const std::unique_ptr<AlsaRegisters> card = OpenAlsaRegisters(device, error);
+    return card ? card->Lacking() : std::vector<std::string>{};
 }
 
 // A command on a real card, through the register file over its controls. Reset and the fault switches
@@ -290,6 +269,27 @@ int RunOnRealCard(const Command& command, const std::string& device, std::ostrea
 
 } // namespace
 
+void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lackingOf, std::ostream& out) {
+    const std::optional<std::size_t> chosen = AutoChoice(cards);
+    if (cards.empty()) {
+        out << "no ALSA cards\n";
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        out << cards[i].device << "  " << CardTitle(cards[i]) << (chosen == i ? "  [auto]" : "") << '\n';
+        if (!IsAc97Card(cards[i])) {
+            out << "      not served by the kernel's AC97 layer\n";
+            continue;
+        }
+        const std::vector<std::string> lacking = lackingOf(cards[i].device);
+        for (std::size_t j = 0; j < lacking.size(); ++j) {
+            out << (j == 0 ? "      lacks: " : ", ") << lacking[j] << (j + 1 == lacking.size() ? "\n" : "");
+        }
+    }
+    if (!chosen) {
+        out << "auto takes the emulated card\n";
+    }
+}
+
 int RunCardTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     std::vector<std::string> args = arguments;
     const std::optional<std::string> deviceOption = TakeDeviceOption(args);
@@ -304,7 +304,7 @@ int RunCardTool(const std::vector<std::string>& arguments, std::ostream& out, st
         return kDone;
     }
     if (command->kind == Command::Kind::Cards) {
-        ListCards(out);
+        DescribeCards(ListAlsaCards(), LackingOnTheCard, out);
         return kDone;
     }
     const std::string device = ResolveDevice(
