@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ pkg-config \
-	qt6-base-dev qt6-svg-dev libgl-dev \
+	qt6-base-dev qt6-svg-dev libgl-dev libasound2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	clang-14 libclang-rt-14-dev \
 	xvfb xauth xdotool trayer x11-utils libxfixes3 desktop-file-utils python3 \

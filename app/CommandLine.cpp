@@ -45,7 +45,7 @@ InfoRequest RequestedInfo(const QStringList& arguments) {
 }
 
 QString UsageText(const QString& programName) {
-    return QStringLiteral("Usage: %1 [HIDE | EXIT | HIDEEXIT]\n"
+    return QStringLiteral("Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
                           "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
                           "\n"
                           "Only the first argument counts, in any case, anywhere in the word:\n"
@@ -53,6 +53,8 @@ QString UsageText(const QString& programName) {
                           "  EXIT       put the last mixer snapshot into the codec, save it and end one\n"
                           "             second after start (runs without a display when there is none)\n"
                           "  HIDEEXIT   both\n"
+                          "  --device=NAME  the card to drive: auto, emulated, or an ALSA control\n"
+                          "             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)\n"
                           "  -h, --help print this text\n"
                           "  --version  print the version\n")
         .arg(QFileInfo(programName).fileName());

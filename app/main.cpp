@@ -1,3 +1,4 @@
+#include "app/CardSetting.h"
 #include "app/CommandLine.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
@@ -32,7 +33,8 @@ void Print(const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QStringList arguments = app::ArgumentsOf(argc, argv);
+    QStringList arguments = app::ArgumentsOf(argc, argv);
+    app::ChooseCard(arguments);
     switch (app::RequestedInfo(arguments)) {
     case app::InfoRequest::Help:
         Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
+#include "driver/CardChoice.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/NotificationArea.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QShowEvent>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
 
@@ -58,6 +60,7 @@ void TfrmMain::FormActivate() {
         return;
     }
     channelOpened_ = true;
+    trayIcon->setToolTip(QStringLiteral("Orvalo: ") + QString::fromStdString(driver::CardInUse().title));
     Ac97::Initialize();
     StartupRestore();
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
@@ -119,6 +122,12 @@ void TfrmMain::AboutOrvalo1Click() {
     if (frmAbout == nullptr) {
         frmAbout = new TfrmAbout(this);
     }
+    const driver::CardSummary card = driver::CardInUse();
+    QStringList lacking;
+    for (const std::string& function : card.lacking) {
+        lacking.append(QString::fromStdString(function));
+    }
+    frmAbout->ShowCard(QString::fromStdString(card.title), lacking);
     frmAbout->exec();
 }
 

@@ -1,25 +1,38 @@
 #pragma once
 
 #include "driver/CardState.h"
+#include "driver/PortDecoder.h"
 
 #include <cstdint>
 
-// The emulated card's three ports and the checking of each request that reaches them.
+// The emulated card's ports: the shared port decoder over the card's state, which is the register file.
 namespace driver {
 
-// Serves one driver request on the card's state. The input must be a 22-byte port request with control
-// code 19, the right prefix, opcode, marker, a width code that exists and is the port's own width, a port
-// the card has, and an output length equal to the width for a read (a write has none); the setup port
-// is write only. A refused request fails and leaves the card unchanged, as does every request while the
-// Fail fault is on. A failed request never writes the output buffer; a read writes exactly its width.
+// The emulated card's register file over its state: the latch and the setup value live in the state, the
+// ready bit follows the NotReady fault, and nothing answers while the Fail fault is on.
+class EmulatedRegisters : public RegisterFile {
+public:
+    explicit EmulatedRegisters(CardState& state) : state_(state) {}
+
+    bool Answers() const override { return state_.fault != CardFault::Fail; }
+    std::uint8_t Latched() const override { return state_.latched; }
+    void Latch(std::uint8_t reg) override { state_.latched = reg & 0x7F; }
+    bool CodecReady() const override { return state_.fault != CardFault::NotReady; }
+    void WriteSetup(std::uint32_t value) override { state_.setup = value; }
+    std::uint32_t ReadSetup() const override { return state_.setup; }
+    std::optional<std::uint16_t> ReadRegister(std::uint8_t reg) override;
+    bool WriteRegister(std::uint8_t reg, std::uint16_t value) override;
+
+private:
+    CardState& state_;
+};
+
+// Serves one driver request on the card's state (see ServePortRequest).
 bool ServeRequest(CardState& state, std::uint32_t code, const void* input, std::uint32_t inputLength,
                   void* output, std::uint32_t outputLength);
 
-// The port behaviour itself, for requests that have passed the checks and for the card tool, which works
-// the ports as the codec layer does. The address port latches a 7-bit register number and reads back the
-// ready bit (unless the NotReady fault is on) with the latched number; the data port reads and writes the
-// latched codec register; the setup port stores what is written.
+// The ports on the card's state, for the card tool, which works the ports as the codec layer does.
 void WriteCardPort(CardState& state, std::uint16_t port, std::uint32_t value);
-std::uint32_t ReadCardPort(const CardState& state, std::uint16_t port);
+std::uint32_t ReadCardPort(CardState& state, std::uint16_t port);
 
 } // namespace driver

@@ -1,9 +1,11 @@
 #include "driver/CardTool.h"
 
 #include "codec/Ac97.h"
+#include "driver/CardChoice.h"
 #include "driver/CardFile.h"
 #include "driver/CardPorts.h"
 #include "driver/EmulatedCodec.h"
+#include "platform/AppFolder.h"
 
 #include <charconv>
 #include <cstdint>
@@ -20,17 +22,20 @@ constexpr int kBadInput = 2;
 constexpr std::uint32_t kHighestRegister = 0x7E;
 
 constexpr const char* kUsage =
-    "usage: orvalo-card COMMAND\n"
-    "Looks at and changes the emulated sound card that Orvalo drives.\n"
+    "usage: orvalo-card [--device=NAME] COMMAND\n"
+    "Looks at and changes the sound card that Orvalo drives.\n"
     "\n"
-    "  dump                 print the setup register and every even codec register\n"
+    "  cards                list the ALSA cards, the one 'auto' takes and the desk functions each lacks\n"
+    "  dump                 print every even codec register (and the emulated card's setup register)\n"
     "  get REG              print one codec register\n"
     "  set REG VALUE        write a codec register through the card's ports\n"
-    "  reset                power the card on again: power-on values, faults cleared\n"
+    "  reset                emulated card: power it on again (power-on values, faults cleared)\n"
     "  fault none|not-ready|fail|no-device\n"
-    "                       make the card misbehave towards the console\n"
+    "                       emulated card: make it misbehave towards the console\n"
     "  --help               print this text\n"
     "\n"
+    "--device=NAME chooses the card: auto, emulated, or an ALSA control name such as hw:0; without\n"
+    "it, [Card] Device= of Orvalo.INI does, else auto.\n"
     "REG is an even register number 0x00 to 0x7E; numbers are decimal or 0x-hex.\n";
 
 std::string Hex(std::uint32_t value, int digits) {
@@ -63,7 +68,7 @@ std::optional<std::uint32_t> ParseNumber(std::string_view text) {
 
 // What a command line asks for, checked completely before the card is touched.
 struct Command {
-    enum class Kind { Help, Dump, Get, Set, Reset, Fault } kind = Kind::Help;
+    enum class Kind { Help, Cards, Dump, Get, Set, Reset, Fault } kind = Kind::Help;
     std::uint8_t reg = 0;
     std::uint16_t value = 0;
     CardFault fault = CardFault::None;
@@ -110,6 +115,10 @@ std::optional<Command> Parse(const std::vector<std::string>& args, std::string& 
     if (name == "--help") {
         command.kind = Command::Kind::Help;
         return wants(0, "--help") ? std::optional(command) : std::nullopt;
+    }
+    if (name == "cards") {
+        command.kind = Command::Kind::Cards;
+        return wants(0, "cards") ? std::optional(command) : std::nullopt;
     }
     if (name == "dump" || name == "reset") {
         command.kind = name == "dump" ? Command::Kind::Dump : Command::Kind::Reset;
@@ -199,13 +208,91 @@ void Apply(const Command& command, CardState& state, std::ostream& out) {
         state.fault = command.fault;
         break;
     case Command::Kind::Help:
+    case Command::Kind::Cards:
         break;
     }
 }
 
+// The desk functions a card has no control for; none when it cannot be opened.
+std::vector<std::string> LackingOnTheCard(const std::string& device) {
+    std::string error;
+    const std::unique_ptr<AlsaRegisters> card = OpenAlsaRegisters(device, error);
+    return card ? card->Lacking() : std::vector<std::string>{};
+}
+
+// A command on a real card, through the register file over its controls. Reset and the fault switches
+// belong to the emulated card.
+int RunOnRealCard(const Command& command, const std::string& device, std::ostream& out, std::ostream& err) {
+    if (command.kind == Command::Kind::Reset || command.kind == Command::Kind::Fault) {
+        err << "orvalo-card: " << (command.kind == Command::Kind::Reset ? "reset" : "fault")
+            << " works on the emulated card only; " << device << " is a real card\n";
+        return kBadInput;
+    }
+    std::string error;
+    const std::unique_ptr<AlsaRegisters> card = OpenAlsaRegisters(device, error);
+    if (!card) {
+        err << "orvalo-card: " << error << '\n';
+        return kCardUnreachable;
+    }
+    const auto read = [&](std::uint8_t reg) {
+        WritePort(*card, Ac97::PORT_CODEC_ADDRESS, reg);
+        const std::optional<std::uint32_t> value = ReadPort(*card, Ac97::PORT_CODEC_DATA);
+        if (!value) {
+            return false;
+        }
+        out << RegisterLine(reg, static_cast<std::uint16_t>(*value)) << '\n';
+        return true;
+    };
+    bool done = true;
+    switch (command.kind) {
+    case Command::Kind::Dump:
+        for (std::uint32_t reg = 0; reg <= kHighestRegister && done; reg += 2) {
+            done = read(static_cast<std::uint8_t>(reg));
+        }
+        break;
+    case Command::Kind::Get:
+        done = read(command.reg);
+        break;
+    case Command::Kind::Set:
+        done = WritePort(*card, Ac97::PORT_CODEC_ADDRESS, command.reg) &&
+               WritePort(*card, Ac97::PORT_CODEC_DATA, command.value);
+        break;
+    default:
+        break;
+    }
+    if (!done) {
+        err << "orvalo-card: " << device << ": the card refused the request\n";
+        return kCardUnreachable;
+    }
+    return kDone;
+}
+
 } // namespace
 
-int RunCardTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lackingOf, std::ostream& out) {
+    const std::optional<std::size_t> chosen = AutoChoice(cards);
+    if (cards.empty()) {
+        out << "no ALSA cards\n";
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        out << cards[i].device << "  " << CardTitle(cards[i]) << (chosen == i ? "  [auto]" : "") << '\n';
+        if (!IsAc97Card(cards[i])) {
+            out << "      not served by the kernel's AC97 layer\n";
+            continue;
+        }
+        const std::vector<std::string> lacking = lackingOf(cards[i].device);
+        for (std::size_t j = 0; j < lacking.size(); ++j) {
+            out << (j == 0 ? "      lacks: " : ", ") << lacking[j] << (j + 1 == lacking.size() ? "\n" : "");
+        }
+    }
+    if (!chosen) {
+        out << "auto takes the emulated card\n";
+    }
+}
+
+int RunCardTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = arguments;
+    const std::optional<std::string> deviceOption = TakeDeviceOption(args);
     std::string error;
     const std::optional<Command> command = Parse(args, error);
     if (!command) {
@@ -215,6 +302,15 @@ int RunCardTool(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command->kind == Command::Kind::Help) {
         out << kUsage;
         return kDone;
+    }
+    if (command->kind == Command::Kind::Cards) {
+        DescribeCards(ListAlsaCards(), LackingOnTheCard, out);
+        return kDone;
+    }
+    const std::string device = ResolveDevice(
+        deviceOption ? *deviceOption : ConfiguredDevice(platform::GetAppFolder() + "Orvalo.INI"));
+    if (device != kEmulatedDevice) {
+        return RunOnRealCard(*command, device, out, err);
     }
     std::unique_ptr<CardFile> card = CardFile::Open(error);
     if (!card || !card->Access([&](CardState& state) { Apply(*command, state, out); })) {

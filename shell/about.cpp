@@ -32,7 +32,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setFont(widgets::DeskFont(kAboutFontPixels));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(350, 125);
+    // The designed box, with room below for the card it drives.
+    setFixedSize(350, 161);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -60,6 +61,18 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     btnOK->setDefault(true);
     btnOK->setFocus();
     connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
+
+    CardText = MakeLine(this, "CardText", QString(), {8, 126, 337, 32});
+    CardText->setWordWrap(true);
+    CardText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TfrmAbout::ShowCard(const QString& card, const QStringList& lacking) {
+    QString text = QStringLiteral("Drives: ") + card;
+    if (!lacking.isEmpty()) {
+        text += QStringLiteral("\nThe card has no control for: ") + lacking.join(QStringLiteral(", "));
+    }
+    CardText->setText(text);
 }
 
 void TfrmAbout::btnOKClick() {

@@ -6,13 +6,18 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The About box of the Help menu: the program's name and version, its author and the card it is made for.
+// The About box of the Help menu: the program's name and version, its author and the card it is made for,
+// and below the designed box the card it drives and the desk functions that card lacks.
 // Created at its first opening and kept for the rest of the run; each opening shows the same box.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
+
+    // The card the desk drives ("SB Live! Value [CT4832], SigmaTel STAC9721,23 (hw:0)", "emulated card") and
+    // the desk functions it has no control for.
+    void ShowCard(const QString& card, const QStringList& lacking);
 
     // Closes the box with the result "rejected", as its Close command does.
     void btnOKClick();
@@ -24,6 +29,7 @@ public:
     QLabel* StaticText3;
     QLabel* StaticText4;
     QPushButton* btnOK;
+    QLabel* CardText;
 
 protected:
     void showEvent(QShowEvent* event) override;

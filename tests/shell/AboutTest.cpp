@@ -30,8 +30,8 @@ protected:
 
 TEST_F(AboutTest, showsTheDesignedBox) {
     EXPECT_EQ(about.windowTitle(), QLatin1String("Orvalo"));
-    EXPECT_EQ(about.minimumSize(), QSize(350, 125));
-    EXPECT_EQ(about.maximumSize(), QSize(350, 125));
+    EXPECT_EQ(about.minimumSize(), QSize(350, 161));
+    EXPECT_EQ(about.maximumSize(), QSize(350, 161));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
@@ -46,7 +46,8 @@ TEST_F(AboutTest, showsTheDesignedBox) {
           Part{about.StaticText2, "StaticText2", {56, 32, 108, 17}},
           Part{about.StaticText3, "StaticText3", {56, 48, 271, 17}},
           Part{about.StaticText4, "StaticText4", {56, 64, 120, 17}},
-          Part{about.btnOK, "btnOK", {280, 96, 65, 25}}}) {
+          Part{about.btnOK, "btnOK", {280, 96, 65, 25}},
+          Part{about.CardText, "CardText", {8, 126, 337, 32}}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(widget->objectName(), QLatin1String(name));
         EXPECT_EQ(widget->geometry(), rect);
@@ -64,6 +65,17 @@ TEST_F(AboutTest, showsTheDesignedBox) {
     }
     EXPECT_FALSE(about.imgIcon->pixmap().isNull());
     EXPECT_EQ(about.btnOK->text(), QLatin1String("&OK"));
+}
+
+TEST_F(AboutTest, namesTheCardItDrivesAndWhatItLacks) {
+    about.ShowCard(QStringLiteral("SB Live! Value [CT4832], SigmaTel STAC9721,23 (hw:0)"),
+                   {QStringLiteral("Video"), QStringLiteral("In-2-Out")});
+    EXPECT_EQ(about.CardText->text(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 "
+                                                    "(hw:0)\nThe card has no control for: Video, In-2-Out"));
+    EXPECT_LE(about.CardText->heightForWidth(about.CardText->width()), about.CardText->height())
+        << "both lines fit below the designed box";
+    about.ShowCard(QStringLiteral("emulated card"), {});
+    EXPECT_EQ(about.CardText->text(), QLatin1String("Drives: emulated card"));
 }
 
 TEST_F(AboutTest, okIsTheOnlyControlThatTakesTheFocus) {

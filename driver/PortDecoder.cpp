@@ -1,0 +1,99 @@
+#include "driver/PortDecoder.h"
+
+#include "codec/Ac97.h"
+#include "codec/DriverRequest.h"
+#include "driver/DeviceDriver.h"
+
+namespace driver {
+namespace {
+
+// The width code each port is accessed with.
+std::optional<std::uint16_t> PortWidth(std::uint16_t port) {
+    switch (port) {
+    case Ac97::PORT_SETUP:
+        return Ac97::WIDTH_32;
+    case Ac97::PORT_CODEC_DATA:
+        return Ac97::WIDTH_16;
+    case Ac97::PORT_CODEC_ADDRESS:
+        return Ac97::WIDTH_8;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsAcceptable(const Ac97::DriverRequest& request, const void* output, std::uint32_t outputLength) {
+    if (request.prefix != Ac97::kRequestPrefix || request.marker != Ac97::kRequestMarker) {
+        return false;
+    }
+    if (!request.IsRead() && !request.IsWrite()) {
+        return false;
+    }
+    const std::optional<std::uint16_t> width = PortWidth(request.port);
+    if (!width || request.width != *width) {
+        return false;
+    }
+    if (request.IsWrite()) {
+        return outputLength == 0;
+    }
+    return request.port != Ac97::PORT_SETUP && output != nullptr &&
+           outputLength == Ac97::WidthBytes(request.width);
+}
+
+} // namespace
+
+bool ServePortRequest(RegisterFile& card, std::uint32_t code, const void* input, std::uint32_t inputLength,
+                      void* output, std::uint32_t outputLength) {
+    if (!card.Answers() || code != kPortRequestCode) {
+        return false;
+    }
+    const std::optional<Ac97::DriverRequest> request = Ac97::DriverRequest::Decode(input, inputLength);
+    if (!request || !IsAcceptable(*request, output, outputLength)) {
+        return false;
+    }
+    if (request->IsWrite()) {
+        return WritePort(card, request->port, request->value);
+    }
+    const std::optional<std::uint32_t> value = ReadPort(card, request->port);
+    if (!value) {
+        return false;
+    }
+    auto* bytes = static_cast<std::uint8_t*>(output);
+    for (std::uint32_t i = 0; i < outputLength; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(*value >> (8 * i));
+    }
+    return true;
+}
+
+bool WritePort(RegisterFile& card, std::uint16_t port, std::uint32_t value) {
+    switch (port) {
+    case Ac97::PORT_SETUP:
+        card.WriteSetup(value);
+        return true;
+    case Ac97::PORT_CODEC_ADDRESS:
+        card.Latch(static_cast<std::uint8_t>(value & 0x7F));
+        return true;
+    case Ac97::PORT_CODEC_DATA:
+        return card.WriteRegister(card.Latched(), static_cast<std::uint16_t>(value));
+    default:
+        return false;
+    }
+}
+
+std::optional<std::uint32_t> ReadPort(RegisterFile& card, std::uint16_t port) {
+    switch (port) {
+    case Ac97::PORT_SETUP:
+        return card.ReadSetup();
+    case Ac97::PORT_CODEC_ADDRESS: {
+        const std::uint32_t ready = card.CodecReady() ? Ac97::CODEC_READY : 0;
+        return ready | (card.Latched() & 0x7Fu);
+    }
+    case Ac97::PORT_CODEC_DATA: {
+        const std::optional<std::uint16_t> value = card.ReadRegister(card.Latched());
+        return value ? std::optional<std::uint32_t>(*value) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace driver

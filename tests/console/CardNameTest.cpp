@@ -1,0 +1,73 @@
+#include "console/TfrmMain.h"
+#include "driver/CardChoice.h"
+#include "driver/EmulatedCard.h"
+#include "shell/NotificationArea.h"
+#include "shell/about.h"
+#include "support/core/TempRuntimeFolder.h"
+#include "support/core/TestAlsaCard.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The console on the card chosen by name, as the program starts it with --device: the tray icon's tooltip
+// and the About box name the card and what it lacks.
+class CardName : public ::testing::Test {
+protected:
+    CardName() {
+        programFolder.Write("Last.ovs", "");
+        shell::SetNotificationAreaForTesting(false);
+    }
+    ~CardName() override { shell::SetNotificationAreaForTesting(std::nullopt); }
+
+    void Activate() {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    QString AboutText() {
+        QTimer::singleShot(0, &window, [] {
+            if (auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget())) {
+                about->btnOK->click();
+            }
+        });
+        window.AboutOrvalo1->trigger();
+        return window.frmAbout->CardText->text();
+    }
+
+    TempRuntimeFolder runtime;
+    TestAlsaCard card;
+    // Puts the emulated card back behind the device name afterwards.
+    driver::ScopedDriver restore{std::string(driver::kCardDeviceName), driver::OpenEmulatedCard};
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    TfrmMain window{desktop.Platform()};
+};
+
+TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
+    driver::UseCard(TestAlsaCard::kDevice);
+    Activate();
+    EXPECT_EQ(window.trayIcon->toolTip(),
+              QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)"));
+    EXPECT_EQ(AboutText(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)\n"
+                                         "The card has no control for: In-2-Out"));
+    window.close();
+}
+
+TEST_F(CardName, theEmulatedCardIsNamedSo) {
+    driver::UseCard("emulated");
+    Activate();
+    EXPECT_EQ(window.trayIcon->toolTip(), QLatin1String("Orvalo: emulated card"));
+    EXPECT_EQ(AboutText(), QLatin1String("Drives: emulated card"));
+    window.close();
+}
+
+} // namespace
