@@ -39,6 +39,8 @@ public:
     void hideTimerTimer();
     void Exit1Click();
     bool activated() const { return activated_; }
+    // The first show restores the window's place (the placement store) before the window is mapped.
+    void setVisible(bool visible) override;
 
     // Hiding, tray icon and About box.
     void FormKeyPress(QChar& key);

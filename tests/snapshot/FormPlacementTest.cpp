@@ -1,17 +1,21 @@
 #include "snapshot/FormPlacement.h"
 
 #include "platform/Profile.h"
+#include "shell/WindowPlace.h"
 #include "support/gui/TempProgramFolder.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
 class FormPlacementTest : public ::testing::Test {
 protected:
+    ~FormPlacementTest() override { shell::SetProgramPlacesWindowsForTesting(std::nullopt); }
+
     void SetUp() override {
         form.setFixedSize(476, 300);
         placement.setIniFileName(QString::fromStdString(folder.FilePath("Orvalo.INI")));
@@ -45,10 +49,33 @@ TEST_F(FormPlacementTest, restoresTheStoredPositionOnlyAtTheFirstShow) {
     EXPECT_EQ(form.pos(), QPoint(200, 100));
 }
 
-TEST_F(FormPlacementTest, aPositionOffEveryScreenIsCentred) {
-    folder.Write("Orvalo.INI", "[WindowPlacement]\nLeft=-30000\nTop=90000\n");
+TEST_F(FormPlacementTest, aPlaceThatNoLongerFitsComesBackWholeOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint lowerRight = area.bottomRight() - QPoint(form.width(), form.height()) + QPoint(1, 1);
+    struct Case {
+        const char* stored;
+        QPoint expected;
+    };
+    for (const auto& [stored, expected] : {Case{"Left=-30000\nTop=90000\n", {area.left(), lowerRight.y()}},
+                                           Case{"Left=5000\nTop=5000\n", lowerRight}}) {
+        SCOPED_TRACE(stored);
+        folder.Write("Orvalo.INI", std::string("[WindowPlacement]\n") + stored);
+        FormPlacement restore(&form, QStringLiteral("WindowPlacement"));
+        restore.setIniFileName(placement.iniFileName());
+        restore.RestorePlacement();
+        EXPECT_EQ(form.pos(), expected);
+    }
+}
+
+TEST_F(FormPlacementTest, onAWindowSystemThatPlacesWindowsItselfNothingIsRestoredOrStored) {
+    shell::SetProgramPlacesWindowsForTesting(false);
+    const std::string stored = "[WindowPlacement]\nLeft=40\nTop=50\n";
+    folder.Write("Orvalo.INI", stored);
+    form.move(0, 0);
     placement.RestorePlacement();
-    EXPECT_EQ(form.pos(), Centre());
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    placement.SavePlacement();
+    EXPECT_EQ(folder.Read("Orvalo.INI"), stored);
 }
 
 TEST_F(FormPlacementTest, savesOnceAndKeepsTheRestOfTheSettingsFile) {

@@ -1,0 +1,144 @@
+"""The desk's place on the screen, under a window manager that frames it (openbox) and without one: the
+first run centres it, and each start puts it back exactly where the last run left it, however often it
+closes and starts, hides in the tray or comes back from it."""
+
+import unittest
+
+from orvalo_e2e import (Display, EndToEndTest, ProgramFolder, TrayHost, WindowManager, read_ini,
+                        wait_until)
+
+MAIN_TITLE = "Orvalo v1.1"
+SCREEN = (1024, 768)  # the test display's only screen; no panel reserves any of it
+
+
+def centred(size):
+    return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2
+
+
+class PlaceTest(EndToEndTest):
+    def stored_place(self):
+        values = read_ini(self.program.path("Orvalo.INI"))
+        return int(values["windowplacement", "left"]), int(values["windowplacement", "top"])
+
+    def store_place(self, left, top):
+        with open(self.program.path("Orvalo.INI"), "w", encoding="utf-8") as file:
+            file.write(f"[WindowPlacement]\nLeft={left}\nTop={top}\n")
+
+    def start(self, *args):
+        process = self.program.start(self.processes, *args, display=self.display)
+        window = wait_until(lambda: self.windows.shown_windows(MAIN_TITLE), "the desk to show")[0]
+        self.program.wait_ready(process)
+        return process, window
+
+    def finish(self, process):
+        self.assertEqual(self.wait_exit(process), 0, self.program.output())
+
+
+class UnderAWindowManager(PlaceTest):
+    def setUp(self):
+        super().setUp()
+        self.display = Display(self.processes, self.root)
+        self.wm = WindowManager(self.processes, self.display, self.root)
+        self.tray = TrayHost(self.processes, self.display, self.root)
+        self.program = ProgramFolder(self.root)
+        self.windows = self.wm
+
+    def corner(self, window):
+        frame = self.wm.settled_frame(window)
+        return frame["x"], frame["y"]
+
+    def close(self, process, window):
+        self.wm.click_close_button(window)
+        self.finish(process)
+
+    def test_theFirstRunIsCentredAndThePlaceHoldsOverRestartsAndTheTray(self):
+        process, window = self.start()
+        frame = self.wm.settled_frame(window)
+        self.assertEqual((frame["x"], frame["y"]), centred((frame["width"], frame["height"])))
+        self.assertEqual(frame["height"], 350)
+        self.wm.drag_caption(window, -150, 120)
+        wait_until(lambda: self.wm.frame(window)["y"] > frame["y"] + 100, "the drag to move the desk")
+        place = self.corner(window)
+        self.close(process, window)
+        self.assertEqual(self.stored_place(), place)
+
+        for run in range(3):
+            with self.subTest(run=run):
+                process, window = self.start()
+                self.assertEqual(self.corner(window), place)
+                if run == 1:
+                    # The window manager's minimise hides the desk in the tray; the icon brings it back.
+                    self.display.xdotool("windowminimize", str(window))
+                    wait_until(lambda: not self.display.is_shown(window), "the desk to hide")
+                    icon = wait_until(lambda: self.tray.embedded_icon("Orvalo"), "the tray icon")
+                    self.display.xdotool("mousemove", "--window", str(icon), "8", "8",
+                                         "click", "--repeat", "2", "--delay", "80", "1")
+                    wait_until(lambda: self.display.is_shown(window), "the desk to show again")
+                    self.assertEqual(self.corner(window), place)
+                self.close(process, window)
+                self.assertEqual(self.stored_place(), place)
+
+    def test_aHideStartComesBackFromTheTrayWhereItWas(self):
+        self.store_place(100, 150)
+        process, window = self.start("HIDE")
+        self.assertEqual(self.corner(window), (100, 150))
+        wait_until(lambda: not self.display.is_shown(window), "the desk to hide")
+        icon = wait_until(lambda: self.tray.embedded_icon("Orvalo"), "the tray icon")
+        self.display.xdotool("mousemove", "--window", str(icon), "8", "8",
+                             "click", "--repeat", "2", "--delay", "80", "1")
+        wait_until(lambda: self.display.is_shown(window), "the desk to show again")
+        self.assertEqual(self.corner(window), (100, 150))
+        self.close(process, window)
+        self.assertEqual(self.stored_place(), (100, 150))
+
+    def test_aPlaceOffTheScreenComesBackWholeAndTheAboutBoxOpensCentred(self):
+        self.store_place(-5000, 5000)
+        process, window = self.start()
+        frame = self.wm.settled_frame(window)
+        self.assertEqual((frame["x"], frame["y"]), (0, SCREEN[1] - frame["height"]))
+
+        self.display.focus(window)
+        self.display.xdotool("key", "alt+h", "a")
+        box = wait_until(lambda: self.wm.boxes_of(window), "the About box")[0]
+        box_frame = self.wm.settled_frame(box)
+        self.assertEqual((box_frame["x"], box_frame["y"]), centred((box_frame["width"], box_frame["height"])))
+        self.display.focus(box)
+        self.display.xdotool("key", "Return")
+        wait_until(lambda: not self.display.is_shown(box), "the About box to close")
+        self.close(process, window)
+
+
+class WithoutAWindowManager(PlaceTest):
+    def setUp(self):
+        super().setUp()
+        self.display = Display(self.processes, self.root)
+        self.program = ProgramFolder(self.root)
+        self.windows = self.display
+
+    def corner(self, window):
+        place = self.display.window(window)
+        return place["x"], place["y"]
+
+    def exit(self, process, window):
+        self.display.focus(window)
+        self.display.xdotool("key", "alt+f", "x")
+        self.finish(process)
+
+    def test_theFirstRunIsCentredAndThePlaceHoldsOverRestarts(self):
+        process, window = self.start()
+        place = self.display.window(window)
+        self.assertEqual((place["x"], place["y"]), centred((place["width"], place["height"])))
+        self.display.xdotool("windowmove", "--sync", str(window), "200", "120")
+        self.exit(process, window)
+        self.assertEqual(self.stored_place(), (200, 120))
+
+        for run in range(2):
+            with self.subTest(run=run):
+                process, window = self.start()
+                self.assertEqual(self.corner(window), (200, 120))
+                self.exit(process, window)
+                self.assertEqual(self.stored_place(), (200, 120))
+
+
+if __name__ == "__main__":
+    unittest.main()
