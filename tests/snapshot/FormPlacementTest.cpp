@@ -4,6 +4,7 @@
 #include "shell/WindowPlace.h"
 #include "support/gui/TempProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -36,6 +37,40 @@ TEST_F(FormPlacementTest, firstRunWithoutStoredPlacementIsCentred) {
     form.move(3, 4);
     placement.RestorePlacement();
     EXPECT_EQ(form.pos(), Centre());
+}
+
+// Shown, the form gets a frame from the window system (the offscreen one draws a small one at once).
+TEST_F(FormPlacementTest, theShownFrameGoesToTheStoredCornerOrIsCentred) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* settings;
+        std::optional<QPoint> corner; // none: centred
+    };
+    for (const auto& [settings, corner] :
+         {Case{"[WindowPlacement]\nLeft=40\nTop=50\n", QPoint(40, 50)}, Case{"", std::nullopt}}) {
+        SCOPED_TRACE(settings);
+        folder.Write("Orvalo.INI", settings);
+        QWidget shown;
+        shown.setFixedSize(476, 300);
+        FormPlacement store(&shown, QStringLiteral("WindowPlacement"));
+        store.setIniFileName(placement.iniFileName());
+        store.RestorePlacement();
+        shown.show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(shown.frameGeometry(), shown.geometry());
+        if (corner) {
+            EXPECT_EQ(shown.frameGeometry().topLeft(), *corner);
+        } else {
+            EXPECT_EQ(shown.frameGeometry().topLeft(),
+                      area.topLeft() + QPoint((area.width() - shown.frameGeometry().width()) / 2,
+                                              (area.height() - shown.frameGeometry().height()) / 2));
+        }
+        store.SavePlacement();
+        const auto saved = platform::ProfileDocument::Load(folder.FilePath("Orvalo.INI"));
+        EXPECT_EQ(
+            QPoint(saved.GetInt("WindowPlacement", "Left", -1), saved.GetInt("WindowPlacement", "Top", -1)),
+            shown.frameGeometry().topLeft());
+    }
 }
 
 TEST_F(FormPlacementTest, restoresTheStoredPositionOnlyAtTheFirstShow) {
