@@ -287,9 +287,19 @@ class WindowManager:
         return {"x": place["x"] - left, "y": place["y"] - top, "width": place["width"] + left + right,
                 "height": place["height"] + top + bottom}
 
+    def frame_when(self, window_id, placed, timeout=15.0):
+        """The frame once `placed(frame)` holds, or as it is after `timeout` seconds (None if there is none):
+        a program may correct its window's place right after the window manager has framed it."""
+        deadline = time.monotonic() + timeout
+        frame = None
+        while True:
+            frame = self.frame(window_id) or frame
+            if (frame is not None and placed(frame)) or time.monotonic() > deadline:
+                return frame
+            time.sleep(0.05)
+
     def settled_frame(self, window_id):
-        """The frame once it has stayed put for a moment: the program may correct its place right after the
-        window manager has framed the window."""
+        """The frame once it has stayed put for a moment, as after the user moved it."""
         previous = [None]
 
         def same_twice():

@@ -11,6 +11,14 @@ MAIN_TITLE = "Orvalo v1.1"
 SCREEN = (1024, 768)  # the test display's only screen; no panel reserves any of it
 
 
+def corner_of(frame):
+    return frame["x"], frame["y"]
+
+
+def size_of(frame):
+    return frame["width"], frame["height"]
+
+
 def centred(size):
     return (SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2
 
@@ -43,9 +51,14 @@ class UnderAWindowManager(PlaceTest):
         self.program = ProgramFolder(self.root)
         self.windows = self.wm
 
-    def corner(self, window):
-        frame = self.wm.settled_frame(window)
-        return frame["x"], frame["y"]
+    def corner(self, window, expected):
+        """The frame's corner once it is at `expected`, or where it is after a while."""
+        frame = self.wm.frame_when(window, lambda frame: corner_of(frame) == expected)
+        return corner_of(frame) if frame else None
+
+    def centred_frame(self, window):
+        """The frame once it is centred, or as it is after a while."""
+        return self.wm.frame_when(window, lambda frame: corner_of(frame) == centred(size_of(frame)))
 
     def close(self, process, window):
         self.wm.click_close_button(window)
@@ -53,19 +66,19 @@ class UnderAWindowManager(PlaceTest):
 
     def test_theFirstRunIsCentredAndThePlaceHoldsOverRestartsAndTheTray(self):
         process, window = self.start()
-        frame = self.wm.settled_frame(window)
-        self.assertEqual((frame["x"], frame["y"]), centred((frame["width"], frame["height"])))
+        frame = self.centred_frame(window)
+        self.assertEqual(corner_of(frame), centred(size_of(frame)))
         self.assertEqual(frame["height"], 350)
         self.wm.drag_caption(window, -150, 120)
         wait_until(lambda: self.wm.frame(window)["y"] > frame["y"] + 100, "the drag to move the desk")
-        place = self.corner(window)
+        place = corner_of(self.wm.settled_frame(window))
         self.close(process, window)
         self.assertEqual(self.stored_place(), place)
 
         for run in range(3):
             with self.subTest(run=run):
                 process, window = self.start()
-                self.assertEqual(self.corner(window), place)
+                self.assertEqual(self.corner(window, place), place)
                 if run == 1:
                     # The window manager's minimise hides the desk in the tray; the icon brings it back.
                     self.display.xdotool("windowminimize", str(window))
@@ -74,34 +87,34 @@ class UnderAWindowManager(PlaceTest):
                     self.display.xdotool("mousemove", "--window", str(icon), "8", "8",
                                          "click", "--repeat", "2", "--delay", "80", "1")
                     wait_until(lambda: self.display.is_shown(window), "the desk to show again")
-                    self.assertEqual(self.corner(window), place)
+                    self.assertEqual(self.corner(window, place), place)
                 self.close(process, window)
                 self.assertEqual(self.stored_place(), place)
 
     def test_aHideStartComesBackFromTheTrayWhereItWas(self):
         self.store_place(100, 150)
         process, window = self.start("HIDE")
-        self.assertEqual(self.corner(window), (100, 150))
+        self.assertEqual(self.corner(window, (100, 150)), (100, 150))
         wait_until(lambda: not self.display.is_shown(window), "the desk to hide")
         icon = wait_until(lambda: self.tray.embedded_icon("Orvalo"), "the tray icon")
         self.display.xdotool("mousemove", "--window", str(icon), "8", "8",
                              "click", "--repeat", "2", "--delay", "80", "1")
         wait_until(lambda: self.display.is_shown(window), "the desk to show again")
-        self.assertEqual(self.corner(window), (100, 150))
+        self.assertEqual(self.corner(window, (100, 150)), (100, 150))
         self.close(process, window)
         self.assertEqual(self.stored_place(), (100, 150))
 
     def test_aPlaceOffTheScreenComesBackWholeAndTheAboutBoxOpensCentred(self):
         self.store_place(-5000, 5000)
         process, window = self.start()
-        frame = self.wm.settled_frame(window)
-        self.assertEqual((frame["x"], frame["y"]), (0, SCREEN[1] - frame["height"]))
+        whole = self.wm.frame_when(window, lambda frame: corner_of(frame) == (0, SCREEN[1] - frame["height"]))
+        self.assertEqual(corner_of(whole), (0, SCREEN[1] - whole["height"]))
 
         self.display.focus(window)
         self.display.xdotool("key", "alt+h", "a")
         box = wait_until(lambda: self.wm.boxes_of(window), "the About box")[0]
-        box_frame = self.wm.settled_frame(box)
-        self.assertEqual((box_frame["x"], box_frame["y"]), centred((box_frame["width"], box_frame["height"])))
+        box_frame = self.centred_frame(box)
+        self.assertEqual(corner_of(box_frame), centred(size_of(box_frame)))
         self.display.focus(box)
         self.display.xdotool("key", "Return")
         wait_until(lambda: not self.display.is_shown(box), "the About box to close")
