@@ -110,15 +110,25 @@ class UnderAWindowManager(PlaceTest):
         whole = self.wm.frame_when(window, lambda frame: corner_of(frame) == (0, SCREEN[1] - frame["height"]))
         self.assertEqual(corner_of(whole), (0, SCREEN[1] - whole["height"]))
 
-        self.display.focus(window)
-        self.display.xdotool("key", "alt+h", "a")
-        box = wait_until(lambda: self.wm.boxes_of(window), "the About box")[0]
+        box = self.open_about_box(window)
         box_frame = self.centred_frame(box)
         self.assertEqual(corner_of(box_frame), centred(size_of(box_frame)))
+        self.close_box(box)
+        # The second time it opens where it was.
+        box = self.open_about_box(window)
+        self.assertEqual(self.corner(box, corner_of(box_frame)), corner_of(box_frame))
+        self.close_box(box)
+        self.close(process, window)
+
+    def open_about_box(self, window):
+        self.display.focus(window)
+        self.display.xdotool("key", "alt+h", "a")
+        return wait_until(lambda: self.wm.boxes_of(window), "the About box")[0]
+
+    def close_box(self, box):
         self.display.focus(box)
         self.display.xdotool("key", "Return")
         wait_until(lambda: not self.display.is_shown(box), "the About box to close")
-        self.close(process, window)
 
 
 class WithoutAWindowManager(PlaceTest):
