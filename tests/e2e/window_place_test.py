@@ -70,7 +70,7 @@ class UnderAWindowManager(PlaceTest):
         self.assertEqual(corner_of(frame), centred(size_of(frame)))
         self.assertEqual(frame["height"], 350)
         self.wm.drag_caption(window, -150, 120)
-        wait_until(lambda: self.wm.frame(window)["y"] > frame["y"] + 100, "the drag to move the desk")
+        wait_until(lambda: (self.wm.frame(window) or frame)["y"] > frame["y"] + 100, "the drag to move the desk")
         place = corner_of(self.wm.settled_frame(window))
         self.close(process, window)
         self.assertEqual(self.stored_place(), place)
