@@ -10,6 +10,7 @@
 #include "snapshot/SnapshotKeys.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -108,6 +109,7 @@ void TfrmMain::trayIconDblClick() {
     if (isVisible()) {
         return;
     }
+    trayReturn_.PlaceAt(hiddenFrameCorner_, shell::FrameMargins(*this));
     show();
     raise();
     activateWindow();
@@ -129,6 +131,7 @@ bool TfrmMain::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         FitOuterHeight(*this);
         frmPlacement->FrameMayHaveChanged();
+        trayReturn_.FrameMayHaveChanged();
     }
     return QMainWindow::event(e);
 }
@@ -151,6 +154,13 @@ void TfrmMain::showEvent(QShowEvent* e) {
     // report activation differently, offscreen and a display without a window manager not at all.
     if (!activated_) {
         QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous()) {
+        hiddenFrameCorner_ = frameGeometry().topLeft();
     }
 }
 
