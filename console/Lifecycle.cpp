@@ -11,6 +11,7 @@
 #include "snapshot/SnapshotKeys.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSystemTrayIcon>
@@ -111,6 +112,7 @@ void TfrmMain::trayIconDblClick() {
     if (isVisible()) {
         return;
     }
+    trayReturn_.PlaceAt(hiddenFrameCorner_, shell::FrameMargins(*this));
     show();
     raise();
     activateWindow();
@@ -133,11 +135,23 @@ void TfrmMain::AboutOrvalo1Click() {
 
 bool TfrmMain::event(QEvent* e) {
     // The window system frames the window after it is mapped; its frame is known by the time the window
-    // first becomes active or is moved.
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) {
+    // first becomes active, is moved or resized. The height fits the frame first, so that the restored
+    // place is settled with the frame's final size.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         FitOuterHeight(*this);
+        frmPlacement->FrameMayHaveChanged();
+        trayReturn_.FrameMayHaveChanged();
     }
     return QMainWindow::event(e);
+}
+
+void TfrmMain::setVisible(bool visible) {
+    // The place is restored before the window system has the window: a position given then is the frame's
+    // top-left corner, so the window manager puts the frame exactly there.
+    if (visible && !isVisible()) {
+        frmPlacement->RestorePlacement();
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TfrmMain::showEvent(QShowEvent* e) {
@@ -145,11 +159,17 @@ void TfrmMain::showEvent(QShowEvent* e) {
     if (e->spontaneous()) {
         return;
     }
-    frmPlacement->RestorePlacement();
     // Activation is posted, so it runs once the window is on screen, on every window system alike: some
     // report activation differently, offscreen and a display without a window manager not at all.
     if (!activated_) {
         QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    if (!e->spontaneous()) {
+        hiddenFrameCorner_ = frameGeometry().topLeft();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Platform.h"
+#include "shell/FramePlacer.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     void hideTimerTimer();
     void Exit1Click();
     bool activated() const { return activated_; }
+    // The first show restores the window's place (the placement store) before the window is mapped.
+    void setVisible(bool visible) override;
 
     // Hiding, tray icon and About box.
     void FormKeyPress(QChar& key);
@@ -194,6 +197,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -203,6 +207,10 @@ private:
     void ConnectHandlers();
 
     platform::Platform& platform_;
+    // Where the frame was when the window hid, to bring it back there from the tray: a window manager lets
+    // go of a hidden window and may map it again anywhere around its old frame.
+    QPoint hiddenFrameCorner_;
+    shell::FramePlacer trayReturn_{this};
     bool activated_ = false;
     bool closed_ = false;
     bool channelOpened_ = false;   // the activation opened the driver channel; else no exit save

@@ -1,14 +1,13 @@
 #include "shell/about.h"
 
+#include "shell/WindowPlace.h"
 #include "widgets/DeskFont.h"
 #include "widgets/ProgramIcon.h"
 
+#include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace {
 
@@ -79,18 +78,22 @@ void TfrmAbout::btnOKClick() {
     reject();
 }
 
-void TfrmAbout::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Centred on the screen the first time; afterwards the box opens where the user left it.
-    if (placed_ || event->spontaneous()) {
-        return;
+void TfrmAbout::setVisible(bool visible) {
+    // Centred on the screen the first time; afterwards the box opens where the user left it. On a window
+    // system that places windows itself the compositor centres it on its owner.
+    if (visible && !placed_ && !isVisible() && shell::ProgramPlacesWindows()) {
+        placed_ = true;
+        // The owner's window manager frames the box alike; once the box is framed, the placer checks.
+        placer_.Centre(parentWidget() != nullptr ? shell::FrameMargins(*parentWidget()->window())
+                                                 : QMargins());
     }
-    placed_ = true;
-    const QScreen* screen =
-        parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    QDialog::setVisible(visible);
+}
+
+bool TfrmAbout::event(QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::WindowActivate) {
+        placer_.FrameMayHaveChanged();
     }
+    return QDialog::event(event);
 }

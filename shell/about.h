@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/FramePlacer.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -31,9 +33,13 @@ public:
     QPushButton* btnOK;
     QLabel* CardText;
 
+    // The first show centres the framed box on its owner's screen, before the box is mapped.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    shell::FramePlacer placer_{this};
     bool placed_ = false;
 };

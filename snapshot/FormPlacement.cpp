@@ -1,39 +1,16 @@
 #include "snapshot/FormPlacement.h"
 
 #include "platform/Profile.h"
+#include "shell/WindowPlace.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <string>
 #include <utility>
 
-namespace {
-
-// A stored position is used only when the window would still appear on one of today's screens (a monitor may
-// have gone since the last run).
-bool OnSomeScreen(const QRect& frame) {
-    const auto screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        if (screen->availableGeometry().intersects(frame)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QPoint CentredOn(const QScreen* screen, const QSize& frameSize) {
-    const QRect area = screen->availableGeometry();
-    return area.topLeft() +
-           QPoint((area.width() - frameSize.width()) / 2, (area.height() - frameSize.height()) / 2);
-}
-
-} // namespace
-
 FormPlacement::FormPlacement(QWidget* form, QString section)
-    : QObject(form), form_(form), section_(std::move(section)) {}
+    : QObject(form), form_(form), placer_(form), section_(std::move(section)) {}
 
 void FormPlacement::setIniFileName(const QString& iniFileName) {
     iniFileName_ = iniFileName;
@@ -56,23 +33,26 @@ void FormPlacement::RestorePlacement() {
         return;
     }
     restored_ = true;
+    if (!shell::ProgramPlacesWindows()) {
+        return;
+    }
     const std::string section = section_.toStdString();
     const auto document = platform::ProfileDocument::Load(snapshot::LocalPath(iniFileName_));
     const auto left = document.Get(section, snapshot::settings::kLeft);
     const auto top = document.Get(section, snapshot::settings::kTop);
-    const QSize frameSize = form_->frameGeometry().size();
+    // Nothing of the frame is known before the first show: without a window manager there is none, and with
+    // one the placer corrects the estimate once the window is framed.
     if (left && top) {
-        const QPoint stored(document.GetInt(section, snapshot::settings::kLeft, 0),
-                            document.GetInt(section, snapshot::settings::kTop, 0));
-        if (OnSomeScreen(QRect(stored, frameSize))) {
-            form_->move(stored);
-            return;
-        }
+        placer_.PlaceAt(QPoint(document.GetInt(section, snapshot::settings::kLeft, 0),
+                               document.GetInt(section, snapshot::settings::kTop, 0)),
+                        QMargins());
+    } else {
+        placer_.Centre(QMargins());
     }
-    const QScreen* screen = form_->screen() != nullptr ? form_->screen() : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        form_->move(CentredOn(screen, frameSize));
-    }
+}
+
+void FormPlacement::FrameMayHaveChanged() {
+    placer_.FrameMayHaveChanged();
 }
 
 void FormPlacement::SavePlacement() {
@@ -80,11 +60,17 @@ void FormPlacement::SavePlacement() {
         return;
     }
     saved_ = true;
+    // A window system that places windows itself reports no place worth keeping; what an earlier run on
+    // another one stored stays for the next run there.
+    if (!shell::ProgramPlacesWindows()) {
+        return;
+    }
     const std::string path = snapshot::LocalPath(iniFileName_);
     const std::string section = section_.toStdString();
+    const QPoint corner = form_->frameGeometry().topLeft();
     auto document = platform::ProfileDocument::Load(path);
-    document.Set(section, snapshot::settings::kLeft, std::to_string(form_->x()));
-    document.Set(section, snapshot::settings::kTop, std::to_string(form_->y()));
+    document.Set(section, snapshot::settings::kLeft, std::to_string(corner.x()));
+    document.Set(section, snapshot::settings::kTop, std::to_string(corner.y()));
     // The position is a convenience; a settings file that cannot be written is not worth a message.
     document.Save(path);
 }

@@ -241,6 +241,94 @@ class TrayHost:
         return int(match.group(1), 16) if match else None
 
 
+class WindowManager:
+    """openbox, a window manager that frames every window (a 1-pixel border and a caption), with the settings
+    it ships with: a home of its own keeps the user's out."""
+
+    def __init__(self, processes, display, folder):
+        self.display = display
+        home = os.path.join(folder, "openbox-home")
+        os.makedirs(home, exist_ok=True)
+        env = display.env(os.environ)
+        env.update({"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config")})
+        with open(os.path.join(folder, "openbox.log"), "wb") as log:
+            processes.start([tool("openbox"), "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        wait_until(self._running, "the window manager to start")
+
+    def _running(self):
+        text = self.display.run(tool("xprop"), "-root", "_NET_SUPPORTING_WM_CHECK", check=False).stdout
+        return "window id" in text
+
+    def shown_windows(self, title):
+        """The shown windows with exactly this title, framed or not (a framed window is not the screen's
+        child but its frame's)."""
+        result = self.display.run(tool("xdotool"), "search", "--onlyvisible", "--name",
+                                  "^" + re.escape(title) + "$", check=False)
+        return [int(window_id) for window_id in result.stdout.split()]
+
+    def boxes_of(self, owner):
+        """The shown boxes titled "Orvalo" that belong to the owner window."""
+        return [window_id for window_id in self.shown_windows("Orvalo")
+                if self.display.transient_for(window_id) == owner]
+
+    def frame_extents(self, window_id):
+        """(left, right, top, bottom) of the frame around a window, or None while it has not framed it."""
+        text = self.display.run(tool("xprop"), "-id", str(window_id), "_NET_FRAME_EXTENTS", check=False).stdout
+        match = re.search(r"=\s*(\d+), (\d+), (\d+), (\d+)", text)
+        return tuple(int(value) for value in match.groups()) if match else None
+
+    def frame(self, window_id):
+        """The frame's absolute place and size, {x, y, width, height}, or None while there is none."""
+        extents = self.frame_extents(window_id)
+        place = self.display.window_if_there(window_id)
+        if extents is None or place is None or not place["mapped"]:
+            return None
+        left, right, top, bottom = extents
+        return {"x": place["x"] - left, "y": place["y"] - top, "width": place["width"] + left + right,
+                "height": place["height"] + top + bottom}
+
+    def frame_when(self, window_id, placed, timeout=15.0):
+        """The frame once `placed(frame)` holds, or as it is after `timeout` seconds (None if there is none):
+        a program may correct its window's place right after the window manager has framed it."""
+        deadline = time.monotonic() + timeout
+        frame = None
+        while True:
+            frame = self.frame(window_id) or frame
+            if (frame is not None and placed(frame)) or time.monotonic() > deadline:
+                return frame
+            time.sleep(0.05)
+
+    def settled_frame(self, window_id):
+        """The frame once it has stayed put for a moment, as after the user moved it."""
+        previous = [None]
+
+        def same_twice():
+            current = self.frame(window_id)
+            stable = current is not None and current == previous[0]
+            previous[0] = current
+            if not stable:
+                time.sleep(0.3)
+            return current if stable else None
+
+        return wait_until(same_twice, "the window's frame to settle")
+
+    def drag_caption(self, window_id, dx, dy):
+        """Moves a window as a user does: a drag on its caption."""
+        frame = self.frame(window_id)
+        x, y = frame["x"] + frame["width"] // 3, frame["y"] + 8
+        self.display.xdotool("mousemove", str(x), str(y), "mousedown", "1")
+        for step in (1, 2, 3, 4):
+            self.display.xdotool("mousemove", str(x + dx * step // 4), str(y + dy * step // 4))
+            time.sleep(0.05)
+        self.display.xdotool("mouseup", "1")
+
+    def click_close_button(self, window_id):
+        """A click on the caption's close button, the rightmost one."""
+        frame = self.frame(window_id)
+        self.display.xdotool("mousemove", str(frame["x"] + frame["width"] - 10), str(frame["y"] + 10),
+                             "click", "1")
+
+
 def read_ini(path):
     """The keys of an INI file as {(section, key): value}, names lower-cased as Orvalo matches them."""
     values = {}

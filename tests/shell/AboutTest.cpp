@@ -16,7 +16,10 @@ protected:
     // Shows the box modally and closes it with `close` once it is up; returns the dialog's result.
     int ShowAndClose(const std::function<void()>& close) {
         QTimer::singleShot(0, &about, [&] {
+            // Whatever the window system does as the box shows (framing it) is done.
+            QCoreApplication::processEvents();
             shownAt = about.pos();
+            shownFrame = about.frameGeometry();
             shownModal = about.isVisible() && about.isModal();
             close();
         });
@@ -25,6 +28,7 @@ protected:
 
     TfrmAbout about;
     QPoint shownAt;
+    QRect shownFrame;
     bool shownModal = false;
 };
 
@@ -90,8 +94,9 @@ TEST_F(AboutTest, opensCentredFirstThenWhereItWasAndClosesAsCancel) {
     EXPECT_EQ(ShowAndClose([&] { about.btnOK->click(); }), QDialog::Rejected);
     EXPECT_TRUE(shownModal);
     EXPECT_FALSE(about.isVisible());
+    // Centred as the framed box.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((about.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    EXPECT_LE((shownFrame.center() - screen.center()).manhattanLength(), 2);
 
     about.move(40, 30);
     EXPECT_EQ(ShowAndClose([&] { about.close(); }), QDialog::Rejected);
