@@ -60,6 +60,7 @@ void TfrmMain::FormActivate() {
     channelOpened_ = true;
     Ac97::Initialize();
     StartupRestore();
+    WatchCard();
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (app::StartHidden || app::ExitAfterStart) {
         hideTimer->start();
@@ -74,6 +75,7 @@ void TfrmMain::FormClose() {
     if (channelOpened_) {
         ExitSave();
     }
+    UnwatchCard();
     Ac97::Close();
     WriteSettings();
 }
