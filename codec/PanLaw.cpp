@@ -38,10 +38,6 @@ bool PanToLevels(int level, int pan, int* left, int* right) {
     return true;
 }
 
-} // namespace Ac97
-
-namespace Ac97 {
-
 bool LevelsToPan(int left, int right, int* level, int* pan) {
     if (level == nullptr || pan == nullptr || left < 0 || right < 0) {
         return false;
