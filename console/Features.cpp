@@ -79,18 +79,21 @@ void TfrmMain::Show3DMode(int level) {
     threeDee->setTag(level);
 }
 
-void TfrmMain::FollowFeatures(std::uint16_t flags, int depth) {
-    const bool loopbackOn = (flags & LoopbackBit) != 0;
-    if (loopback->tag() != (loopbackOn ? 1 : 0)) {
-        ShowLoopback(loopbackOn);
+void TfrmMain::FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth) {
+    // A feature is shown only when the card's own value of it changed since the desk last looked.
+    const auto bit = [](std::uint16_t value, std::uint16_t mask) { return (value & mask) != 0 ? 1 : 0; };
+    const int loopbackOn = bit(flags, LoopbackBit);
+    if (loopbackOn != bit(seenFlags, LoopbackBit) && loopback->tag() != loopbackOn) {
+        ShowLoopback(loopbackOn != 0);
     }
-    const int mic2 = (flags & Mic2Bit) != 0 ? 1 : 0;
-    if (micSelect->tag() != mic2) {
+    const int mic2 = bit(flags, Mic2Bit);
+    if (mic2 != bit(seenFlags, Mic2Bit) && micSelect->tag() != mic2) {
         ShowMicInput(mic2);
     }
     // The desk's modes are the depths with 3D on; 3D off, or on at depth 0, is "3D Off".
-    const int mode = (flags & ThreeDeeBit) != 0 ? depth : 0;
-    if (threeDee->tag() != mode) {
+    const int mode = bit(flags, ThreeDeeBit) != 0 ? depth : 0;
+    const int seenMode = bit(seenFlags, ThreeDeeBit) != 0 ? seenDepth : 0;
+    if (mode != seenMode && threeDee->tag() != mode) {
         Show3DMode(mode);
     }
 }

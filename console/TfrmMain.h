@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -233,5 +234,8 @@ private:
     void HoldControl(QWidget* control, Qt::MouseButton button);
     void ReleaseControl(Qt::MouseButton button);
     void FollowRecordSource(int source);
-    void FollowFeatures(std::uint16_t flags, int depth);
+    void FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth);
+    // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
+    // since is shown: a write the card did not take (a failing card) leaves the control where it was put.
+    std::vector<int> seenCard_;
 };

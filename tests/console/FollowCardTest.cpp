@@ -201,6 +201,20 @@ TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArr
     EXPECT_EQ(fader->value(), under(60));
 }
 
+TEST_F(FollowCardTest, aWriteTheCardDidNotTakeLeavesTheControlWhereTheUserPutIt) {
+    card.failWhen = [](const FakeCard::Request& r) {
+        return r.write && r.port == Ac97::PORT_CODEC_DATA && r.reg == reg::Line;
+    };
+    window.LineSlider->setValue(10);
+    window.lineMute->setStateOn(true);
+    ASSERT_EQ(card.reg(reg::Line), 0x0000);
+
+    Outside(reg::Cd, 0x0808); // any change wakes the desk, which reads every register again
+    EXPECT_EQ(window.cdSlider->value(), 23);
+    EXPECT_EQ(window.LineSlider->value(), 10);
+    EXPECT_TRUE(window.lineMute->stateOn());
+}
+
 TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {
     card.setReg(reg::Cd, 0x810C);
     card.Announce(); // not delivered before the save
