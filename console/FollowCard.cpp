@@ -6,7 +6,6 @@
 
 #include <QSignalBlocker>
 #include <QSocketNotifier>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
