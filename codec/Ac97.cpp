@@ -165,6 +165,16 @@ bool Initialize() {
     return reset;
 }
 
+int ChangeDescriptor() {
+    return channel ? channel->ChangeDescriptor() : -1;
+}
+
+void TakeChanges() {
+    if (channel) {
+        channel->TakeChanges();
+    }
+}
+
 void SetTickCount(TickCount newTickCount) {
     tickCount = newTickCount ? std::move(newTickCount) : TickCount(SteadyTickCount);
 }

@@ -56,6 +56,26 @@ int Get3DDepth();
 
 // Pan law: splits a level into left and right levels for a pan of -30..+30.
 bool PanToLevels(int level, int pan, int* left, int* right);
+// Its inverse over the pans a knob can show (the even pans -30..+30): the level is the louder side, the pan
+// the one whose law gives the quieter side exactly; where none does, the nearest pair, ties towards the
+// centre. False, writing nothing, when an output is missing or a side is negative.
+bool LevelsToPan(int left, int right, int* level, int* pan);
+
+// Following the card. A descriptor that polls readable when the card's registers may have changed, by any
+// program including this one; -1 while the channel is closed or when the card cannot tell.
+int ChangeDescriptor();
+// Consumes, without blocking, what made the descriptor readable; nothing while the channel is closed.
+void TakeChanges();
+
+// Reads of what the desk shows, for following the card. Unlike the getters above they report a failed
+// register read (false, outputs untouched), so a card that does not answer is never shown as all ones.
+// Levels are 0..31 (31 loudest), record gains 0..15; the 3D depth is bits 3..2 of its register.
+bool ReadDestination(int dest, int* left, int* right, bool* muted);
+bool ReadRecordGain(int* left, int* right, bool* muted);
+bool ReadRecordSource(int* source);
+bool ReadMicBoost(bool* on);
+bool ReadGeneralFlags(std::uint16_t* flags);
+bool Read3DDepth(int* depth);
 
 // Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text, caption).
 // Passing an empty function restores the default: the steady clock, and a box written to standard error.

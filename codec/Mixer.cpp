@@ -62,6 +62,12 @@ int Bit(std::uint16_t value, std::uint16_t bit) {
     return (value & bit) != 0 ? 1 : 0;
 }
 
+// A register read for following the card: nothing while the channel is closed, and a failed read is
+// reported rather than passed on as the all-ones fill.
+bool ReadReported(std::uint8_t reg, std::uint16_t* value) {
+    return IsChannelOpen() && ReadRegister(reg, value);
+}
+
 } // namespace
 
 bool SetDestinationVolume(int dest, int level, std::uint8_t sides) {
@@ -178,6 +184,65 @@ int Get3DDepth() {
     }
     // No mask: bits above the depth field come along, as a snapshot has always recorded them.
     return Read(k3DControl) >> 2;
+}
+
+bool ReadDestination(int dest, int* left, int* right, bool* muted) {
+    std::uint16_t value = 0;
+    if (!ValidDestination(dest) || !ReadReported(DestinationRegister(dest), &value)) {
+        return false;
+    }
+    *left = kMaxLevel - ((value >> 8) & 0x1F);
+    *right = kMaxLevel - (value & 0x1F);
+    *muted = (value & kMuteBit) != 0;
+    return true;
+}
+
+bool ReadRecordGain(int* left, int* right, bool* muted) {
+    std::uint16_t value = 0;
+    if (!ReadReported(kRecordGain, &value)) {
+        return false;
+    }
+    *left = (value >> 8) & 0x0F;
+    *right = value & 0x0F;
+    *muted = (value & kMuteBit) != 0;
+    return true;
+}
+
+bool ReadRecordSource(int* source) {
+    std::uint16_t value = 0;
+    if (!ReadReported(kRecordSelect, &value)) {
+        return false;
+    }
+    // The same field as GetRecordSource, so a snapshot and the desk agree on what is recorded.
+    *source = value & 0x000F;
+    return true;
+}
+
+bool ReadMicBoost(bool* on) {
+    std::uint16_t value = 0;
+    if (!ReadReported(kMicVolume, &value)) {
+        return false;
+    }
+    *on = (value & kMicBoostBit) != 0;
+    return true;
+}
+
+bool ReadGeneralFlags(std::uint16_t* flags) {
+    std::uint16_t value = 0;
+    if (!ReadReported(kGeneralPurpose, &value)) {
+        return false;
+    }
+    *flags = value;
+    return true;
+}
+
+bool Read3DDepth(int* depth) {
+    std::uint16_t value = 0;
+    if (!ReadReported(k3DControl, &value)) {
+        return false;
+    }
+    *depth = (value >> 2) & kMax3DDepth;
+    return true;
 }
 
 } // namespace Ac97

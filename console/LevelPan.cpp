@@ -107,6 +107,7 @@ void TfrmMain::volDoubleClick(widgets::Fader* sender) {
 }
 
 void TfrmMain::volMouseDown(widgets::Fader* sender, Qt::MouseButton button) {
+    HoldControl(sender, button);
     Helper::BeginSliderDrag(sender, button, platform_.pointer);
 }
 
@@ -116,6 +117,7 @@ void TfrmMain::volMouseMove(widgets::Fader* sender) {
 
 void TfrmMain::volMouseUp(widgets::Fader* sender, Qt::MouseButton button) {
     Helper::EndSliderDrag(sender, button, platform_.pointer);
+    ReleaseControl(button);
 }
 
 void TfrmMain::panDoubleClick(widgets::Knob* sender) {
@@ -124,6 +126,7 @@ void TfrmMain::panDoubleClick(widgets::Knob* sender) {
 }
 
 void TfrmMain::panMouseDown(widgets::Knob* sender, Qt::MouseButton button) {
+    HoldControl(sender, button);
     Helper::BeginKnobDrag(sender, button, platform_.pointer);
 }
 
@@ -136,6 +139,7 @@ void TfrmMain::panMouseMove(widgets::Knob* sender) {
 
 void TfrmMain::panMouseUp(widgets::Knob*, Qt::MouseButton button) {
     Helper::EndKnobDrag(button, platform_.pointer);
+    ReleaseControl(button);
 }
 
 void TfrmMain::ShowLevelReadout(widgets::Fader* fader) {

@@ -64,6 +64,7 @@ void TfrmMain::FormActivate() {
     trayIcon->setToolTip(QStringLiteral("Orvalo: ") + QString::fromStdString(driver::CardInUse().title));
     Ac97::Initialize();
     StartupRestore();
+    WatchCard();
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (app::StartHidden || app::ExitAfterStart) {
         hideTimer->start();
@@ -78,6 +79,7 @@ void TfrmMain::FormClose() {
     if (channelOpened_) {
         ExitSave();
     }
+    UnwatchCard();
     Ac97::Close();
     WriteSettings();
 }

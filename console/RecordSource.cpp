@@ -75,18 +75,44 @@ bool TfrmMain::ConfirmRecordSource(QWidget* control) {
 }
 
 void TfrmMain::SelectRecordSource(QWidget* control) {
+    // The codec write comes before the change of look.
+    for (const RecordControl& entry : RecordControls(*this)) {
+        if (entry.control == control) {
+            Ac97::SetRecordSource(entry.source);
+        }
+    }
+    ShowRecordSource(control);
+}
+
+void TfrmMain::ShowRecordSource(QWidget* control) {
     const FlagScope selecting(recordSelecting_);
     recordSelectedByToggle_ = nullptr;
     for (const RecordControl& entry : RecordControls(*this)) {
         const bool chosen = entry.control == control;
-        if (chosen) {
-            Ac97::SetRecordSource(entry.source);
-        }
         if (auto* sw = qobject_cast<widgets::Switch*>(entry.control)) {
             sw->setStateOn(chosen);
         } else if (auto* button = qobject_cast<widgets::TextButton*>(entry.control)) {
             button->setFontColor(widgets::colorFromBgr(chosen ? SelectedMixColour : UnselectedMixColour));
             button->setTag(chosen ? 1 : 0);
+        }
+    }
+}
+
+void TfrmMain::FollowRecordSource(int source) {
+    // A source the desk has no control for (the codec's phone input, say) shows no control selected.
+    QWidget* wanted = nullptr;
+    for (const RecordControl& entry : RecordControls(*this)) {
+        if (entry.source == source) {
+            wanted = entry.control;
+        }
+    }
+    for (const RecordControl& entry : RecordControls(*this)) {
+        const auto* sw = qobject_cast<const widgets::Switch*>(entry.control);
+        const auto* button = qobject_cast<const widgets::TextButton*>(entry.control);
+        const bool shown = sw != nullptr ? sw->stateOn() : button->tag() != 0;
+        if (shown != (entry.control == wanted)) {
+            ShowRecordSource(wanted);
+            return;
         }
     }
 }

@@ -5,9 +5,12 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class QAction;
 class QMenu;
+class QSocketNotifier;
 class QSystemTrayIcon;
 class QTimer;
 class FormPlacement;
@@ -88,6 +91,19 @@ public:
     void SetLoopback(bool on);
     void SetMicInput(int mic2);
     void Set3DMode(int level);
+
+    // Following the card: changes made by other programs (or echoed back by the card) are shown on the
+    // desk without asking and without writing the card.
+    void WatchCard();   // after the activation's restore: wakes on the card's change descriptor
+    void UnwatchCard(); // before the channel closes
+    void cardChanged();
+    // Reads the registers the desk shows and shows every field that differs; writes nothing.
+    void FollowCard();
+    // The look of a record source, loopback, mic input or 3D mode, without the codec write.
+    void ShowRecordSource(QWidget* control);
+    void ShowLoopback(bool on);
+    void ShowMicInput(int mic2);
+    void Show3DMode(int level);
 
     // Channel labels.
     void textEditDblClick(widgets::StripLabel* sender);
@@ -218,4 +234,16 @@ private:
     // The record switch whose left-press toggle already selected the source; the mouseDown of the same
     // press then has nothing left to do.
     widgets::Switch* recordSelectedByToggle_ = nullptr;
+    QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
+    // The fader or knob under a held left button: a change from the card does not move it under the
+    // pointer, and is looked at again when the button is released.
+    QWidget* heldControl_ = nullptr;
+    bool followDeferred_ = false;
+    void HoldControl(QWidget* control, Qt::MouseButton button);
+    void ReleaseControl(Qt::MouseButton button);
+    void FollowRecordSource(int source);
+    void FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth);
+    // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
+    // since is shown: a write the card did not take (a failing card) leaves the control where it was put.
+    std::vector<int> seenCard_;
 };

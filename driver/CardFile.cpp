@@ -151,6 +151,10 @@ void CardFile::Unlock() {
     LockFile(fd_, LOCK_UN);
 }
 
+void CardFile::AnnounceChange() {
+    futimens(fd_, nullptr);
+}
+
 bool CardFile::Replace(const char* what) {
     std::cerr << "orvalo: the card state " << path_.string() << ' ' << what << "; starting a power-on card\n";
     // Written through the file, not the mapping: the mapping may lie past the end of a short file.

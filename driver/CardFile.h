@@ -25,13 +25,18 @@ public:
     CardFile& operator=(const CardFile&) = delete;
 
     // Runs `use(CardState&)` on the state under the lock. False, without running it, when the state cannot
-    // be reached (the file was deleted and can no longer be re-created).
+    // be reached (the file was deleted and can no longer be re-created). An access that changed a codec
+    // register announces it (see CardWatch).
     template <typename Use> bool Access(Use&& use) {
         CardState* state = Lock();
         if (state == nullptr) {
             return false;
         }
+        const auto before = state->registers;
         use(*state);
+        if (state->registers != before) {
+            AnnounceChange();
+        }
         Unlock();
         return true;
     }
@@ -44,6 +49,9 @@ private:
     void Detach();
     CardState* Lock();
     void Unlock();
+    // Writes through the mapping are invisible to file watches, so a change touches the file's times,
+    // which a watch does see.
+    void AnnounceChange();
     // Reports the damage and writes a power-on card; false when the file cannot be rewritten.
     bool Replace(const char* what);
 

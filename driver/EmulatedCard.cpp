@@ -2,6 +2,7 @@
 
 #include "driver/CardFile.h"
 #include "driver/CardPorts.h"
+#include "driver/CardWatch.h"
 
 #include <iostream>
 
@@ -10,7 +11,8 @@ namespace {
 
 class EmulatedCardChannel : public DeviceChannel {
 public:
-    explicit EmulatedCardChannel(std::unique_ptr<CardFile> file) : file_(std::move(file)) {}
+    explicit EmulatedCardChannel(std::unique_ptr<CardFile> file)
+        : file_(std::move(file)), watch_(std::make_unique<CardWatch>(file_->Path())) {}
 
     bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
                  std::uint32_t outputLength) override {
@@ -22,12 +24,22 @@ public:
     }
 
     bool Close() override {
+        watch_.reset();
         file_.reset();
         return true;
     }
 
+    int ChangeDescriptor() override { return watch_ ? watch_->Descriptor() : -1; }
+
+    void TakeChanges() override {
+        if (watch_) {
+            watch_->Drain();
+        }
+    }
+
 private:
     std::unique_ptr<CardFile> file_;
+    std::unique_ptr<CardWatch> watch_;
 };
 
 } // namespace

@@ -88,6 +88,11 @@ bool TfrmMain::SaveSnapshot(const QString& pFilename) {
         return false;
     }
     const std::string path = snapshot::LocalPath(pFilename);
+    // The levels come from the controls: a change the card made that the desk has not been woken for yet
+    // is taken up first, so the file holds what the card holds.
+    if (cardNotifier_ != nullptr) {
+        cardChanged();
+    }
     // Every key lands in one replacement of the file: a failure leaves the old file whole, and the lines
     // this program does not know are carried over.
     ProfileDocument document = ProfileDocument::Load(path);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,11 +22,39 @@ public:
         return !card_.closeFails;
     }
 
+    int ChangeDescriptor() override { return card_.changeDescriptor(); }
+    void TakeChanges() override { card_.takeChanges(); }
+
 private:
     FakeCard& card_;
 };
 
 } // namespace
+
+FakeCard::~FakeCard() {
+    if (changeFd_ >= 0) {
+        close(changeFd_);
+    }
+}
+
+void FakeCard::EnableChangeNotice() {
+    if (changeFd_ < 0) {
+        changeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    }
+}
+
+void FakeCard::Announce() {
+    if (changeFd_ >= 0) {
+        eventfd_write(changeFd_, 1);
+    }
+}
+
+void FakeCard::takeChanges() {
+    eventfd_t count = 0;
+    if (changeFd_ >= 0) {
+        eventfd_read(changeFd_, &count);
+    }
+}
 
 bool FakeCard::Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
                        std::uint32_t outputLength) {
@@ -73,6 +103,7 @@ std::optional<std::uint32_t> FakeCard::Answer(const Request& request) {
             return 0;
         case Ac97::PORT_CODEC_DATA:
             setReg(latched_, static_cast<std::uint16_t>(request.value));
+            Announce();
             return 0;
         case Ac97::PORT_SETUP:
             setup_ = request.value;

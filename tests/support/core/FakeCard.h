@@ -85,6 +85,20 @@ public:
     std::vector<std::uint32_t> setupWrites() const;
     // Number of status reads (address-port reads) received, failed ones included.
     int statusPolls() const;
+    // Change notice, as a card that tells its programs about changes: off until a test turns it on. Then
+    // the channel's change descriptor is an event counter that every successful data-port write raises
+    // (the desk's own writes too, as a real card echoes them), and Announce() raises it for a change a test
+    // made with setReg, as another program would.
+    void EnableChangeNotice();
+    void Announce();
+    int changeDescriptor() const { return changeFd_; }
+    void takeChanges();
+
+    FakeCard() = default;
+    ~FakeCard();
+    FakeCard(const FakeCard&) = delete;
+    FakeCard& operator=(const FakeCard&) = delete;
+
     // Forgets the recorded requests and boxes; the registers and the poll numbering stay.
     void clearRecords() {
         requests.clear();
@@ -117,4 +131,5 @@ private:
     std::uint32_t setup_ = 0;
     std::uint8_t latched_ = 0;
     int polls_ = 0;
+    int changeFd_ = -1;
 };
