@@ -19,9 +19,9 @@ record switches, the codec's feature buttons and strip names edited in place.
 Every change becomes a change of one codec register through the card's driver.
 
 Snapshots of the whole desk are saved to and loaded from files, and the last
-desk is put back into the codec at every start; "orvalo EXIT" does only that,
-also without a display, for a login script. The card tool orvalo-card reads
-and writes the codec's registers.]])
+desk is put back into the codec at every start; the command orvalo EXIT does
+only that, also without a display, for a login script. The card tool
+orvalo-card reads and writes the codec's registers.]])
 
 # Installed as into /usr itself (DESTDIR staging), so that what the install works out from its prefix, such as
 # a path written into an installed file, is the package's /usr and not the staging folder.
