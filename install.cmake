@@ -1,7 +1,8 @@
 # Delivery as a Linux desktop program. `cmake --install` (prefix /usr/local unless told otherwise) puts the
 # two programs in bin/, the shipped Default.ovs in share/orvalo/ (where an installed Orvalo reads it, and by
 # which it knows itself installed), the desktop entry, the program icon in the hicolor theme and the man
-# pages, the AppStream metainfo by which software centres list Orvalo, and the copyright file.
+# pages, the user unit that restores the last desk at login, the AppStream metainfo by which software centres
+# list Orvalo, and the copyright file.
 
 install(FILES resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvalo)
 
@@ -16,6 +17,20 @@ if(TARGET orvalo)
   install(FILES resources/orvalo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES resources/org.example.orvalo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES resources/man/orvalo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+  # The unit starts the installed program by its full path, which only the install knows: `--prefix` may
+  # choose another prefix than the configured one. It is written straight into the install (DESTDIR
+  # included), so that installs into several prefixes at once never share a file. User units live in
+  # lib/systemd/user of the prefix.
+  install(CODE "
+    set(ORVALO_INSTALLED_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    cmake_path(ABSOLUTE_PATH ORVALO_INSTALLED_BINDIR BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+    set(restore_unit \"\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/orvalo-restore.service\")
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${restore_unit}\")
+    configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/resources/orvalo-restore.service.in\"
+                   \"\$ENV{DESTDIR}\${restore_unit}\" @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${restore_unit}\")")
 
   # The theme's fixed sizes are rendered at build time from the program's own drawings, by the renderer
   # that draws the icon in the window: the pixel-grid drawing for 16, the full one above.

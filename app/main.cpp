@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/Platform.h"
+#include "platform/gui/StandardErrorMessageBox.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
@@ -12,6 +14,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -46,9 +49,24 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
+    // Without a display every box, the exception display's too, goes to standard error instead.
+    const bool unattended = app::NobodyWatches(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (unattended) {
+        app::KeepQtMessagesOffStandardError();
+    }
+    platform::StandardErrorMessageBox boxesOnStandardError(std::cerr);
+    const auto showException = [&boxesOnStandardError, unattended](const QString& message) {
+        if (unattended) {
+            boxesOnStandardError.Show(nullptr, message, QStringLiteral("Orvalo"),
+                                      platform::MessageBox::Buttons::Ok);
+        } else {
+            app::ShowExceptionBox(message);
+        }
+    };
+
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
-    app::GuardedApplication application(argc, argv, app::ShowExceptionBox);
+    app::GuardedApplication application(argc, argv, showException);
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
@@ -59,18 +77,29 @@ int main(int argc, char** argv) {
     // The program ends when the console closes, not when its last visible window goes: the console may be
     // hidden in the notification area while a box closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    Ac97::SetMessageBox(ShowCodecBox);
+    platform::Platform& desktop = platform::DesktopPlatform();
+    platform::Platform platform{unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError)
+                                           : desktop.messageBox,
+                                desktop.pointer, desktop.fileDialogs, desktop.textMeasure};
+    if (unattended) {
+        Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
+            boxesOnStandardError.Write(text, caption);
+        });
+    } else {
+        Ac97::SetMessageBox(ShowCodecBox);
+    }
 
     fontConfig.wait();
     try {
-        auto* frmMain = new TfrmMain(platform::DesktopPlatform());
+        auto* frmMain = new TfrmMain(platform);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {
-        app::ShowExceptionBox(app::ExceptionMessage(exception));
+        showException(app::ExceptionMessage(exception));
     }
     Ac97::SetMessageBox({});
-    return 0;
+    // A run nobody watched tells a script whether anything went wrong; a person has seen the boxes.
+    return unattended && boxesOnStandardError.AnyWritten() ? 1 : 0;
 }

@@ -3,13 +3,11 @@ user's files in the user's configuration folder, never beside the installed exec
 
 import os
 import pwd
-import re
-import shutil
 import struct
 import subprocess
 import unittest
 
-from orvalo_e2e import PATIENCE, EndToEndTest, read_ini, tool
+from orvalo_e2e import PATIENCE, EndToEndTest, read_ini, readable_suppressions, tool
 
 ICON_SIZES = (16, 32, 48)
 
@@ -20,18 +18,6 @@ def png_size(path):
     if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", header[16:24])
-
-
-def readable_suppressions(options, folder):
-    """The leak checker's options of a sanitizer build with its suppressions file copied where another user
-    can read it: the source tree may lie in a folder private to the one who builds."""
-    match = re.search(r"suppressions=([^:]+)", options)
-    if not match:
-        return options
-    copy = os.path.join(folder, os.path.basename(match.group(1)))
-    shutil.copyfile(match.group(1), copy)
-    os.chmod(copy, 0o644)
-    return options.replace(match.group(0), "suppressions=" + copy)
 
 
 class Install(EndToEndTest):

@@ -256,6 +256,18 @@ def read_ini(path):
     return values
 
 
+def readable_suppressions(options, folder):
+    """The leak checker's options of a sanitizer build with its suppressions file copied where another user
+    can read it: the source tree may lie in a folder private to the one who builds."""
+    match = re.search(r"suppressions=([^:]+)", options)
+    if not match:
+        return options
+    copy = os.path.join(folder, os.path.basename(match.group(1)))
+    shutil.copyfile(match.group(1), copy)
+    os.chmod(copy, 0o644)
+    return options.replace(match.group(0), "suppressions=" + copy)
+
+
 class ProgramFolder:
     """The real orvalo copied into a temporary program folder, with a runtime folder (so an emulated card)
     and a home of its own, so that nothing of the user's is read or written."""

@@ -1,0 +1,27 @@
+#include "app/Unattended.h"
+
+#include <QtGlobal>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+bool NobodyWatches(const QString& platformRequest) {
+    const QString name = platformRequest.section(QLatin1Char(':'), 0, 0);
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
+void KeepQtMessagesOffStandardError() {
+    qInstallMessageHandler(DropQtNotices);
+}
+
+} // namespace app
