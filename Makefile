@@ -1,9 +1,13 @@
-# Orvalo: the two commands of the README.
+# Orvalo: the commands of the README.
 #   make run    install what is missing, build, start Orvalo on the emulated card
 #   make test   install what is missing, build, run every test, then again under ASan and UBSan
-# BUILD_TYPE is yours to choose (Debug, Release, RelWithDebInfo, or empty for the compiler's defaults).
+#   make package   install what is missing, build, make the Debian package PACKAGE_DIR/orvalo_*.deb
+# BUILD_TYPE is yours to choose (Debug, Release, RelWithDebInfo, MinSizeRel, or empty for the compiler's
+# defaults); BUILD_DIR is the build folder of `make build` and `make run`.
 
 BUILD_TYPE ?= RelWithDebInfo
+BUILD_DIR ?= build
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -12,11 +16,13 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	clang-14 libclang-rt-14-dev \
 	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 \
-	systemd
+	dpkg-dev file lintian appstream systemd
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+# Warnings are errors in the project's own checks only.
+CHECKS = -DORVALO_WERROR=ON
 
-.PHONY: deps build run test test-plain test-sanitized clean fuzz test-fuzz
+.PHONY: deps build run package test test-plain test-sanitized clean fuzz test-fuzz
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -28,21 +34,27 @@ deps:
 	fi
 
 build: deps
-	$(CONFIGURE) -B build
-	cmake --build build -j $(JOBS)
+	$(CONFIGURE) -B $(BUILD_DIR) -DORVALO_WERROR=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	./build/bin/orvalo
+	$(BUILD_DIR)/bin/orvalo
+
+# The package is built for /usr, in a folder of its own, so that `cmake --install build` keeps its prefix.
+package: deps
+	$(CONFIGURE) -B $(PACKAGE_DIR) -DCMAKE_INSTALL_PREFIX=/usr -DORVALO_WERROR=OFF -DORVALO_TESTS=OFF \
+	  -DORVALO_BENCH=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
 test: deps test-fuzz test-plain test-sanitized
 
 test-plain:
-	$(CONFIGURE) -B build
+	$(CONFIGURE) -B build $(CHECKS)
 	cmake --build build -j $(JOBS)
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 test-sanitized:
-	$(CONFIGURE) -B build-asan -DORVALO_SANITIZE=ON -DORVALO_BENCH=OFF
+	$(CONFIGURE) -B build-asan -DORVALO_SANITIZE=ON -DORVALO_BENCH=OFF $(CHECKS)
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
@@ -58,9 +70,9 @@ fuzz: deps
 	fuzz/run build-fuzz $(FUZZ_SECONDS)
 
 test-fuzz:
-	$(FUZZ_CONFIGURE)
+	$(FUZZ_CONFIGURE) $(CHECKS)
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run build-fuzz 30
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz $(BUILD_DIR) $(PACKAGE_DIR)

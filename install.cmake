@@ -1,7 +1,10 @@
 # Delivery as a Linux desktop program. `cmake --install` (prefix /usr/local unless told otherwise) puts the
 # two programs in bin/, the shipped Default.ovs in share/orvalo/ (where an installed Orvalo reads it, and by
 # which it knows itself installed), the desktop entry, the program icon in the hicolor theme and the man
-# pages, and the user unit that restores the last desk at login.
+# pages, the user unit that restores the last desk at login, the AppStream metainfo by which software centres
+# list Orvalo, and the copyright file.
+
+install(FILES resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvalo)
 
 if(TARGET orvalo-card)
   install(TARGETS orvalo-card RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -12,6 +15,7 @@ if(TARGET orvalo)
   install(TARGETS orvalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES resources/Default.ovs DESTINATION ${CMAKE_INSTALL_DATADIR}/orvalo)
   install(FILES resources/orvalo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES resources/org.example.orvalo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES resources/man/orvalo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   # The unit starts the installed program by its full path, which only the install knows: `--prefix` may

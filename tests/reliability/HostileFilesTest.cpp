@@ -41,8 +41,10 @@ std::string OneMegabyteLine() {
 
 std::string HundredThousandSections() {
     std::string text;
+    // Appended piece by piece: gcc 12 at -O3 takes "[" + std::string for an overlapping copy (a false
+    // -Wrestrict).
     for (int i = 0; i < 100000; ++i) {
-        text += "[" + std::to_string(i) + "]\n";
+        text.append("[").append(std::to_string(i)).append("]\n");
     }
     return text + "[VOLUMES]\nLine=17\n[LABELS]\nMic=Vox\n";
 }

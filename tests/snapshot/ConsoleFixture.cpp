@@ -45,9 +45,11 @@ std::string ButtonState(const widgets::TextButton* button) {
            std::to_string(button->tag());
 }
 
+// Formatted by Qt: gcc 12 at -O3 takes a text that starts with a literal, "'" + std::string, for an
+// overlapping copy (a false -Wrestrict).
 std::string LabelState(const widgets::StripLabel* label) {
-    return "'" + Text(label->caption()) + "' hint '" + Text(label->hint()) + "' " +
-           (label->alignment() == Qt::AlignLeft ? "left" : "centred");
+    const QLatin1String alignment(label->alignment() == Qt::AlignLeft ? "left" : "centred");
+    return QStringLiteral("'%1' hint '%2' %3").arg(label->caption(), label->hint(), alignment).toStdString();
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -387,9 +386,9 @@ TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
 
 TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsLine) {
     const std::string shipped = [] {
-        QFile file(QFileInfo(QStringLiteral(__FILE__))
-                       .dir()
-                       .filePath(QStringLiteral("../../resources/Default.ovs")));
+        // By the tests' source folder that Qt's test library is given: __FILE__ may be relative to a build
+        // folder (a compiler cache passes relative paths), and the test runs in another.
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/Default.ovs"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll().toStdString();
     }();
