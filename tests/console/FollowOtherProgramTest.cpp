@@ -66,7 +66,7 @@ protected:
     }
 
     // `orvalo-card` run as a process of its own while the event loop runs.
-    void Tool(const QStringList& args) { Run(BesideThisProgram("orvalo-card"), args); }
+    void Tool(const QStringList& args) { Run(BesideThisProgram("orvalo-card"), OnTheEmulatedCard(args)); }
 
     void Run(const QString& program, const QStringList& args) {
         QProcess tool;
