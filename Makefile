@@ -15,7 +15,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev libgl-dev libasound2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	clang-14 libclang-rt-14-dev \
-	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 \
+	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 alsa-utils \
 	dpkg-dev file lintian appstream systemd
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))

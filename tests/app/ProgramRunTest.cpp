@@ -1,3 +1,5 @@
+#include "reliability/HelperProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,9 +32,9 @@ protected:
         return QCoreApplication::applicationDirPath() + QStringLiteral("/orvalo");
     }
 
-    // Runs the program and waits for its end; false when it did not end in time.
+    // Runs the program on the emulated card and waits for its end; false when it did not end in time.
     bool Run(const QString& program, const QStringList& arguments) {
-        process.start(program, arguments);
+        process.start(program, OnTheEmulatedCard(arguments));
         return process.waitForFinished(60000);
     }
 

@@ -1,6 +1,7 @@
 #include "driver/CardTool.h"
 
 #include "codec/Ac97.h"
+#include "driver/CardChoice.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
 #include <algorithm>
@@ -22,7 +23,9 @@ class CardTool : public ::testing::Test {
 protected:
     void TearDown() override { Ac97::Close(); }
 
-    static Result Run(const std::vector<std::string>& args) {
+    // The tool on the emulated card: with no device named, `auto` would take a real AC97 card of the machine.
+    static Result Run(std::vector<std::string> args) {
+        args.push_back(std::string(driver::kDeviceOption) + std::string(driver::kEmulatedDevice));
         std::ostringstream out;
         std::ostringstream err;
         Result result;

@@ -58,6 +58,8 @@ class TestCard:
 class AlsaProgramFolder(ProgramFolder):
     """A program folder whose Orvalo.INI chooses the test card; the card tool reads the same card."""
 
+    card_in_settings = True
+
     def __init__(self, root):
         super().__init__(root)
         with open(self.path("Orvalo.INI"), "w") as file:

@@ -7,7 +7,7 @@ import struct
 import subprocess
 import unittest
 
-from orvalo_e2e import PATIENCE, EndToEndTest, read_ini, readable_suppressions, tool
+from orvalo_e2e import PATIENCE, EndToEndTest, on_emulated_card, read_ini, readable_suppressions, tool
 
 ICON_SIZES = (16, 32, 48)
 
@@ -81,7 +81,7 @@ class Install(EndToEndTest):
             env["LSAN_OPTIONS"] = readable_suppressions(env.get("LSAN_OPTIONS", ""), folder)
 
         def run(*argv):
-            return subprocess.run(prefix_on + list(argv), env=env, cwd=home, capture_output=True, text=True,
+            return subprocess.run(on_emulated_card(prefix_on + list(argv)), env=env, cwd=home, capture_output=True, text=True,
                                   timeout=PATIENCE)
 
         dump = run(self.installed("bin", "orvalo-card"), "dump")

@@ -35,6 +35,15 @@ def tool(name):
     return path
 
 
+def on_emulated_card(argv):
+    """A command line of orvalo or orvalo-card (after any runner such as setpriv) that drives the emulated
+    card unless it names a device itself: with no device named, `auto` would take a real AC97 card of the
+    machine and change its user's mixer. Put last, the option leaves the first argument to HIDE and EXIT."""
+    if any(arg.startswith("--device=") for arg in argv):
+        return list(argv)
+    return [*argv, "--device=emulated"]
+
+
 def wait_until(condition, what, timeout=PATIENCE):
     """Polls `condition` until it gives a true value, which is returned."""
     deadline = time.monotonic() + timeout
@@ -358,7 +367,11 @@ def readable_suppressions(options, folder):
 
 class ProgramFolder:
     """The real orvalo copied into a temporary program folder, with a runtime folder (so an emulated card)
-    and a home of its own, so that nothing of the user's is read or written."""
+    and a home of its own, so that nothing of the user's is read or written. Its programs drive the
+    emulated card, unless the folder's Orvalo.INI names the card (`card_in_settings`) or a command line
+    names one."""
+
+    card_in_settings = False
 
     def __init__(self, root):
         self.root = root
@@ -390,8 +403,8 @@ class ProgramFolder:
         return display.env(env) if display else env
 
     def card(self, *args):
-        result = subprocess.run([self.card_tool, *args], env=self.env(), capture_output=True, text=True,
-                                timeout=PATIENCE)
+        result = subprocess.run(on_emulated_card([self.card_tool, *args]), env=self.env(), capture_output=True,
+                                text=True, timeout=PATIENCE)
         if result.returncode != 0:
             raise AssertionError(f"orvalo-card {' '.join(args)} failed: {result.stderr.strip()}")
         return result.stdout
@@ -407,7 +420,9 @@ class ProgramFolder:
     def start(self, processes, *args, display=None):
         self.log = os.path.join(self.root, "orvalo.log")
         with open(self.log, "wb") as log:
-            return processes.start([self.orvalo, *args], env=self.env(display), cwd=self.root, stdout=log,
+            argv = [self.orvalo, *args]
+            return processes.start(argv if self.card_in_settings else on_emulated_card(argv),
+                                   env=self.env(display), cwd=self.root, stdout=log,
                                    stderr=subprocess.STDOUT)
 
     def ready_time(self):

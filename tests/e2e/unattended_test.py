@@ -9,7 +9,8 @@ import shutil
 import subprocess
 import unittest
 
-from orvalo_e2e import PATIENCE, EndToEndTest, ProgramFolder, read_ini, readable_suppressions, tool
+from orvalo_e2e import (PATIENCE, EndToEndTest, ProgramFolder, on_emulated_card, read_ini, readable_suppressions,
+                        tool)
 
 NO_DEVICE = "Orvalo: ERROR: Could not activate AC97 mixer?\n"
 NOT_READY = "AC97 VXD Handler: FATAL: AC97 Codec not ready?\n"
@@ -25,7 +26,7 @@ class Run:
 
     def __init__(self, argv, env, cwd, timeout):
         try:
-            result = subprocess.run(argv + ["EXIT"], env=env, cwd=cwd, capture_output=True, text=True,
+            result = subprocess.run(on_emulated_card(argv + ["EXIT"]), env=env, cwd=cwd, capture_output=True, text=True,
                                     timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"orvalo EXIT did not end within {timeout:.0f} s") from None

@@ -41,6 +41,7 @@ int RunTool(const std::vector<std::string>& args, const std::string& errorFile) 
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
+    argv.push_back(const_cast<char*>(kEmulatedCardOption));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

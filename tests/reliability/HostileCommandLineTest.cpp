@@ -67,10 +67,12 @@ TEST_F(HostileCommandLine, hugeAndInvalidArgumentsAreSearchedLikeAnyOther) {
 }
 
 // The real program, copied into a folder of its own so that its program folder is that folder, started as a
-// boot script would start it. Returns the exit status, or -1 when it did not end within the minute.
+// boot script would start it, on the emulated card. Returns the exit status, or -1 when it did not end
+// within the minute.
 int RunProgram(const std::string& folder, const std::string& argument) {
     const std::string program = folder + "/orvalo";
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()),
+                            const_cast<char*>(kEmulatedCardOption), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         return -1;
