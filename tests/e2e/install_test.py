@@ -23,10 +23,7 @@ def png_size(path):
 class Install(EndToEndTest):
     def setUp(self):
         super().setUp()
-        self.prefix = os.path.join(self.root, "prefix")
-        result = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["ORVALO_BUILD_DIR"],
-                                 "--prefix", self.prefix], capture_output=True, text=True, timeout=PATIENCE)
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.prefix = self.install_build()
 
     def installed(self, *parts):
         return os.path.join(self.prefix, *parts)

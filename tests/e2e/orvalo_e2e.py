@@ -463,6 +463,14 @@ class EndToEndTest(unittest.TestCase):
         os.makedirs(path)
         return path
 
+    def install_build(self):
+        """Installs the build under test into a prefix of the test's own folder and returns that prefix."""
+        prefix = os.path.join(self.root, "prefix")
+        result = subprocess.run([os.environ["CMAKE_COMMAND"], "--install", os.environ["ORVALO_BUILD_DIR"],
+                                 "--prefix", prefix], capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        return prefix
+
     def wait_exit(self, process, timeout=PATIENCE):
         try:
             return process.wait(timeout=timeout)
