@@ -1,4 +1,5 @@
 #include "codec/Ac97.h"
+#include "console/LevelStrips.h"
 #include "console/TfrmMain.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -6,7 +7,6 @@
 
 #include <QSignalBlocker>
 #include <QSocketNotifier>
-#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -17,8 +17,11 @@
 // give it: the desk's own writes come back as changes too, but the card then holds what the controls show.
 namespace {
 
-// The Emu In strip shows the record gain instead of a destination.
-constexpr int RecordGainTarget = -1;
+using console::LevelStrip;
+using console::LevelStrips;
+using console::PanOf;
+using console::RecordGainTarget;
+
 constexpr int CentrePan = 30;
 
 // The card's fields as the desk looks at them: each strip's levels (packed) and mute, then the mic boost,
@@ -26,8 +29,7 @@ constexpr int CentrePan = 30;
 // Unread and is neither shown nor remembered.
 constexpr int Unread = -1;
 constexpr int LevelsBase = 64;
-constexpr int StripCount = 8;
-constexpr int BoostField = 2 * StripCount;
+constexpr int BoostField = 2 * console::LevelStripCount;
 constexpr int SourceField = BoostField + 1;
 constexpr int FlagsField = SourceField + 1;
 constexpr int DepthField = FlagsField + 1;
@@ -43,31 +45,9 @@ int PackLevels(int left, int right) {
     return left * LevelsBase + right;
 }
 
-struct FollowedStrip {
-    widgets::Fader* fader;
-    widgets::Knob* knob; // null on the Mic strip
-    widgets::Switch* mute;
-    int target; // destination index, or RecordGainTarget
-};
-
-std::array<FollowedStrip, StripCount> FollowedStrips(const TfrmMain& w) {
-    return {{{w.LineSlider, w.linePan, w.lineMute, Ac97::DEST_LINE},
-             {w.cdSlider, w.cdPan, w.cdMute, Ac97::DEST_CD},
-             {w.auxSlider, w.auxPan, w.auxMute, Ac97::DEST_AUX},
-             {w.videoSlider, w.videoPan, w.videoMute, Ac97::DEST_VIDEO},
-             {w.micSlider, nullptr, w.micMute, Ac97::DEST_MIC},
-             {w.pcmSlider, w.pcmPan, w.pcmMute, Ac97::DEST_PCM},
-             {w.inputSlider, w.inputPan, w.inputMute, RecordGainTarget},
-             {w.masterSlider, w.masterPan, w.masterMute, Ac97::DEST_MASTER}}};
-}
-
-int PanOf(const widgets::Knob* knob) {
-    return knob ? 2 * knob->inactiveGlyph() - CentrePan : 0;
-}
-
 // Whether the strip's controls already give these levels. The Mic register is mono: its one level is the
 // right field, which is the level the Mic fader writes there.
-bool ShowsLevels(const FollowedStrip& strip, int left, int right) {
+bool ShowsLevels(const LevelStrip& strip, int left, int right) {
     if (strip.knob == nullptr) {
         return strip.fader->value() == right;
     }
@@ -77,7 +57,7 @@ bool ShowsLevels(const FollowedStrip& strip, int left, int right) {
            shownLeft == left && shownRight == right;
 }
 
-void ShowLevels(const FollowedStrip& strip, int left, int right) {
+void ShowLevels(const LevelStrip& strip, int left, int right) {
     int level = right;
     int pan = 0;
     if (strip.knob != nullptr) {
@@ -117,10 +97,10 @@ void TfrmMain::cardChanged() {
 }
 
 void TfrmMain::FollowCard() {
-    const auto strips = FollowedStrips(*this);
+    const auto strips = LevelStrips(*this);
     std::vector<int> now(FieldCount, Unread);
     for (std::size_t i = 0; i < strips.size(); ++i) {
-        const FollowedStrip& strip = strips[i];
+        const LevelStrip& strip = strips[i];
         int left = 0;
         int right = 0;
         bool muted = false;
@@ -155,7 +135,7 @@ void TfrmMain::FollowCard() {
     const auto news = [&](int field) { return now[field] != Unread && now[field] != seenCard_[field]; };
 
     for (std::size_t i = 0; i < strips.size(); ++i) {
-        const FollowedStrip& strip = strips[i];
+        const LevelStrip& strip = strips[i];
         const int mute = MuteField(i);
         if (news(mute) && strip.mute->stateOn() != (now[mute] != 0)) {
             ShowSwitch(strip.mute, now[mute] != 0);

@@ -1,5 +1,6 @@
 #include "codec/Ac97.h"
 #include "console/Helper.h"
+#include "console/LevelStrips.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/Pointer.h"
 #include "widgets/Fader.h"
@@ -13,34 +14,14 @@
 
 namespace {
 
-// The Emu In strip drives the record gain instead of a destination.
-constexpr int RecordGainTarget = -1;
+using console::LevelStrip;
+using console::LevelStrips;
+using console::PanOf;
+using console::RecordGainTarget;
 
 // Side flags of the codec's level functions.
 constexpr std::uint8_t LeftSide = 1;
 constexpr std::uint8_t RightSide = 2;
-
-struct LevelStrip {
-    widgets::Fader* fader;
-    widgets::Knob* knob; // null on the Mic strip, which has no pan
-    int target;          // destination index, or RecordGainTarget
-};
-
-// The strips in the order the fader handler tells them apart.
-std::array<LevelStrip, 8> LevelStrips(const TfrmMain& w) {
-    return {{{w.LineSlider, w.linePan, Ac97::DEST_LINE},
-             {w.pcmSlider, w.pcmPan, Ac97::DEST_PCM},
-             {w.cdSlider, w.cdPan, Ac97::DEST_CD},
-             {w.auxSlider, w.auxPan, Ac97::DEST_AUX},
-             {w.videoSlider, w.videoPan, Ac97::DEST_VIDEO},
-             {w.micSlider, nullptr, Ac97::DEST_MIC},
-             {w.masterSlider, w.masterPan, Ac97::DEST_MASTER},
-             {w.inputSlider, w.inputPan, RecordGainTarget}}};
-}
-
-int PanOf(const widgets::Knob* knob) {
-    return knob ? 2 * knob->inactiveGlyph() - 30 : 0;
-}
 
 // The level as the codec plays it: each step is 1.5 dB. The inputs are +12 dB at full level, Line Out is
 // 0 dB at full level, and the record gain counts up from 0 dB.
