@@ -2,7 +2,7 @@
 // card's road: alsa-lib's control interface, on the test plugin that presents an SB Live!'s controls, beside
 // the same change on the emulated card in the same run. The goal: the ALSA road at most twice the emulated
 // card's figure. Each card lives in a folder of the benchmark's own.
-#include "codec/Ac97.h"
+#include "bench/BenchCard.h"
 #include "driver/AlsaCard.h"
 #include "driver/DeviceDriver.h"
 #include "driver/EmulatedCard.h"
@@ -15,41 +15,12 @@
 
 namespace {
 
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvalo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-        }
-    }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    const std::filesystem::path& Path() const { return folder_; }
-
-private:
-    std::filesystem::path folder_;
-};
-
-void LevelChanges(benchmark::State& state) {
-    if (!Ac97::Open()) {
-        state.SkipWithError("the card cannot be opened");
-        return;
-    }
-    int level = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Ac97::SetDestinationVolume(Ac97::DEST_LINE, level, 1));
-        benchmark::DoNotOptimize(Ac97::SetDestinationVolume(Ac97::DEST_LINE, 31 - level, 2));
-        level = (level + 1) % 32;
-    }
-    Ac97::Close();
-}
+using bench::LevelChanges;
+using bench::PrivateCard;
+using bench::PrivateFolder;
 
 void EmulatedCardLevelChange(benchmark::State& state) {
-    PrivateFolder folder;
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    PrivateCard folder;
     driver::ScopedDriver card(std::string(driver::kCardDeviceName), driver::OpenEmulatedCard);
     LevelChanges(state);
 }
