@@ -45,10 +45,15 @@ std::uint16_t SideMask(std::uint8_t sides, std::uint16_t field) {
     return mask;
 }
 
-// The value in both bytes; a negative value is encoded unchanged in 16 bits, as the console never sends
-// one and a snapshot's odd value must reach the codec as it was written.
-std::uint16_t BothBytes(int value) {
-    return static_cast<std::uint16_t>(value * 0x0101);
+// A snapshot's odd value must reach the codec as it was written: a negative or huge value is encoded in 16
+// bits as two's complement gives it. The arithmetic is unsigned, where it wraps instead of overflowing.
+unsigned Wrapped(int value) {
+    return static_cast<unsigned>(value);
+}
+
+// The value in both bytes.
+std::uint16_t BothBytes(unsigned value) {
+    return static_cast<std::uint16_t>(value * 0x0101U);
 }
 
 std::uint16_t Read(std::uint8_t reg) {
@@ -78,7 +83,8 @@ bool SetDestinationVolume(int dest, int level, std::uint8_t sides) {
         return false;
     }
     // The codec attenuates: level 31 is attenuation 0, the loudest; level 0 is the quietest, not a mute.
-    ModifyRegister(DestinationRegister(dest), BothBytes(kMaxLevel - level), SideMask(sides, 0x001F));
+    ModifyRegister(DestinationRegister(dest), BothBytes(Wrapped(kMaxLevel) - Wrapped(level)),
+                   SideMask(sides, 0x001F));
     return true;
 }
 
@@ -104,7 +110,7 @@ bool SetRecordGain(int gain, std::uint8_t sides) {
     if (!IsChannelOpen() || gain > kMaxGain) {
         return false;
     }
-    ModifyRegister(kRecordGain, BothBytes(gain), SideMask(sides, 0x000F));
+    ModifyRegister(kRecordGain, BothBytes(Wrapped(gain)), SideMask(sides, 0x000F));
     return true;
 }
 
@@ -127,7 +133,7 @@ bool SetRecordSource(int source) {
     if (!IsChannelOpen() || source > kMaxSource) {
         return false;
     }
-    WriteRegister(kRecordSelect, BothBytes(source));
+    WriteRegister(kRecordSelect, BothBytes(Wrapped(source)));
     return true;
 }
 
@@ -174,7 +180,7 @@ bool Set3DDepth(int level) {
     }
     // The depth sits in bits 3..2, every other bit written as 0; a negative level from a snapshot is
     // encoded unchanged (-1 writes 0xFFFC).
-    WriteRegister(k3DControl, static_cast<std::uint16_t>(level * 4));
+    WriteRegister(k3DControl, static_cast<std::uint16_t>(Wrapped(level) * 4U));
     return true;
 }
 

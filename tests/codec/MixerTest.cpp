@@ -2,6 +2,7 @@
 #include "tests/support/core/FakeCard.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST_F(Mixer, wholeRegisterSettersWriteWithoutReading) {
     EXPECT_TRUE(Ac97::Set3DDepth(-1));
     EXPECT_TRUE(card.registerReads().empty());
     EXPECT_EQ(card.registerWrites(), (Writes{{0x1A, 0x0505}, {0x22, 0x0000}, {0x22, 0xFFFC}}));
+}
+
+// A snapshot may hold any integer: the extremes reach the codec in their low 16 bits, two's complement, as
+// -1 does above, with no overflow on the way (the sanitizer build stops at one).
+TEST_F(Mixer, snapshotExtremesAreEncodedInSixteenBitsWithoutOverflow) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    EXPECT_TRUE(Ac97::Set3DDepth(lowest));
+    EXPECT_TRUE(Ac97::SetRecordSource(highest));
+    EXPECT_TRUE(Ac97::SetRecordSource(lowest));
+    EXPECT_EQ(card.registerWrites(), (Writes{{0x22, 0x0000}, {0x1A, 0xFEFF}, {0x1A, 0x0000}}));
+
+    card.clearRecords();
+    card.setReg(0x10, 0x0000);
+    EXPECT_TRUE(Ac97::SetDestinationVolume(Ac97::DEST_LINE, lowest, 3));
+    EXPECT_TRUE(Ac97::SetRecordGain(lowest, 3));
+    // 31 - INT_MIN wraps to 0x8000001F: attenuation 31 on both sides; the gain's low bits are 0.
+    EXPECT_EQ(card.registerWrites().front(), (std::pair<std::uint8_t, std::uint16_t>{0x10, 0x1F1F}));
 }
 
 TEST_F(Mixer, gettersReadBackWhatTheSettersWrote) {
