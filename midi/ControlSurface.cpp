@@ -24,7 +24,8 @@ bool Between(int value, int from, int to) {
 
 } // namespace
 
-ControlSurface::ControlSurface(Desk& desk, Sink& sink) : desk_(desk), sink_(sink), controls_(desk.Controls()) {}
+ControlSurface::ControlSurface(Desk& desk, Sink& sink)
+    : desk_(desk), sink_(sink), controls_(desk.Controls()) {}
 
 void ControlSurface::SetMap(MidiMap map) {
     map_ = std::move(map);
@@ -99,7 +100,8 @@ std::optional<int> ControlSurface::Target(const std::string& key, const ControlI
         if (message.kind == MessageKind::Cc) {
             // A button sends its press as a high value and its release as a low one: only the rise toggles.
             const auto last = lastLevel_.find(key);
-            const bool rise = value >= SwitchThreshold && (last == lastLevel_.end() || last->second < SwitchThreshold);
+            const bool rise =
+                value >= SwitchThreshold && (last == lastLevel_.end() || last->second < SwitchThreshold);
             lastLevel_[key] = value;
             if (!rise) {
                 return std::nullopt;
@@ -179,7 +181,8 @@ void ControlSurface::SendDesk() {
 
 void ControlSurface::SendValue(const std::string& key, const Binding& binding, int surfaceValue) {
     surfaceHolds_[key] = surfaceValue;
-    sink_.Send(Message{binding.kind, binding.channel, binding.number, static_cast<std::uint8_t>(surfaceValue)});
+    sink_.Send(
+        Message{binding.kind, binding.channel, binding.number, static_cast<std::uint8_t>(surfaceValue)});
 }
 
 void ControlSurface::Learn(const std::string& key) {

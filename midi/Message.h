@@ -17,7 +17,7 @@ struct Message {
 };
 
 inline constexpr int ChannelCount = 16;
-inline constexpr int DataTop = 127; // the largest data byte
+inline constexpr int DataTop = 127;        // the largest data byte
 inline constexpr int SwitchThreshold = 64; // a CC value from here up is "on" or a press
 
 } // namespace midi

@@ -16,10 +16,10 @@ bool SameName(std::string_view a, std::string_view b) {
 
 MidiMap::MidiMap(const std::vector<std::pair<std::string, std::string>>& entries,
                  const std::vector<DeskControl>& desk) {
-    for (const auto& [key, value] : entries) {
+    for (const auto& entry : entries) {
         const auto control = std::find_if(desk.begin(), desk.end(),
-                                          [&](const DeskControl& c) { return SameName(c.key, key); });
-        const std::optional<Binding> binding = ParseBinding(value);
+                                          [&](const DeskControl& c) { return SameName(c.key, entry.first); });
+        const std::optional<Binding> binding = ParseBinding(entry.second);
         if (control == desk.end() || !binding || !Fits(*binding, control->info) || Find(control->key)) {
             continue;
         }

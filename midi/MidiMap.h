@@ -22,7 +22,8 @@ class MidiMap {
 public:
     MidiMap() = default;
     // Keys match the desk's names without regard to case; of two entries for one control the first counts.
-    MidiMap(const std::vector<std::pair<std::string, std::string>>& entries, const std::vector<DeskControl>& desk);
+    MidiMap(const std::vector<std::pair<std::string, std::string>>& entries,
+            const std::vector<DeskControl>& desk);
 
     const std::vector<MapEntry>& Entries() const { return entries_; }
     const Binding* Find(const std::string& key) const;

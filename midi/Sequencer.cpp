@@ -110,7 +110,8 @@ void Sequencer::ConnectClient(int client) {
     }
 }
 
-void Sequencer::Read(const std::function<void(const Message&)>& received, const std::function<void()>& connected) {
+void Sequencer::Read(const std::function<void(const Message&)>& received,
+                     const std::function<void()>& connected) {
     for (;;) {
         snd_seq_event_t* event = nullptr;
         const int result = snd_seq_event_input(seq_, &event);

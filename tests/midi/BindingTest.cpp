@@ -34,9 +34,24 @@ TEST(Binding, valuesParseAsTheMapWritesThem) {
 
 TEST(Binding, valuesThatDoNotParseAreRefused) {
     const char* cases[] = {
-        "",           "CC",           "CC 1",          "CC 0 1",        "CC 17 1",     "CC 1 128",
-        "CC -1 1",    "CC 1 +1",      "CC 1 1x",       "CC 1 1 Latch x", "Pitch 1 1",  "CC 1 1 Toggle",
-        "Note 1 36 Latch", "Note 1 36 Relative", "CC 1 0001", "CC 1,1", "CC 99999999999 1", "CC 1 1 Relative Latch",
+        "",
+        "CC",
+        "CC 1",
+        "CC 0 1",
+        "CC 17 1",
+        "CC 1 128",
+        "CC -1 1",
+        "CC 1 +1",
+        "CC 1 1x",
+        "CC 1 1 Latch x",
+        "Pitch 1 1",
+        "CC 1 1 Toggle",
+        "Note 1 36 Latch",
+        "Note 1 36 Relative",
+        "CC 1 0001",
+        "CC 1,1",
+        "CC 99999999999 1",
+        "CC 1 1 Relative Latch",
     };
     for (const char* text : cases) {
         EXPECT_FALSE(midi::ParseBinding(text).has_value()) << text;

@@ -65,8 +65,8 @@ inline midi::Message Cc(int channel, int number, int value) {
 }
 
 inline midi::Message Note(int channel, int number, int velocity) {
-    return {midi::MessageKind::Note, static_cast<std::uint8_t>(channel - 1), static_cast<std::uint8_t>(number),
-            static_cast<std::uint8_t>(velocity)};
+    return {midi::MessageKind::Note, static_cast<std::uint8_t>(channel - 1),
+            static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(velocity)};
 }
 
 } // namespace miditest

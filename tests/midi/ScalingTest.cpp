@@ -20,11 +20,11 @@ TEST(Scaling, surfaceValuesTakeTheControlsRange) {
         int desk;
     };
     const Case cases[] = {
-        {Fader, 0, 0},    {Fader, 127, 31},  {Fader, 64, 16},   {Fader, 2, 0},    {Fader, 3, 1},
-        {EmuIn, 127, 15}, {EmuIn, 64, 8},    {EmuIn, 4, 0},     {EmuIn, 5, 1},    {Knob, 0, 0},
-        {Knob, 64, 15},   {Knob, 127, 30},   {Knob, 63, 15},    {Knob, 65, 15},   {Knob, 32, 8},
-        {Switch, 63, 0},  {Switch, 64, 1},   {ThreeD, 0, 0},    {ThreeD, 31, 0},  {ThreeD, 32, 1},
-        {ThreeD, 95, 2},  {ThreeD, 96, 3},   {ThreeD, 127, 3},
+        {Fader, 0, 0},    {Fader, 127, 31}, {Fader, 64, 16},  {Fader, 2, 0},   {Fader, 3, 1},
+        {EmuIn, 127, 15}, {EmuIn, 64, 8},   {EmuIn, 4, 0},    {EmuIn, 5, 1},   {Knob, 0, 0},
+        {Knob, 64, 15},   {Knob, 127, 30},  {Knob, 63, 15},   {Knob, 65, 15},  {Knob, 32, 8},
+        {Switch, 63, 0},  {Switch, 64, 1},  {ThreeD, 0, 0},   {ThreeD, 31, 0}, {ThreeD, 32, 1},
+        {ThreeD, 95, 2},  {ThreeD, 96, 3},  {ThreeD, 127, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(midi::ToDesk(c.control, c.surface), c.desk)

@@ -26,9 +26,11 @@ snd_seq_event_t NoteEvent(snd_seq_event_type_t type, unsigned channel, unsigned 
 TEST(SeqEvent, controlsAndNotesDecode) {
     EXPECT_EQ(midi::DecodeEvent(Controller(0, 7, 100)), (Message{MessageKind::Cc, 0, 7, 100}));
     EXPECT_EQ(midi::DecodeEvent(Controller(15, 127, 0)), (Message{MessageKind::Cc, 15, 127, 0}));
-    EXPECT_EQ(midi::DecodeEvent(NoteEvent(SND_SEQ_EVENT_NOTEON, 9, 36, 90)), (Message{MessageKind::Note, 9, 36, 90}));
+    EXPECT_EQ(midi::DecodeEvent(NoteEvent(SND_SEQ_EVENT_NOTEON, 9, 36, 90)),
+              (Message{MessageKind::Note, 9, 36, 90}));
     // A release reads as velocity 0, whatever its release velocity.
-    EXPECT_EQ(midi::DecodeEvent(NoteEvent(SND_SEQ_EVENT_NOTEOFF, 9, 36, 64)), (Message{MessageKind::Note, 9, 36, 0}));
+    EXPECT_EQ(midi::DecodeEvent(NoteEvent(SND_SEQ_EVENT_NOTEOFF, 9, 36, 64)),
+              (Message{MessageKind::Note, 9, 36, 0}));
 }
 
 TEST(SeqEvent, eventsNoWireCarriesAreIgnored) {
@@ -44,10 +46,18 @@ TEST(SeqEvent, eventsNoWireCarriesAreIgnored) {
     start.type = SND_SEQ_EVENT_PORT_START;
 
     const snd_seq_event_t ignored[] = {
-        sysex, variableController, program, start,
-        Controller(16, 1, 1), Controller(255, 1, 1), Controller(0, 128, 1), Controller(0, 0x10000, 1),
-        Controller(0, 1, 128), Controller(0, 1, -1),
-        NoteEvent(SND_SEQ_EVENT_NOTEON, 16, 36, 90), NoteEvent(SND_SEQ_EVENT_NOTEON, 0, 128, 90),
+        sysex,
+        variableController,
+        program,
+        start,
+        Controller(16, 1, 1),
+        Controller(255, 1, 1),
+        Controller(0, 128, 1),
+        Controller(0, 0x10000, 1),
+        Controller(0, 1, 128),
+        Controller(0, 1, -1),
+        NoteEvent(SND_SEQ_EVENT_NOTEON, 16, 36, 90),
+        NoteEvent(SND_SEQ_EVENT_NOTEON, 0, 128, 90),
         NoteEvent(SND_SEQ_EVENT_NOTEON, 0, 36, 128),
     };
     for (const snd_seq_event_t& event : ignored) {
