@@ -1,13 +1,8 @@
 #pragma once
 
-#include "midi/ControlSurface.h"
-#include "midi/Message.h"
+#include "midi/Port.h"
 
-#include <functional>
 #include <memory>
-#include <poll.h>
-#include <string>
-#include <vector>
 
 typedef struct _snd_seq snd_seq_t;
 
@@ -18,7 +13,7 @@ typedef struct _snd_seq snd_seq_t;
 // ControlSurface's.
 namespace midi {
 
-class Sequencer final : public Sink {
+class Sequencer final : public Port {
 public:
     // nullptr without a sequencer (no /dev/snd/seq, as in a container), silently: the desk runs without.
     static std::unique_ptr<Sequencer> Open();
@@ -26,16 +21,12 @@ public:
     Sequencer(const Sequencer&) = delete;
     Sequencer& operator=(const Sequencer&) = delete;
 
-    std::vector<pollfd> PollDescriptors() const;
-
-    // Connects both ports to the first client whose name contains `name`, now and whenever such a client
-    // shows up later; an empty name connects nothing.
-    void ConnectTo(const std::string& name);
-
-    // Takes every event waiting: messages go to `received`, and a new subscriber of the output port to
-    // `connected`. Returns at once when nothing waits.
-    void Read(const std::function<void(const Message&)>& received, const std::function<void()>& connected);
-
+    std::vector<pollfd> PollDescriptors() const override;
+    // Both ports go to the first client whose name contains `name`: its first port that sends to the
+    // desk's input, the desk's output to its first port that receives.
+    void ConnectTo(const std::string& name) override;
+    void Read(const std::function<void(const Message&)>& received,
+              const std::function<void()>& connected) override;
     void Send(const Message& message) override;
 
 private:

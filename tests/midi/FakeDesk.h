@@ -2,6 +2,7 @@
 
 #include "midi/ControlSurface.h"
 #include "midi/Desk.h"
+#include "midi/Messages.h"
 
 #include <map>
 #include <string>
@@ -58,15 +59,5 @@ public:
     void Send(const midi::Message& message) override { sent.push_back(message); }
     std::vector<midi::Message> sent;
 };
-
-inline midi::Message Cc(int channel, int number, int value) {
-    return {midi::MessageKind::Cc, static_cast<std::uint8_t>(channel - 1), static_cast<std::uint8_t>(number),
-            static_cast<std::uint8_t>(value)};
-}
-
-inline midi::Message Note(int channel, int number, int velocity) {
-    return {midi::MessageKind::Note, static_cast<std::uint8_t>(channel - 1),
-            static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(velocity)};
-}
 
 } // namespace miditest
