@@ -5,6 +5,7 @@ import glob
 import lzma
 import os
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -77,7 +78,9 @@ def run(image, initrd, console, report, time_limit):
     """Boots the kernel image with the initramfs, the console on the first serial port (into the file `console`)
     and the checks' report on the second (into `report`). Returns how QEMU ended."""
     argv = [
-        _qemu(), "-accel", "tcg", "-cpu", "max", "-smp", "1", "-m", "768",
+        # The plain x86-64 processor: given more (-cpu max), the guest's libraries choose vector code that
+        # the emulation runs more slowly.
+        _qemu(), "-accel", "tcg", "-cpu", "qemu64", "-smp", "1", "-m", "512",
         # No default devices (graphics card, network card, drives): nothing to probe but the sound card.
         "-nodefaults", "-no-reboot", "-display", "none",
         "-audiodev", "none,id=silence", "-device", "AC97,audiodev=silence",
@@ -88,6 +91,7 @@ def run(image, initrd, console, report, time_limit):
         "-serial", f"file:{console}", "-serial", f"file:{report}",
     ]
     started = time.monotonic()
+    used_before = _children_processor_time()
     qemu = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     try:
         output, _ = qemu.communicate(timeout=time_limit)
@@ -100,5 +104,11 @@ def run(image, initrd, console, report, time_limit):
             os.kill(qemu.pid, signal.SIGKILL)
             qemu.wait()
     text = output.decode(errors="replace").strip()
-    ended = f"QEMU ended with status {qemu.returncode} after {time.monotonic() - started:.1f} s"
+    ended = (f"QEMU ended with status {qemu.returncode} after {time.monotonic() - started:.1f} s, "
+             f"{_children_processor_time() - used_before:.1f} s of processor time")
     return ended + (f": {text}" if text else "")
+
+
+def _children_processor_time():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime

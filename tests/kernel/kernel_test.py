@@ -10,6 +10,7 @@ something fails. QEMU is killed by its pid when the guest has not powered off in
 Usage: kernel_test.py BIN_DIR QT_PLUGIN...   (the build's bin folder, then the Qt plugins the desk loads)
 """
 
+import concurrent.futures
 import glob
 import os
 import re
@@ -130,12 +131,15 @@ def main():
     try:
         started = time.monotonic()
         initrd = os.path.join(folder, "initrd")
-        build_initramfs(initrd, kernel.version, bin_dir, qt_plugins)
-        print(f"initramfs {os.path.getsize(initrd) / 2**20:.0f} MiB", flush=True)
+        # The kernel's decompression and the archive are made side by side.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=1) as pool:
+            image = pool.submit(boot_kernel.bootable_image, kernel, folder)
+            build_initramfs(initrd, kernel.version, bin_dir, qt_plugins)
+            image = image.result()
+        print(f"initramfs {os.path.getsize(initrd) / 2**20:.0f} MiB; prepared in "
+              f"{time.monotonic() - started:.1f} s; booting {image}", flush=True)
         console, report = os.path.join(folder, "console"), os.path.join(folder, "report")
-        image = boot_kernel.bootable_image(kernel, folder)
         status = boot_kernel.run(image, initrd, console, report, GUEST_TIME_LIMIT)
-        print(f"prepared in {time.monotonic() - started:.1f} s; booted {image}", flush=True)
         with open(report, errors="replace") as file:
             report_text = file.read()
         outcomes, outside, ended = parse_report(report_text)

@@ -50,14 +50,9 @@ DESK
 cp desk/Last.ovs written.ovs
 
 # Every control the desk sets starts elsewhere, so that each change shows.
-amixer_set "Master Playback Switch" off
-amixer_set "Master Playback Volume" 0,0
-amixer_set "PCM Playback Switch" off
-amixer_set "PCM Playback Volume" 0,0
-amixer_set "Capture Source" Mic,Mic
-amixer_set "Capture Switch" off
-amixer_set "Capture Volume" 0,0
-amixer_set "3D Control Sigmatel - Depth" 0
+amixer_set "Master Playback Switch" off "Master Playback Volume" 0,0 "PCM Playback Switch" off \
+    "PCM Playback Volume" 0,0 "Capture Source" Mic,Mic "Capture Switch" off "Capture Volume" 0,0 \
+    "3D Control Sigmatel - Depth" 0
 cat "$CODEC_REGISTERS" >before
 
 env $(desk_environment desk) desk/orvalo EXIT >desk/desk.log 2>&1

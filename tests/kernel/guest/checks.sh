@@ -80,18 +80,25 @@ card_register() {
     orvalo-card --device="$CARD" get "$1" | sed 's/.*=//'
 }
 
-# CONTROL: the number of a mixer control in the card's list.
+# CONTROL [LIST]: the number of a mixer control in the card's list (as `amixer controls` gives it).
 control_number() {
-    numid=$(amixer -c 0 controls | sed -n "s/^numid=\([0-9]*\),iface=MIXER,name='$1'$/\1/p")
+    numid=$(echo "${2:-$(amixer -c 0 controls)}" | sed -n "s/^numid=\([0-9]*\),iface=MIXER,name='$1'$/\1/p")
     [ -n "$numid" ] || fail "the card has no control $1"
     echo "$numid"
 }
 
-# CONTROL VALUES: a mixer control set by amixer, as another program changes the card. The control is named
-# by its number in the card's list: the kernel renames some controls after adding them (the STAC9700's
-# "3D Control Sigmatel - Depth"), and then cannot find them by name.
+# CONTROL VALUES [CONTROL VALUES...]: mixer controls set by amixer, in one run, as another program changes
+# the card. Each control is named by its number in the card's list: the kernel renames some controls after
+# adding them (the STAC9700's "3D Control Sigmatel - Depth") and then cannot find them by name.
 amixer_set() {
-    amixer -q -c 0 cset numid="$(control_number "$1")" "$2" || fail "amixer could not set $1 to $2"
+    list=$(amixer -c 0 controls)
+    commands=""
+    while [ $# -ge 2 ]; do
+        commands="${commands}cset numid=$(control_number "$1" "$list") $2
+"
+        shift 2
+    done
+    printf '%s' "$commands" | amixer -q -c 0 -s || fail "amixer could not carry out: $commands"
 }
 
 # CONTROL: a mixer control's values as amixer shows them, "16,25".
@@ -136,6 +143,19 @@ desk_ready() {
         fail "the desk ended before it was ready"
     fi
     return 1
+}
+
+# PID: whether a process used (almost) no processor time over half a second. A desk at rest sleeps until
+# something happens; its start-up goes on for a while after its activation.
+at_rest() {
+    before=$(processor_ticks "$1")
+    sleep 0.5
+    [ $(($(processor_ticks "$1") - before)) -le 2 ]
+}
+
+# PID: the processor time a process has used, in ticks of a hundredth of a second.
+processor_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
 # PID: waits for a process this check started to end; its exit status is then in $STATUS.
