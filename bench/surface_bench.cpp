@@ -149,6 +149,9 @@ int main(int argc, char** argv) {
     TfrmMain window(platform);
     window.IniFileName = settings;
     window.OpenSurface();
+    // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
+    // does.
+    window.LineSlider->setValue(0);
     desk = &window;
     port = ports.port;
     if (port == nullptr) {
