@@ -1,5 +1,6 @@
 #include "app/CardSetting.h"
 #include "app/CommandLine.h"
+#include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
 #include "app/Unattended.h"
@@ -12,6 +13,7 @@
 
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <cstdio>
 #include <exception>
@@ -96,6 +98,11 @@ int main(int argc, char** argv) {
         auto* frmMain = new TfrmMain(platform);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
+        // kill, logout and Ctrl+C close the desk as File > Exit does.
+        const app::EndSignals endSignals;
+        QObject::connect(&endSignals, &app::EndSignals::received, frmMain, &QWidget::close);
+        QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
+                         [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {

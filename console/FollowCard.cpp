@@ -170,10 +170,15 @@ void TfrmMain::FollowCard() {
                        static_cast<std::uint16_t>(seenCard_[FlagsField]), seenCard_[DepthField]);
     }
 
+    bool anyNews = false;
     for (int field = 0; field < FieldCount; ++field) {
-        if (now[field] != Unread) {
+        if (news(field)) {
+            anyNews = true;
             seenCard_[field] = now[field];
         }
+    }
+    if (anyNews) {
+        emit deskChanged();
     }
 }
 
