@@ -16,6 +16,14 @@ class QTimer;
 class FormPlacement;
 class TfrmAbout;
 
+namespace snapshot {
+class RestSave;
+} // namespace snapshot
+
+namespace shell {
+class DeskTray;
+} // namespace shell
+
 namespace widgets {
 class Fader;
 class Knob;
@@ -118,6 +126,9 @@ public:
     void WriteSettings();
     void StartupRestore(); // Last.ovs, else Default.ovs, else the warning box
     void ExitSave();       // Last.ovs, with the warning box when it fails
+    // The session is ending: Last.ovs and the settings as at a close, without a box, the desk still running
+    // (the user may yet cancel the logout).
+    void SessionEndSave();
     void LoadDefaults1Click();
     void OpenSnapshot1Click();
     void SaveSnapshot1Click();
@@ -201,6 +212,7 @@ public:
 
     QTimer* hideTimer;
     QSystemTrayIcon* trayIcon;
+    shell::DeskTray* deskTray; // the item or icon the hidden desk waits in, and what it does with the desk
     FormPlacement* frmPlacement;
     TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
 
@@ -209,6 +221,10 @@ public:
     QString WorkingDir;
     widgets::StripLabel* EditedLabel = nullptr;
     bool SoloUpdating = false;
+
+signals:
+    // The desk's state changed without a codec write of its own: a strip's name, or what the card did.
+    void deskChanged();
 
 protected:
     bool event(QEvent* e) override;
@@ -230,6 +246,7 @@ private:
     bool activated_ = false;
     bool closed_ = false;
     bool channelOpened_ = false;   // the activation opened the driver channel; else no exit save
+    snapshot::RestSave* restSave_ = nullptr; // keeps Last.ovs current from the activation to the close
     bool recordSelecting_ = false; // SelectRecordSource is setting the record switches itself
     // The record switch whose left-press toggle already selected the source; the mouseDown of the same
     // press then has nothing left to do.
