@@ -44,8 +44,10 @@ DeskTray::DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent)
         connect(object, &StatusNotifierObject::scrolled, this, &DeskTray::Scroll);
         connect(item_, &StatusNotifierItem::shownChanged, this, &DeskTray::ItemShownChanged);
     }
-    // Where a panel shows items, Qt's icon would stand there as a second item of its own.
-    ShowIcon(!panelShowsItems);
+    // Where a panel shows items, Qt's icon would stand there as a second item of its own, then and ever
+    // after: Qt decides once whether its icons are items.
+    iconAllowed_ = !panelShowsItems;
+    ShowIcon(iconAllowed_);
 
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::MiddleClick) {
@@ -84,6 +86,7 @@ void DeskTray::Activate() {
         desk_.showHidden();
         return;
     }
+    desk_.window->setWindowState(desk_.window->windowState() & ~Qt::WindowMinimized);
     desk_.window->raise();
     desk_.window->activateWindow();
 }
@@ -108,9 +111,10 @@ bool DeskTray::eventFilter(QObject* watched, QEvent* event) {
 
 void DeskTray::ItemShownChanged(bool shown) {
     SetStatusNotifierItemShown(shown);
-    ShowIcon(!shown);
+    ShowIcon(iconAllowed_ && !shown);
     // A panel that went away with the desk hidden in it would leave the desk out of reach.
-    if (!shown && !desk_.window->isVisible() && !NotificationAreaAvailable()) {
+    const bool iconReachable = iconAllowed_ && QSystemTrayIcon::isSystemTrayAvailable();
+    if (!shown && !iconReachable && !desk_.window->isVisible()) {
         desk_.showHidden();
     }
 }

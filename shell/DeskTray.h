@@ -45,7 +45,7 @@ public:
     // Follows Line Out's level and mute, also when the card changed them.
     void UpdateToolTip();
 
-    // The panel's click: shows the hidden desk, raises a shown one.
+    // The panel's click: shows the hidden desk, raises a shown one (restoring it if it was minimised).
     void Activate();
     void ToggleLineOutMute();
     // One fader step per 120 of delta, up for a positive delta.
@@ -62,6 +62,7 @@ private:
     Desk desk_;
     QSystemTrayIcon* icon_;
     StatusNotifierItem* item_ = nullptr;
+    bool iconAllowed_ = false;
     QString cardTitle_;
     QString toolTip_;
 };
