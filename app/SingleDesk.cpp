@@ -23,9 +23,10 @@ bool SingleDesk::Claim() {
     if (shell::SessionBusExists()) {
         QDBusConnection bus = shell::SessionBus();
         if (bus.isConnected()) {
-            const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
-                QLatin1String(kServiceName), QDBusConnectionInterface::DontQueueService,
-                QDBusConnectionInterface::DontAllowReplacement);
+            const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+                bus.interface()->registerService(QLatin1String(kServiceName),
+                                                 QDBusConnectionInterface::DontQueueService,
+                                                 QDBusConnectionInterface::DontAllowReplacement);
             if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
                 return false;
             }

@@ -134,8 +134,8 @@ TfrmMain::TfrmMain(platform::Platform& platform, QWidget* parent) : QMainWindow(
     // a notification area that appears later still receives it. The offscreen platform has none at all.
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    deskTray = new shell::DeskTray({this, masterSlider, masterMute, [this] { trayIconDblClick(); }}, trayIcon,
-                                   this);
+    deskTray =
+        new shell::DeskTray({this, masterSlider, masterMute, [this] { trayIconDblClick(); }}, trayIcon, this);
     deskTray->setObjectName(QStringLiteral("deskTray"));
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));

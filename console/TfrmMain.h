@@ -246,8 +246,9 @@ private:
     bool activated_ = false;
     bool closed_ = false;
     bool channelOpened_ = false;   // the activation opened the driver channel; else no exit save
-    snapshot::RestSave* restSave_ = nullptr; // keeps Last.ovs current from the activation to the close
     bool recordSelecting_ = false; // SelectRecordSource is setting the record switches itself
+    // Keeps Last.ovs current from the activation to the close.
+    snapshot::RestSave* restSave_ = nullptr;
     // The record switch whose left-press toggle already selected the source; the mouseDown of the same
     // press then has nothing left to do.
     widgets::Switch* recordSelectedByToggle_ = nullptr;

@@ -34,14 +34,14 @@ bool SaysHost(const QDBusPendingReply<QDBusVariant>& reply) {
 
 } // namespace
 
-StatusNotifierItem::StatusNotifierItem(const QDBusConnection& bus, StatusNotifierObject* object, QObject* parent)
+StatusNotifierItem::StatusNotifierItem(const QDBusConnection& bus, StatusNotifierObject* object,
+                                       QObject* parent)
     : QObject(parent), bus_(bus), object_(object),
       // The protocol's name for an item: the process and a number of its own items.
       serviceName_(QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid())),
-      watcher_(new QDBusServiceWatcher(QLatin1String(kWatcherService), bus,
-                                       QDBusServiceWatcher::WatchForRegistration |
-                                           QDBusServiceWatcher::WatchForUnregistration,
-                                       this)) {
+      watcher_(new QDBusServiceWatcher(
+          QLatin1String(kWatcherService), bus,
+          QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this)) {
     object_->setParent(this);
     StatusNotifierObject::RegisterTypes();
     bus_.registerObject(QLatin1String(StatusNotifierObject::kPath), object_,
@@ -51,10 +51,12 @@ StatusNotifierItem::StatusNotifierItem(const QDBusConnection& bus, StatusNotifie
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, &StatusNotifierItem::Register);
     connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] { SetShown(false); });
     // A panel that starts its host after the watcher, or stops it, says so through the watcher.
-    bus_.connect(QLatin1String(kWatcherService), QLatin1String(kWatcherPath), QLatin1String(kWatcherInterface),
-                 QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(Register()));
-    bus_.connect(QLatin1String(kWatcherService), QLatin1String(kWatcherPath), QLatin1String(kWatcherInterface),
-                 QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(Register()));
+    bus_.connect(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
+                 QLatin1String(kWatcherInterface), QStringLiteral("StatusNotifierHostRegistered"), this,
+                 SLOT(Register()));
+    bus_.connect(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
+                 QLatin1String(kWatcherInterface), QStringLiteral("StatusNotifierHostUnregistered"), this,
+                 SLOT(Register()));
     Register();
 }
 

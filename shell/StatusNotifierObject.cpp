@@ -52,7 +52,8 @@ ItemPixmaps PixmapsOf(const QIcon& icon, const QList<int>& sizes) {
     return pixmaps;
 }
 
-StatusNotifierObject::StatusNotifierObject(const QString& iconName, const ItemPixmaps& pixmaps, QObject* parent)
+StatusNotifierObject::StatusNotifierObject(const QString& iconName, const ItemPixmaps& pixmaps,
+                                           QObject* parent)
     : QObject(parent), iconName_(iconName), pixmaps_(pixmaps), toolTipTitle_(Title()) {}
 
 void StatusNotifierObject::RegisterTypes() {

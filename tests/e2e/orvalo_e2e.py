@@ -82,6 +82,9 @@ class Processes:
                 except subprocess.TimeoutExpired:
                     os.kill(process.pid, signal.SIGKILL)
                     process.wait()
+            for stream in (process.stdin, process.stdout):
+                if stream:
+                    stream.close()
         self._started.clear()
 
 
@@ -310,6 +313,8 @@ class StatusNotifierPanel:
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=PATIENCE)
+        self.process.stdin.close()
+        self.process.stdout.close()
 
 
 class WindowManager:

@@ -7,9 +7,9 @@ import unittest
 
 from orvalo_e2e import Display, EndToEndTest, ProgramFolder, read_ini, wait_until
 
-# Another program sets the CD register to attenuation 8 on both sides; the desk follows: CD level 23.
+# Another program sets the CD register to attenuation 4 on both sides; the desk (at 23) follows: CD level 27.
 CD_REGISTER = "0x12"
-CD_AT_23 = "0x0808"
+CD_AT_27 = "0x0404"
 
 
 def saved_cd_level(program):
@@ -24,7 +24,7 @@ class SessionEnd(EndToEndTest):
         program = ProgramFolder(self.subfolder(name))
         process = program.start(self.processes, display=display)
         program.wait_ready(process)
-        program.card("set", CD_REGISTER, CD_AT_23)
+        program.card("set", CD_REGISTER, CD_AT_27)
         return program, process
 
     def test_eachEndingSignalRunsTheCloseSequenceAndEndsWithStatusZero(self):
@@ -35,7 +35,7 @@ class SessionEnd(EndToEndTest):
                 # At once, well before the desk would save at rest: the close sequence saves it.
                 os.kill(process.pid, number)
                 self.assertEqual(self.wait_exit(process), 0, program.output())
-                self.assertEqual(saved_cd_level(program), "23")
+                self.assertEqual(saved_cd_level(program), "27")
                 self.assertIn(("misc", "workingdir"), read_ini(program.path("Orvalo.INI")))
                 self.assertEqual(program.output(), "")
 
@@ -44,13 +44,13 @@ class SessionEnd(EndToEndTest):
             with self.subTest(name):
                 display = Display(self.processes, self.subfolder(name + " display"))
                 program, process = self.start_changed_desk(name, display)
-                wait_until(lambda: saved_cd_level(program) == "23", "the change to reach Last.ovs")
+                wait_until(lambda: saved_cd_level(program) == "27", "the change to reach Last.ovs")
                 if name == "SIGKILL":
                     os.kill(process.pid, signal.SIGKILL)
                 else:
                     display.server.terminate()
                 self.wait_exit(process)
-                self.assertEqual(saved_cd_level(program), "23")
+                self.assertEqual(saved_cd_level(program), "27")
                 self.assertFalse(os.path.exists(program.path("Orvalo.INI")), "no close sequence ran")
 
 

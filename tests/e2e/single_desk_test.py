@@ -57,8 +57,8 @@ class SingleDesk(EndToEndTest):
         first = program.start(self.processes, display=display)
         program.wait_ready(first)
         # The card as another program left it, so that a restore would show; the desk saves it once at rest.
-        program.card("set", "0x12", "0x0808")
-        wait_until(lambda: "Cd=23" in read_text(program.path("Last.ovs")), "the desk to save at rest")
+        program.card("set", "0x12", "0x0404")
+        wait_until(lambda: "Cd=27" in read_text(program.path("Last.ovs")), "the desk to save at rest")
         registers = program.registers()
         files = folder_state(program)
         for argument in ("EXIT", "HIDEEXIT"):

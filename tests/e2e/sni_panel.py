@@ -75,7 +75,7 @@ def main():
     tooltips = [0]
     bus.add_signal_receiver(lambda: tooltips.__setitem__(0, tooltips[0] + 1), signal_name="NewToolTip",
                             dbus_interface=ITEM)
-    dbus.service.BusName(WATCHER, bus)
+    name = dbus.service.BusName(WATCHER, bus)  # noqa: F841 (the name is owned while it is referenced)
     loop = GLib.MainLoop()
 
     def answer(value):

@@ -42,11 +42,13 @@ class HideToTray(EndToEndTest):
         program = ProgramFolder(self.root)
         program.wait_ready(program.start(self.processes, display=display))
         icon = wait_until(lambda: tray.embedded_icon("Orvalo"), "the icon in the notification area")
-        on_icon = ["mousemove", "--window", str(icon), "8", "8"]
+        on_icon = ["mousemove", "--window", str(icon), "4", "4"]
+        # Far enough from the first click that a quick second one is not taken for a double-click.
+        elsewhere_on_icon = ["mousemove", "--window", str(icon), "16", "16"]
 
         display.xdotool(*on_icon, "click", "2")
         wait_until(lambda: program.register(LINE_OUT) & MUTE_BIT, "Line Out to mute")
-        display.xdotool(*on_icon, "click", "2")
+        display.xdotool(*elsewhere_on_icon, "click", "2")
         wait_until(lambda: not program.register(LINE_OUT) & MUTE_BIT, "Line Out to sound again")
 
         # Line Out starts at 25 (attenuation 6 on both sides): a notch up is 26, three down 23.

@@ -1,7 +1,8 @@
+#include "snapshot/RestSave.h"
+
 #include "ConsoleFixture.h"
 #include "codec/ChannelState.h"
 #include "platform/Profile.h"
-#include "snapshot/RestSave.h"
 #include "widgets/Fader.h"
 #include "widgets/StripLabel.h"
 
