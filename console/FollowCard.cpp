@@ -187,6 +187,8 @@ void TfrmMain::FollowCard() {
     if (anyNews) {
         emit deskChanged();
     }
+    // The controls were set without their events, which would have written the card back.
+    emit controlsChanged();
 }
 
 void TfrmMain::HoldControl(QWidget* control, Qt::MouseButton button) {

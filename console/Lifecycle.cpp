@@ -72,6 +72,9 @@ void TfrmMain::FormActivate() {
     restSave_ = new snapshot::RestSave(
         [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
     connect(this, &TfrmMain::deskChanged, restSave_, &snapshot::RestSave::Changed);
+    if (!app::ExitAfterStart) {
+        OpenSurface();
+    }
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (app::StartHidden || app::ExitAfterStart) {
         hideTimer->start();
@@ -83,6 +86,7 @@ void TfrmMain::FormActivate() {
 void TfrmMain::FormClose() {
     delete std::exchange(restSave_, nullptr);
     frmPlacement->setActive(true);
+    CloseSurface();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
     if (channelOpened_) {
         ExitSave();
