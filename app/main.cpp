@@ -1,17 +1,21 @@
 #include "app/CardSetting.h"
 #include "app/CommandLine.h"
+#include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/SingleDesk.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
+#include "shell/DeskTray.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <cstdio>
 #include <exception>
@@ -69,6 +73,16 @@ int main(int argc, char** argv) {
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
     app::GuardedApplication application(argc, argv, showException);
+    // One desk per user: a second start brings the running desk forward and ends, writing nothing.
+    app::SingleDesk singleDesk;
+    if (!singleDesk.Claim()) {
+        if (app::ExitAfterStart) {
+            std::cerr << "Orvalo: a desk is already running; nothing restored\n";
+        } else if (!app::StartHidden) {
+            app::SingleDesk::ShowRunningDesk();
+        }
+        return 0;
+    }
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
@@ -96,6 +110,13 @@ int main(int argc, char** argv) {
         auto* frmMain = new TfrmMain(platform);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
+        // kill, logout and Ctrl+C close the desk as File > Exit does.
+        const app::EndSignals endSignals;
+        QObject::connect(&endSignals, &app::EndSignals::received, frmMain, &QWidget::close);
+        QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
+                         &shell::DeskTray::Activate);
+        QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
+                         [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {

@@ -36,6 +36,7 @@ void MessageBoxOnStandardError(std::string_view text, std::string_view caption) 
 
 TickCount tickCount = SteadyTickCount;
 MessageBox messageBox = MessageBoxOnStandardError;
+WriteObserver writeObserver;
 
 bool Send(const DriverRequest& request, void* output, std::uint32_t outputLength) {
     if (!channel) {
@@ -137,6 +138,9 @@ bool WriteRegister(std::uint8_t reg, std::uint16_t value) {
     }
     const bool addressed = WritePort(PORT_CODEC_ADDRESS, WIDTH_8, reg);
     const bool written = WritePort(PORT_CODEC_DATA, WIDTH_16, value);
+    if (writeObserver) {
+        writeObserver();
+    }
     return lastPollOk && addressed && written;
 }
 
@@ -181,6 +185,10 @@ void SetTickCount(TickCount newTickCount) {
 
 void SetMessageBox(MessageBox newMessageBox) {
     messageBox = newMessageBox ? std::move(newMessageBox) : MessageBox(MessageBoxOnStandardError);
+}
+
+void SetWriteObserver(WriteObserver observer) {
+    writeObserver = std::move(observer);
 }
 
 } // namespace Ac97

@@ -84,4 +84,9 @@ using MessageBox = std::function<void(std::string_view text, std::string_view ca
 void SetTickCount(TickCount tickCount);
 void SetMessageBox(MessageBox messageBox);
 
+// Called after every register write the codec was sent, whether or not the card took it: whoever keeps a
+// copy of the desk's state learns that it may have changed. An empty function stops the calls.
+using WriteObserver = std::function<void()>;
+void SetWriteObserver(WriteObserver observer);
+
 } // namespace Ac97

@@ -177,10 +177,15 @@ void TfrmMain::FollowCard() {
                        static_cast<std::uint16_t>(seenCard_[FlagsField]), seenCard_[DepthField]);
     }
 
+    bool anyNews = false;
     for (int field = 0; field < FieldCount; ++field) {
-        if (now[field] != Unread) {
+        if (news(field)) {
+            anyNews = true;
             seenCard_[field] = now[field];
         }
+    }
+    if (anyNews) {
+        emit deskChanged();
     }
     // The controls were set without their events, which would have written the card back.
     emit controlsChanged();

@@ -58,4 +58,5 @@ void TfrmMain::SetChannelLabel(const QString& text, widgets::StripLabel* label) 
     // A name wider than the plate keeps its beginning visible; the hint carries the whole of it.
     const bool tooWide = platform_.textMeasure.TextWidth(label->font(), caption) > label->width();
     label->setAlignment(tooWide ? Qt::AlignLeft : Qt::AlignHCenter);
+    emit deskChanged();
 }

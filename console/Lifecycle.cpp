@@ -4,10 +4,12 @@
 #include "driver/CardChoice.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
+#include "shell/DeskTray.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
 #include "snapshot/FormPlacement.h"
 #include "snapshot/ProgramFiles.h"
+#include "snapshot/RestSave.h"
 #include "snapshot/SnapshotKeys.h"
 
 #include <QCloseEvent>
@@ -17,6 +19,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,10 +64,14 @@ void TfrmMain::FormActivate() {
         return;
     }
     channelOpened_ = true;
-    trayIcon->setToolTip(QStringLiteral("Orvalo: ") + QString::fromStdString(driver::CardInUse().title));
+    deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));
     Ac97::Initialize();
     StartupRestore();
     WatchCard();
+    // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
+    restSave_ = new snapshot::RestSave(
+        [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+    connect(this, &TfrmMain::deskChanged, restSave_, &snapshot::RestSave::Changed);
     if (!app::ExitAfterStart) {
         OpenSurface();
     }
@@ -77,6 +84,7 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::FormClose() {
+    delete std::exchange(restSave_, nullptr);
     frmPlacement->setActive(true);
     CloseSurface();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.

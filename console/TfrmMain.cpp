@@ -2,6 +2,7 @@
 
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
+#include "shell/DeskTray.h"
 #include "snapshot/FormPlacement.h"
 #include "widgets/DeskFont.h"
 #include "widgets/Fader.h"
@@ -16,7 +17,6 @@
 #include "widgets/TextButton.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
@@ -136,10 +136,9 @@ TfrmMain::TfrmMain(platform::Platform& platform, QWidget* parent) : QMainWindow(
     // a notification area that appears later still receives it. The offscreen platform has none at all.
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    trayIcon->setToolTip(QStringLiteral("Orvalo"));
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        trayIcon->show();
-    }
+    deskTray =
+        new shell::DeskTray({this, masterSlider, masterMute, [this] { trayIconDblClick(); }}, trayIcon, this);
+    deskTray->setObjectName(QStringLiteral("deskTray"));
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
@@ -356,6 +355,7 @@ void TfrmMain::ConnectHandlers() {
     connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::AboutOrvalo1Click);
 
     connect(hideTimer, &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
+    connect(this, &TfrmMain::deskChanged, deskTray, &shell::DeskTray::UpdateToolTip);
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) {
             trayIconDblClick();

@@ -22,6 +22,14 @@ class SurfaceLink;
 class SurfaceLearn;
 } // namespace console
 
+namespace snapshot {
+class RestSave;
+} // namespace snapshot
+
+namespace shell {
+class DeskTray;
+} // namespace shell
+
 namespace widgets {
 class Fader;
 class Knob;
@@ -129,6 +137,9 @@ public:
     void WriteSettings();
     void StartupRestore(); // Last.ovs, else Default.ovs, else the warning box
     void ExitSave();       // Last.ovs, with the warning box when it fails
+    // The session is ending: Last.ovs and the settings as at a close, without a box, the desk still running
+    // (the user may yet cancel the logout).
+    void SessionEndSave();
     void LoadDefaults1Click();
     void OpenSnapshot1Click();
     void SaveSnapshot1Click();
@@ -212,6 +223,7 @@ public:
 
     QTimer* hideTimer;
     QSystemTrayIcon* trayIcon;
+    shell::DeskTray* deskTray; // the item or icon the hidden desk waits in, and what it does with the desk
     FormPlacement* frmPlacement;
     TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
 
@@ -222,6 +234,8 @@ public:
     bool SoloUpdating = false;
 
 signals:
+    // The desk's state changed without a codec write of its own: a strip's name, or what the card did.
+    void deskChanged();
     // A level, pan or feature may have changed on the desk, for whatever reason: the user, a snapshot, the
     // card. Switches report their own changes.
     void controlsChanged();
@@ -247,6 +261,8 @@ private:
     bool closed_ = false;
     bool channelOpened_ = false;   // the activation opened the driver channel; else no exit save
     bool recordSelecting_ = false; // SelectRecordSource is setting the record switches itself
+    // Keeps Last.ovs current from the activation to the close.
+    snapshot::RestSave* restSave_ = nullptr;
     // The record switch whose left-press toggle already selected the source; the mouseDown of the same
     // press then has nothing left to do.
     widgets::Switch* recordSelectedByToggle_ = nullptr;

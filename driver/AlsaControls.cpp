@@ -1,5 +1,7 @@
 #include "driver/AlsaControls.h"
 
+#include "driver/AlsaMessages.h"
+
 #include <alsa/asoundlib.h>
 #include <cerrno>
 #include <poll.h>
@@ -7,11 +9,15 @@
 namespace driver {
 
 std::unique_ptr<AlsaControls> AlsaControls::Open(const std::string& device, std::string& error) {
+    KeepAlsaMessages();
+    TakeAlsaMessage();
     std::unique_ptr<AlsaControls> controls(new AlsaControls);
     const int opened = snd_ctl_open(&controls->handle_, device.c_str(), 0);
     if (opened < 0) {
         controls->handle_ = nullptr;
-        error = device + ": " + snd_strerror(opened);
+        // alsa-lib's own word, when it had one, says more than the error number.
+        const std::string reason = TakeAlsaMessage();
+        error = device + ": " + snd_strerror(opened) + (reason.empty() ? "" : " (" + reason + ")");
         return nullptr;
     }
     controls->info_.device = device;

@@ -1,5 +1,6 @@
 #include "driver/CardChoice.h"
 
+#include "driver/AlsaMessages.h"
 #include "driver/EmulatedCard.h"
 #include "platform/Profile.h"
 
@@ -38,6 +39,7 @@ std::string ConfiguredDevice(const std::string& iniPath) {
 }
 
 std::vector<AlsaCardInfo> ListAlsaCards() {
+    KeepAlsaMessages();
     std::vector<AlsaCardInfo> cards;
     int card = -1;
     while (snd_card_next(&card) >= 0 && card >= 0) {

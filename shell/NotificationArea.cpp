@@ -6,6 +6,7 @@ namespace shell {
 namespace {
 
 std::optional<bool> testingAnswer;
+bool itemShown = false;
 
 } // namespace
 
@@ -13,7 +14,11 @@ bool NotificationAreaAvailable() {
     if (testingAnswer) {
         return *testingAnswer;
     }
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return itemShown || QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SetStatusNotifierItemShown(bool shown) {
+    itemShown = shown;
 }
 
 void SetNotificationAreaForTesting(std::optional<bool> available) {

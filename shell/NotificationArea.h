@@ -8,6 +8,9 @@ namespace shell {
 
 bool NotificationAreaAvailable();
 
+// The program's own StatusNotifierItem stands in a panel, or no longer does: a notification area too.
+void SetStatusNotifierItemShown(bool shown);
+
 // Tests decide the answer; std::nullopt goes back to asking the desktop.
 void SetNotificationAreaForTesting(std::optional<bool> available);
 

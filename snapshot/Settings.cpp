@@ -49,3 +49,14 @@ void TfrmMain::ExitSave() {
             snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
     }
 }
+
+void TfrmMain::SessionEndSave() {
+    if (closed_) {
+        return;
+    }
+    // Nobody may be there to answer a box while the session ends; a close afterwards still reports.
+    if (channelOpened_) {
+        SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName));
+    }
+    WriteSettings();
+}

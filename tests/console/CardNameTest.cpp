@@ -19,7 +19,7 @@
 namespace {
 
 // The console on the card chosen by name, as the program starts it with --device: the tray icon's tooltip
-// and the About box name the card and what it lacks.
+// (with Line Out's level) and the About box name the card and what it lacks.
 class CardName : public ::testing::Test {
 protected:
     CardName() {
@@ -55,8 +55,9 @@ protected:
 TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
     driver::UseCard(TestAlsaCard::kDevice);
     Activate();
-    EXPECT_EQ(window.trayIcon->toolTip(),
-              QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)"));
+    EXPECT_EQ(
+        window.trayIcon->toolTip(),
+        QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive) - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)\n"
                                          "The card has no control for: In-2-Out"));
     window.close();
@@ -65,7 +66,8 @@ TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
 TEST_F(CardName, theEmulatedCardIsNamedSo) {
     driver::UseCard("emulated");
     Activate();
-    EXPECT_EQ(window.trayIcon->toolTip(), QLatin1String("Orvalo: emulated card"));
+    // The empty last desk leaves Line Out at its bottom.
+    EXPECT_EQ(window.trayIcon->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: emulated card"));
     window.close();
 }

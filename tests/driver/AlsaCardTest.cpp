@@ -40,9 +40,14 @@ protected:
 TEST_F(AlsaCard, namesTheCardAndWhatItLacks) {
     EXPECT_EQ(summary.title, "SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)");
     EXPECT_EQ(summary.lacking, std::vector<std::string>{"In-2-Out"});
+}
+
+TEST_F(AlsaCard, aCardThatCannotBeOpenedIsOneLineOfTheProgramsOwnWithAlsasReason) {
     std::string error;
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(driver::OpenAlsaCard("nosuchcard", error, summary), nullptr);
-    EXPECT_NE(error.find("nosuchcard"), std::string::npos) << error;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(error, "nosuchcard: No such file or directory (Invalid CTL nosuchcard)");
 }
 
 TEST_F(AlsaCard, deskChangesLandInTheControls) {

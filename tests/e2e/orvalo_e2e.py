@@ -7,6 +7,7 @@ time limits, so a loaded machine makes a test slower, never wrong.
 
 import ctypes
 import ctypes.util
+import json
 import os
 import re
 import select
@@ -16,6 +17,9 @@ import subprocess
 import tempfile
 import time
 import unittest
+
+# The Debian python3, whose D-Bus bindings (python3-dbus, python3-gi) the panel of the tests needs.
+SYSTEM_PYTHON = "/usr/bin/python3"
 
 # Generous: the sanitizer build starts several times slower, and the machine may be busy.
 PATIENCE = 90.0
@@ -78,6 +82,9 @@ class Processes:
                 except subprocess.TimeoutExpired:
                     os.kill(process.pid, signal.SIGKILL)
                     process.wait()
+            for stream in (process.stdin, process.stdout):
+                if stream:
+                    stream.close()
         self._started.clear()
 
 
@@ -250,6 +257,66 @@ class TrayHost:
         return int(match.group(1), 16) if match else None
 
 
+class SessionBus:
+    """A dbus-daemon of the test's own, as a desktop session has one; its address is in `address`."""
+
+    def __init__(self, processes, folder):
+        self.address = "unix:path=" + os.path.join(folder, "bus")
+        reader, writer = os.pipe()
+        processes.start([tool("dbus-daemon"), "--session", "--nofork", "--address=" + self.address,
+                         f"--print-address={writer}"], pass_fds=(writer,), stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+        os.close(writer)
+        try:
+            ready, _, _ = select.select([reader], [], [], PATIENCE)
+            if not ready or not os.read(reader, 4096):
+                raise AssertionError("dbus-daemon did not report its address")
+        finally:
+            os.close(reader)
+
+    def env(self, base):
+        env = dict(base)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        return env
+
+
+class StatusNotifierPanel:
+    """A panel that shows StatusNotifierItems: sni_panel.py, a watcher with a host, run by the system's
+    python3 (which has the D-Bus bindings), driven through its standard input."""
+
+    def __init__(self, processes, bus):
+        self.process = processes.start(
+            [SYSTEM_PYTHON, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sni_panel.py")],
+            env=bus.env(os.environ), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self._reply() != "ready":
+            raise AssertionError("the panel did not start")
+
+    def _reply(self):
+        ready, _, _ = select.select([self.process.stdout], [], [], PATIENCE)
+        line = self.process.stdout.readline() if ready else ""
+        if not line:
+            raise AssertionError("the panel did not answer")
+        return json.loads(line)
+
+    def ask(self, *words):
+        self.process.stdin.write(" ".join(str(word) for word in words) + "\n")
+        self.process.stdin.flush()
+        reply = self._reply()
+        if isinstance(reply, dict) and "error" in reply:
+            raise AssertionError(f"{' '.join(map(str, words))}: {reply['error']}")
+        return reply
+
+    def item(self):
+        """The item registered last, once there is one."""
+        return wait_until(lambda: (self.ask("items") or [None])[-1], "an item to register with the watcher")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=PATIENCE)
+        self.process.stdin.close()
+        self.process.stdout.close()
+
+
 class WindowManager:
     """openbox, a window manager that frames every window (a 1-pixel border and a caption), with the settings
     it ships with: a home of its own keeps the user's out."""
@@ -390,7 +457,7 @@ class ProgramFolder:
     def path(self, name):
         return os.path.join(self.folder, name)
 
-    def env(self, display=None):
+    def env(self, display=None, bus=None):
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
                               "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_SCALE_FACTOR",
@@ -400,6 +467,8 @@ class ProgramFolder:
             "HOME": self.home,
             "ORVALO_REPORT_READY": self.ready_file,
         })
+        if bus:
+            env = bus.env(env)
         return display.env(env) if display else env
 
     def card(self, *args):
@@ -417,12 +486,12 @@ class ProgramFolder:
     def register(self, reg):
         return self.registers()[reg]
 
-    def start(self, processes, *args, display=None):
+    def start(self, processes, *args, display=None, bus=None):
         self.log = os.path.join(self.root, "orvalo.log")
         with open(self.log, "wb") as log:
             argv = [self.orvalo, *args]
             return processes.start(argv if self.card_in_settings else on_emulated_card(argv),
-                                   env=self.env(display), cwd=self.root, stdout=log,
+                                   env=self.env(display, bus), cwd=self.root, stdout=log,
                                    stderr=subprocess.STDOUT)
 
     def ready_time(self):

@@ -1,0 +1,127 @@
+#include "shell/DeskTray.h"
+
+#include "shell/NotificationArea.h"
+#include "shell/SessionBus.h"
+#include "shell/StatusNotifierItem.h"
+#include "widgets/Fader.h"
+#include "widgets/LevelReadout.h"
+#include "widgets/Switch.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSystemTrayIcon>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace shell {
+namespace {
+
+// The installed theme's name of the program icon, and the sizes it is installed at.
+constexpr char kIconName[] = "orvalo";
+const QList<int> kIconSizes{16, 32, 48};
+
+// Line Out plays 0 dB at full level, 1.5 dB less for each step below.
+QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
+    if (mute.stateOn()) {
+        return QStringLiteral("muted");
+    }
+    return widgets::formatDecibels(-1.5 * (fader.maxValue() - fader.value()));
+}
+
+} // namespace
+
+DeskTray::DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent)
+    : QObject(parent), desk_(desk), icon_(icon), toolTip_(QStringLiteral("Orvalo")) {
+    icon_->setToolTip(toolTip_);
+    const QDBusConnection bus = SessionBus();
+    const bool panelShowsItems = StatusNotifierItem::HostOnBus(bus);
+    if (bus.isConnected()) {
+        auto* object = new StatusNotifierObject(QLatin1String(kIconName),
+                                                PixmapsOf(desk_.window->windowIcon(), kIconSizes));
+        item_ = new StatusNotifierItem(bus, object, this);
+        connect(object, &StatusNotifierObject::activated, this, &DeskTray::Activate);
+        connect(object, &StatusNotifierObject::secondaryActivated, this, &DeskTray::ToggleLineOutMute);
+        connect(object, &StatusNotifierObject::scrolled, this, &DeskTray::Scroll);
+        connect(item_, &StatusNotifierItem::shownChanged, this, &DeskTray::ItemShownChanged);
+    }
+    // Where a panel shows items, Qt's icon would stand there as a second item of its own, then and ever
+    // after: Qt decides once whether its icons are items.
+    iconAllowed_ = !panelShowsItems;
+    ShowIcon(iconAllowed_);
+
+    connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::MiddleClick) {
+            ToggleLineOutMute();
+        }
+    });
+    icon_->installEventFilter(this);
+    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+}
+
+void DeskTray::setCardTitle(const QString& title) {
+    cardTitle_ = title;
+    UpdateToolTip();
+}
+
+void DeskTray::UpdateToolTip() {
+    if (cardTitle_.isNull()) {
+        return;
+    }
+    const QString text = QStringLiteral("Orvalo: %1 - Line Out %2")
+                             .arg(cardTitle_, LineOutLevel(*desk_.lineOut, *desk_.lineOutMute));
+    if (text == toolTip_) {
+        return;
+    }
+    toolTip_ = text;
+    icon_->setToolTip(text);
+    if (item_ != nullptr) {
+        item_->object()->setToolTipTitle(text);
+    }
+}
+
+void DeskTray::Activate() {
+    if (!desk_.window->isVisible()) {
+        desk_.showHidden();
+        return;
+    }
+    desk_.window->setWindowState(desk_.window->windowState() & ~Qt::WindowMinimized);
+    desk_.window->raise();
+    desk_.window->activateWindow();
+}
+
+void DeskTray::ToggleLineOutMute() {
+    desk_.lineOutMute->setStateOn(!desk_.lineOutMute->stateOn());
+}
+
+void DeskTray::Scroll(int delta) {
+    QWheelEvent wheel(QPointF(), QPointF(), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(desk_.lineOut, &wheel);
+}
+
+bool DeskTray::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == icon_ && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(desk_.lineOut, event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DeskTray::ItemShownChanged(bool shown) {
+    SetStatusNotifierItemShown(shown);
+    ShowIcon(iconAllowed_ && !shown);
+    // A panel that went away with the desk hidden in it would leave the desk out of reach.
+    const bool iconReachable = iconAllowed_ && QSystemTrayIcon::isSystemTrayAvailable();
+    if (!shown && !iconReachable && !desk_.window->isVisible()) {
+        desk_.showHidden();
+    }
+}
+
+void DeskTray::ShowIcon(bool show) {
+    // The offscreen platform has no notification area at all.
+    icon_->setVisible(show && QGuiApplication::platformName() != QLatin1String("offscreen"));
+}
+
+} // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace widgets {
+class Fader;
+class Switch;
+} // namespace widgets
+
+namespace shell {
+
+class StatusNotifierItem;
+
+// Where the hidden desk waits, and what the tray does with the desk. Where a panel shows
+// StatusNotifierItems (a watcher with a host on the session bus) the program's own item stands there;
+// elsewhere Qt's icon in an XEmbed notification area. Both take the same requests: the item's click (the
+// icon's double-click) shows the desk, the middle button switches Line Out's mute as a click on the switch
+// does, and each notch of the wheel moves Line Out's fader one step through the fader itself, so the card
+// and the solo logic see an ordinary change. The tooltip names the card and Line Out's level.
+class DeskTray : public QObject {
+    Q_OBJECT
+
+public:
+    struct Desk {
+        QWidget* window;
+        widgets::Fader* lineOut;
+        widgets::Switch* lineOutMute;
+        std::function<void()> showHidden; // brings the hidden desk back as from the tray
+    };
+
+    // `icon` is the XEmbed icon, shown here unless the item stands in a panel. Without a session bus
+    // there is no item.
+    DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent = nullptr);
+
+    // The card in use, known once it is open; until then the tooltip is the program's name.
+    void setCardTitle(const QString& title);
+    QString toolTip() const { return toolTip_; }
+    StatusNotifierItem* item() const { return item_; }
+
+    // Follows Line Out's level and mute, also when the card changed them.
+    void UpdateToolTip();
+
+    // The panel's click: shows the hidden desk, raises a shown one (restoring it if it was minimised).
+    void Activate();
+    void ToggleLineOutMute();
+    // One fader step per 120 of delta, up for a positive delta.
+    void Scroll(int delta);
+
+protected:
+    // Qt hands the wheel turned over the XEmbed icon to the icon object.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ItemShownChanged(bool shown);
+    void ShowIcon(bool show);
+
+    Desk desk_;
+    QSystemTrayIcon* icon_;
+    StatusNotifierItem* item_ = nullptr;
+    bool iconAllowed_ = false;
+    QString cardTitle_;
+    QString toolTip_;
+};
+
+} // namespace shell
