@@ -1,6 +1,6 @@
 #include "driver/CardChoice.h"
 
-#include "driver/EmulatedCard.h"
+#include "driver/emulated/EmulatedCard.h"
 #include "platform/Profile.h"
 
 #include <alsa/asoundlib.h>
