@@ -1,6 +1,6 @@
 #include "driver/DriverRequest.h"
 
-#include "codec/Ac97.h"
+#include "driver/PortCodes.h"
 
 #include <gtest/gtest.h>
 
