@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     platform::Platform& desktop = platform::DesktopPlatform();
     platform::Platform platform{unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError)
                                            : desktop.messageBox,
-                                desktop.pointer, desktop.fileDialogs, desktop.textMeasure};
+                                desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
     if (unattended) {
         Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
             boxesOnStandardError.Write(text, caption);

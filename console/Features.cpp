@@ -42,6 +42,7 @@ void TfrmMain::SetLoopback(bool on) {
 void TfrmMain::ShowLoopback(bool on) {
     loopback->setFontColor(widgets::colorFromBgr(on ? LoopbackColour : OffColour));
     loopback->setTag(on ? 1 : 0);
+    emit controlsChanged();
 }
 
 void TfrmMain::SetMicInput(int mic2) {
@@ -54,6 +55,7 @@ void TfrmMain::ShowMicInput(int mic2) {
     micSelect->setCaption(second ? QStringLiteral("MIC 2") : QStringLiteral("MIC 1"));
     micSelect->setFontColor(widgets::colorFromBgr(second ? Mic2Colour : Mic1Colour));
     micSelect->setTag(second ? 1 : 0);
+    emit controlsChanged();
 }
 
 void TfrmMain::Set3DMode(int level) {
@@ -77,6 +79,7 @@ void TfrmMain::Show3DMode(int level) {
     threeDee->setCaption(captions[level]);
     threeDee->setFontColor(widgets::colorFromBgr(level == 0 ? OffColour : ThreeDeeColour));
     threeDee->setTag(level);
+    emit controlsChanged();
 }
 
 void TfrmMain::FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth) {

@@ -182,6 +182,8 @@ void TfrmMain::FollowCard() {
             seenCard_[field] = now[field];
         }
     }
+    // The controls were set without their events, which would have written the card back.
+    emit controlsChanged();
 }
 
 void TfrmMain::HoldControl(QWidget* control, Qt::MouseButton button) {

@@ -73,6 +73,7 @@ void TfrmMain::UpdatePan(widgets::Knob* knob) {
     for (const auto& [stripKnob, fader] : knobs) {
         if (stripKnob == knob) {
             UpdateVolume(fader);
+            emit controlsChanged();
             return;
         }
     }
@@ -80,6 +81,7 @@ void TfrmMain::UpdatePan(widgets::Knob* knob) {
 
 void TfrmMain::volSliderChange(widgets::Fader* sender) {
     UpdateVolume(sender);
+    emit controlsChanged();
 }
 
 void TfrmMain::volDoubleClick(widgets::Fader* sender) {

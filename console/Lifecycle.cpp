@@ -65,6 +65,9 @@ void TfrmMain::FormActivate() {
     Ac97::Initialize();
     StartupRestore();
     WatchCard();
+    if (!app::ExitAfterStart) {
+        OpenSurface();
+    }
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (app::StartHidden || app::ExitAfterStart) {
         hideTimer->start();
@@ -75,6 +78,7 @@ void TfrmMain::FormActivate() {
 
 void TfrmMain::FormClose() {
     frmPlacement->setActive(true);
+    CloseSurface();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
     if (channelOpened_) {
         ExitSave();

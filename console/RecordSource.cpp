@@ -96,6 +96,7 @@ void TfrmMain::ShowRecordSource(QWidget* control) {
             button->setTag(chosen ? 1 : 0);
         }
     }
+    emit controlsChanged();
 }
 
 void TfrmMain::FollowRecordSource(int source) {

@@ -1,5 +1,7 @@
 #include "console/TfrmMain.h"
 
+#include "console/SurfaceLearn.h"
+#include "console/SurfaceLink.h"
 #include "snapshot/FormPlacement.h"
 #include "widgets/DeskFont.h"
 #include "widgets/Fader.h"

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -15,6 +16,11 @@ class QSystemTrayIcon;
 class QTimer;
 class FormPlacement;
 class TfrmAbout;
+
+namespace console {
+class SurfaceLink;
+class SurfaceLearn;
+} // namespace console
 
 namespace widgets {
 class Fader;
@@ -104,6 +110,11 @@ public:
     void ShowLoopback(bool on);
     void ShowMicInput(int mic2);
     void Show3DMode(int level);
+
+    // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
+    void OpenSurface();
+    void CloseSurface();
+    console::SurfaceLink* surfaceLink() const { return surfaceLink_.get(); }
 
     // Channel labels.
     void textEditDblClick(widgets::StripLabel* sender);
@@ -210,6 +221,11 @@ public:
     widgets::StripLabel* EditedLabel = nullptr;
     bool SoloUpdating = false;
 
+signals:
+    // A level, pan or feature may have changed on the desk, for whatever reason: the user, a snapshot, the
+    // card. Switches report their own changes.
+    void controlsChanged();
+
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -246,4 +262,6 @@ private:
     // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
     // since is shown: a write the card did not take (a failing card) leaves the control where it was put.
     std::vector<int> seenCard_;
+    std::unique_ptr<console::SurfaceLink> surfaceLink_;
+    std::unique_ptr<console::SurfaceLearn> surfaceLearn_; // goes before the link it learns through
 };

@@ -275,6 +275,40 @@ void ProfileDocument::Set(const std::string& section, const std::string& key, co
                   Line{key + "=" + safeValue, lineEnd_});
 }
 
+std::vector<std::pair<std::string, std::string>> ProfileDocument::Entries(const std::string& section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const auto range = FindSection(section);
+    if (!range) {
+        return entries;
+    }
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        const ParsedLine line = Parse(lines_[i].text, false);
+        const bool seen = std::any_of(entries.begin(), entries.end(),
+                                      [&](const auto& entry) { return SameName(entry.first, line.name); });
+        if (line.kind == ParsedLine::Kind::Key && !seen) {
+            entries.emplace_back(std::string(line.name), std::string(StripQuotes(line.value)));
+        }
+    }
+    return entries;
+}
+
+void ProfileDocument::Remove(const std::string& section, const std::string& key) {
+    const auto range = FindSection(section);
+    if (!range) {
+        return;
+    }
+    std::size_t end = range->end;
+    for (std::size_t i = range->header + 1; i < end;) {
+        const ParsedLine line = Parse(lines_[i].text, false);
+        if (line.kind == ParsedLine::Kind::Key && SameName(line.name, key)) {
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+            --end;
+        } else {
+            ++i;
+        }
+    }
+}
+
 bool ProfileDocument::Save(const std::string& path) const {
     if (unreadable_) {
         return false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // INI profile files with the observable behaviour of the classic Windows profile functions: section and
@@ -34,6 +35,11 @@ public:
     // value with blanks at its ends or outer quotes of its own is written in one more pair of quotes, so
     // it reads back as it was written.
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // Every key of the section with its value, as Get reads them: a later duplicate of a key is left out.
+    std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
+    // Takes the key out of the section, with any duplicates of it, so that none of them reads again. The
+    // other lines stay as they are.
+    void Remove(const std::string& section, const std::string& key);
 
     // Replaces the file at `path` atomically with the document; false (old file intact) on failure, and
     // always false for a document from a file that could not be read.

@@ -79,6 +79,27 @@ inline constexpr char kWorkingDir[] = "WorkingDir";
 inline constexpr char kWindowPlacement[] = "WindowPlacement";
 inline constexpr char kLeft[] = "Left";
 inline constexpr char kTop[] = "Top";
+// The control surface: its connection and pick-up, and the map from surface controls to the desk's.
+inline constexpr char kMidi[] = "Midi";
+inline constexpr char kConnect[] = "Connect";
+inline constexpr char kPickup[] = "Pickup";
+inline constexpr char kMidiMap[] = "MidiMap";
 } // namespace settings
+
+// Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its
+// VOLUMES key, or a feature button's own name.
+namespace midimap {
+inline constexpr char kVolume[] = "Volume";
+inline constexpr char kPan[] = "Pan";
+inline constexpr char kMute[] = "Mute";
+inline constexpr char kSolo[] = "Solo";
+inline constexpr char kRecord[] = "Record";
+inline constexpr char kBoost[] = "Boost";
+inline constexpr char kMicSelect[] = "MicSelect";
+inline constexpr char kLoopback[] = "Loopback";
+inline constexpr char k3D[] = "3D";
+inline constexpr char kStereo[] = "Stereo";
+inline constexpr char kMono[] = "Mono";
+} // namespace midimap
 
 } // namespace snapshot

@@ -3,6 +3,7 @@
 #include "platform/gui/QtMessageBox.h"
 #include "platform/gui/QtPointer.h"
 #include "platform/gui/QtTextMeasure.h"
+#include "platform/gui/SurfacePorts.h"
 
 namespace platform {
 
@@ -13,7 +14,8 @@ Platform& DesktopPlatform() {
     static QtPointer pointer;
     static QtFileDialogs fileDialogs;
     static QtTextMeasure textMeasure;
-    static Platform platform{messageBox, pointer, fileDialogs, textMeasure};
+    static SequencerPorts surfacePorts;
+    static Platform platform{messageBox, pointer, fileDialogs, textMeasure, surfacePorts};
     return platform;
 }
 

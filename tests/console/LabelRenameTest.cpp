@@ -152,7 +152,8 @@ TEST(LabelMeasureTest, widthIsMeasuredInTheLabelsFont) {
     TempProgramFolder programFolder;
     FakePlatform desktop;
     FontSizedMeasure measure;
-    platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, measure};
+    platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, measure,
+                                desktop.surfacePorts};
     TfrmMain window(platform);
     QFont font = window.LineName->font();
     font.setPixelSize(8);

@@ -36,7 +36,7 @@ PROGRAM_FILES = ["orvalo", "orvalo-card", "Default.ovs"]
 HOST_PROGRAMS = ["amixer"]
 # The guest must power off within this; a boot on a busy two-core machine takes a fraction of it.
 GUEST_TIME_LIMIT = 400
-# ORVALO_KERNEL_CHECKS="20-registers 60-sequencer" runs only those checks, while one is being written.
+# ORVALO_KERNEL_CHECKS="20-registers 50-sequencer" runs only those checks, while one is being written.
 ONLY = os.environ.get("ORVALO_KERNEL_CHECKS", "").split()
 
 REPORT = re.compile(r"^=== (check|pass|fail|end)\b ?(\S*)(.*)$")
@@ -59,7 +59,7 @@ def host_program(name):
 def build_initramfs(target, version, bin_dir, qt_plugins):
     archive = initramfs.Archive()
     busybox = host_program("busybox")
-    if subprocess.run(["file", "-L", busybox], capture_output=True, text=True).stdout.find("static") < 0:
+    if "static" not in subprocess.run(["file", "-L", busybox], capture_output=True, text=True).stdout:
         raise RuntimeError(f"{busybox} is not the static busybox: `make deps` installs busybox-static")
     archive.add_host_file("/bin/busybox", busybox)
     for applet in subprocess.run([busybox, "--list-full"], capture_output=True, text=True,
@@ -82,10 +82,11 @@ def build_initramfs(target, version, bin_dir, qt_plugins):
         initramfs.add_program(archive, plugin)
     # alsa-lib's configuration: the cards' definitions, not the use-case and topology files.
     archive.add_host_tree("/usr/share/alsa", skip=("ucm", "ucm2", "topology"))
-    # fontconfig's configuration and one system font: the desk lays out its text with them.
+    # fontconfig's configuration and one system font (fontconfig's own dependency): the desk lays out its
+    # text with them.
     archive.add_host_tree("/etc/fonts")
-    for font in glob.glob("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"):
-        archive.add_host_file(font, font)
+    font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    archive.add_host_file(font, font)
 
     guest = os.path.join(HERE, "guest")
     archive.add_host_file("/init", os.path.join(guest, "init"))

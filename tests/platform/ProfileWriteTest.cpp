@@ -131,3 +131,31 @@ TEST(ProfileWrite, fileOverTheSizeLimitFailsAndStaysAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProfileWrite, sectionEntriesReadAsGetReadsThem) {
+    TempFolder folder;
+    const std::string file = folder.Path("map.ini");
+    folder.Write("map.ini", "[Other]\nA=0\n[MidiMap]\n; learned\nVolume.Line = CC 1 0\nbad line\n"
+                            "volume.line=CC 1 9\nMute.Cd=\"Note 1 36\"\n[MidiMap]\nPan.Cd=CC 1 2\n");
+    const ProfileDocument document = ProfileDocument::Load(file);
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(document.Entries("midimap"), (Entries{{"Volume.Line", "CC 1 0"}, {"Mute.Cd", "Note 1 36"}}));
+    EXPECT_EQ(document.Entries("None"), Entries{});
+}
+
+TEST(ProfileWrite, removingAKeyTakesItsDuplicatesAndNothingElse) {
+    TempFolder folder;
+    const std::string file = folder.Path("map.ini");
+    folder.Write("map.ini", "[MidiMap]\r\nVolume.Line=CC 1 0\r\n; keep\r\nVOLUME.LINE=CC 1 1\r\n"
+                            "Mute.Cd=x\r\n[Next]\r\nVolume.Line=y\r\n");
+    ProfileDocument document = ProfileDocument::Load(file);
+    document.Remove("MidiMap", "volume.line");
+    document.Remove("MidiMap", "Absent");
+    document.Remove("Absent", "Mute.Cd");
+    ASSERT_TRUE(document.Save(file));
+    EXPECT_EQ(folder.Read("map.ini"), "[MidiMap]\r\n; keep\r\nMute.Cd=x\r\n[Next]\r\nVolume.Line=y\r\n");
+}
+
+} // namespace

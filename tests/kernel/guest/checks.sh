@@ -153,6 +153,16 @@ at_rest() {
     [ $(($(processor_ticks "$1") - before)) -le 2 ]
 }
 
+# PID: how often a process's main thread has gone to sleep and been woken since it started.
+wakeups() {
+    sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$1/status"
+}
+
+# PID COUNT: whether the process has been woken since its wakeups() were COUNT.
+woken() {
+    [ "$(wakeups "$1")" -gt "$2" ]
+}
+
 # PID: the processor time a process has used, in ticks of a hundredth of a second.
 processor_ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
