@@ -3,9 +3,9 @@
 // the same change on the emulated card in the same run. The goal: the ALSA road at most twice the emulated
 // card's figure. Each card lives in a folder of the benchmark's own.
 #include "bench/BenchCard.h"
-#include "driver/AlsaCard.h"
 #include "driver/DeviceDriver.h"
-#include "driver/EmulatedCard.h"
+#include "driver/alsa/AlsaCard.h"
+#include "driver/emulated/EmulatedCard.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // four register accesses. The card lives in a runtime folder of the benchmark's own.
 #include "bench/BenchCard.h"
 #include "codec/Ac97.h"
-#include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
+#include "driver/DriverRequest.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

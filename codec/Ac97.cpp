@@ -1,8 +1,8 @@
 #include "codec/Ac97.h"
 
 #include "codec/ChannelState.h"
-#include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
+#include "driver/DriverRequest.h"
 
 #include <chrono>
 #include <cstring>

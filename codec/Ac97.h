@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/PortCodes.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -7,17 +9,6 @@
 // The one road from the program to the card's AC97 codec: static functions over module-wide state.
 // Every port access is one synchronous request through the card's driver; no register is cached.
 namespace Ac97 {
-
-// Width codes of a port access.
-inline constexpr std::uint16_t WIDTH_8 = 0;
-inline constexpr std::uint16_t WIDTH_16 = 1;
-inline constexpr std::uint16_t WIDTH_32 = 2;
-
-// Port offsets on the card.
-inline constexpr std::uint16_t PORT_SETUP = 0x14;
-inline constexpr std::uint16_t PORT_CODEC_DATA = 0x1C;
-inline constexpr std::uint16_t PORT_CODEC_ADDRESS = 0x1E;
-inline constexpr std::uint8_t CODEC_READY = 0x80;
 
 // Destination indexes; index i is codec register 2 * (i + 1).
 inline constexpr int DEST_MASTER = 0;

@@ -1,7 +1,7 @@
 #include "driver/CardChoice.h"
 
-#include "driver/AlsaMessages.h"
-#include "driver/EmulatedCard.h"
+#include "driver/alsa/AlsaMessages.h"
+#include "driver/emulated/EmulatedCard.h"
 #include "platform/Profile.h"
 
 #include <alsa/asoundlib.h>

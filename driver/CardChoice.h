@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/AlsaCard.h"
+#include "driver/alsa/AlsaCard.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "driver/DeviceDriver.h"
 
-#include "driver/EmulatedCard.h"
+#include "driver/emulated/EmulatedCard.h"
 
 #include <map>
 #include <utility>

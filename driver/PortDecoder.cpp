@@ -1,8 +1,8 @@
 #include "driver/PortDecoder.h"
 
-#include "codec/Ac97.h"
-#include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
+#include "driver/DriverRequest.h"
+#include "driver/PortCodes.h"
 
 namespace driver {
 namespace {

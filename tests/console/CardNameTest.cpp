@@ -1,6 +1,6 @@
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
-#include "driver/EmulatedCard.h"
+#include "driver/emulated/EmulatedCard.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
 #include "support/core/TempRuntimeFolder.h"

@@ -1,9 +1,9 @@
 #include "codec/Ac97.h"
-#include "codec/DriverRequest.h"
 #include "console/TfrmMain.h"
-#include "driver/AlsaCard.h"
 #include "driver/DeviceDriver.h"
-#include "driver/EmulatedCard.h"
+#include "driver/DriverRequest.h"
+#include "driver/alsa/AlsaCard.h"
+#include "driver/emulated/EmulatedCard.h"
 #include "reliability/HelperProcess.h"
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
@@ -20,8 +20,8 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

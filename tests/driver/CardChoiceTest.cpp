@@ -1,7 +1,7 @@
 #include "driver/CardChoice.h"
 
+#include "cardtool/CardTool.h"
 #include "codec/Ac97.h"
-#include "driver/CardTool.h"
 #include "platform/AppFolder.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 #include "tests/support/core/TestAlsaCard.h"

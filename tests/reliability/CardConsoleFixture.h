@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cardtool/CardTool.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/CardState.h"
-#include "driver/CardTool.h"
+#include "driver/emulated/CardState.h"
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/gui/FakePlatform.h"

@@ -1,6 +1,6 @@
 #include "HelperProcess.h"
 #include "codec/Ac97.h"
-#include "driver/CardState.h"
+#include "driver/emulated/CardState.h"
 #include "support/core/TempRuntimeFolder.h"
 
 #include <atomic>

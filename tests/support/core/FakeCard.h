@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codec/Ac97.h"
-#include "codec/DriverRequest.h"
 #include "driver/DeviceDriver.h"
+#include "driver/DriverRequest.h"
 
 #include <array>
 #include <cstdint>

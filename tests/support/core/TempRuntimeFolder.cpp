@@ -1,6 +1,6 @@
 #include "tests/support/core/TempRuntimeFolder.h"
 
-#include "driver/CardFile.h"
+#include "driver/emulated/CardFile.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

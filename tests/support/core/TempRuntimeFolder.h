@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/CardState.h"
+#include "driver/emulated/CardState.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,0 +1,60 @@
+#include "driver/alsa/AlsaCard.h"
+
+namespace driver {
+namespace {
+
+class AlsaCardChannel : public DeviceChannel {
+public:
+    explicit AlsaCardChannel(std::unique_ptr<AlsaRegisters> card) : card_(std::move(card)) {}
+
+    bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
+                 std::uint32_t outputLength) override {
+        return card_ != nullptr && ServePortRequest(*card_, code, input, inputLength, output, outputLength);
+    }
+
+    bool Close() override {
+        card_.reset();
+        return true;
+    }
+
+    int ChangeDescriptor() override { return card_ != nullptr ? card_->Controls().ChangeDescriptor() : -1; }
+
+    void TakeChanges() override {
+        if (card_ != nullptr) {
+            card_->Controls().TakeChanges();
+        }
+    }
+
+private:
+    std::unique_ptr<AlsaRegisters> card_;
+};
+
+} // namespace
+
+std::string CardTitle(const AlsaCardInfo& info) {
+    std::string title = info.name.empty() ? info.device : info.name;
+    if (!info.mixerName.empty()) {
+        title += ", " + info.mixerName;
+    }
+    return title + " (" + info.device + ")";
+}
+
+std::unique_ptr<AlsaRegisters> OpenAlsaRegisters(const std::string& device, std::string& error) {
+    std::unique_ptr<AlsaControls> controls = AlsaControls::Open(device, error);
+    if (!controls) {
+        return nullptr;
+    }
+    return std::make_unique<AlsaRegisters>(std::move(controls));
+}
+
+std::unique_ptr<DeviceChannel> OpenAlsaCard(const std::string& device, std::string& error,
+                                            CardSummary& summary) {
+    std::unique_ptr<AlsaRegisters> card = OpenAlsaRegisters(device, error);
+    if (!card) {
+        return nullptr;
+    }
+    summary = {CardTitle(card->Controls().Info()), card->Lacking()};
+    return std::make_unique<AlsaCardChannel>(std::move(card));
+}
+
+} // namespace driver

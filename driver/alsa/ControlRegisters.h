@@ -1,0 +1,59 @@
+#pragma once
+
+#include "driver/PortDecoder.h"
+#include "driver/alsa/ControlSet.h"
+#include "driver/emulated/EmulatedCodec.h"
+
+#include <string>
+#include <vector>
+
+// A real card's codec registers over the mixer controls that the kernel's AC97 layer publishes for them.
+// The codec layer keeps seeing the 5-bit AC97 codec it was written for:
+// - each register field the desk uses maps to one control, found by name once, when the card is opened;
+// - playback volumes and the mute switches are inverted (switch 1 = not muted, volume = max - attenuation);
+//   capture volume, mic boost, the 3D controls and the enumerations are not;
+// - a volume's range comes from the card: a 6-bit control takes the 5-bit attenuation a as max - a, the same
+//   dB, and an attenuation above 31 on the card reads as 31; every value is clamped to the control's range
+//   before it is written, since the kernel would mask it silently;
+// - a write changes only the controls whose value changes; a read composes the register from the controls'
+//   current values, and bits that no control holds (and fields whose control the card lacks) read back as
+//   last written, as a codec keeps them;
+// - a reset (a write to register 0x00) changes nothing: the card is shared with the kernel and with other
+//   programs, and the desk puts its own state back right after it anyway;
+// - the setup port is the kernel's business: its writes are accepted and ignored, and the codec always
+//   reports ready.
+namespace driver {
+
+class ControlRegisters : public RegisterFile {
+public:
+    explicit ControlRegisters(ControlSet& controls);
+
+    bool Answers() const override { return controls_.Present(); }
+    std::uint8_t Latched() const override { return latched_; }
+    void Latch(std::uint8_t reg) override { latched_ = reg & 0x7F; }
+    bool CodecReady() const override { return true; }
+    void WriteSetup(std::uint32_t) override {}
+    std::uint32_t ReadSetup() const override { return 0; }
+    std::optional<std::uint16_t> ReadRegister(std::uint8_t reg) override;
+    bool WriteRegister(std::uint8_t reg, std::uint16_t value) override;
+
+    // The desk functions whose controls the card lacks (their fields live on in the registers' shadow), in
+    // the desk's order, for example "In-2-Out".
+    const std::vector<std::string>& Lacking() const { return lacking_; }
+
+private:
+    struct Binding {
+        std::size_t rule;
+        ControlInfo control;
+    };
+
+    std::optional<ControlValues> ControlValuesFor(const Binding& binding, std::uint16_t value) const;
+
+    ControlSet& controls_;
+    std::uint8_t latched_ = 0;
+    CodecRegisters shadow_{};
+    std::array<std::vector<Binding>, kCodecRegisterCount> bindings_;
+    std::vector<std::string> lacking_;
+};
+
+} // namespace driver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "driver/emulated/CardState.h"
+
+#include <array>
+#include <cstdint>
+
+// The emulated card's AC97 codec: a 5-bit mixer codec with the usual power-on values. A register write
+// changes only the register's writable bits; registers the codec does not have read 0 and ignore writes.
+namespace driver {
+
+using CodecRegisters = std::array<std::uint16_t, kCodecRegisterCount>;
+
+// Every register to its power-on value, as after a write to the reset register 0x00.
+void ResetCodec(CodecRegisters& registers);
+
+// The value a read of the register returns; odd numbers read 0. Only the low 7 bits of `reg` count.
+std::uint16_t ReadCodec(const CodecRegisters& registers, std::uint8_t reg);
+
+// A write as the codec takes it: a write to 0x00 resets the codec; odd numbers are ignored; a write sets the
+// writable bits and keeps the rest; in a 5-bit volume field a written bit 5 (or 13) makes the field read
+// 0x1F, the quietest attenuation, as a 5-bit codec answers a 6-bit value. Only the low 7 bits of `reg`
+// count.
+void WriteCodec(CodecRegisters& registers, std::uint8_t reg, std::uint16_t value);
+
+} // namespace driver

@@ -1,0 +1,40 @@
+#include "driver/DriverRequest.h"
+
+#include "driver/PortCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ac97::DriverRequest;
+using Ac97::DriverRequestBytes;
+
+TEST(DriverRequest, setupWriteMatchesTheDriversBytes) {
+    const DriverRequestBytes expected = {0xA4, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA1,
+                                         0x11, 0x00, 0x00, 0x02, 0x00, 0x14, 0x00, 0x10, 0x40, 0x00, 0x00};
+    EXPECT_EQ(DriverRequest::Write(Ac97::PORT_SETUP, Ac97::WIDTH_32, 0x00004010).Encode(), expected);
+}
+
+TEST(DriverRequest, addressReadMatchesTheDriversBytes) {
+    const DriverRequestBytes expected = {0xA4, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA1,
+                                         0x11, 0x00, 0x00, 0x00, 0x00, 0x1E, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(DriverRequest::Read(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8).Encode(), expected);
+}
+
+TEST(DriverRequest, decodeReadsBackEveryFieldAndRefusesOtherLengths) {
+    const DriverRequest request{0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x0FED, 0xCBA98765};
+    const DriverRequestBytes bytes = request.Encode();
+    EXPECT_EQ(DriverRequest::Decode(bytes.data(), 22), request);
+    EXPECT_FALSE(DriverRequest::Decode(bytes.data(), 21));
+    EXPECT_FALSE(DriverRequest::Decode(bytes.data(), 23));
+    EXPECT_FALSE(DriverRequest::Decode(nullptr, 22));
+}
+
+TEST(DriverRequest, widthCodesTransferOneTwoOrFourBytes) {
+    EXPECT_EQ(Ac97::WidthBytes(Ac97::WIDTH_8), 1u);
+    EXPECT_EQ(Ac97::WidthBytes(Ac97::WIDTH_16), 2u);
+    EXPECT_EQ(Ac97::WidthBytes(Ac97::WIDTH_32), 4u);
+    EXPECT_EQ(Ac97::WidthBytes(3), 0u);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "cardtool/CardTool.h"
+#include "codec/Ac97.h"
+#include "driver/DeviceDriver.h"
+#include "driver/emulated/EmulatedCard.h"
+#include "tests/support/core/TempRuntimeFolder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The emulated card tells every program on it that its registers changed, whoever changed them, and stays
+// silent while nobody does.
+namespace {
+
+class CardChangeNotice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Ac97::Open());
+        other = driver::OpenEmulatedCard();
+        ASSERT_TRUE(other);
+        ASSERT_GE(Ac97::ChangeDescriptor(), 0);
+        ASSERT_GE(other->ChangeDescriptor(), 0);
+        TakeAll();
+    }
+    void TearDown() override { Ac97::Close(); }
+
+    static bool Readable(int descriptor) {
+        pollfd watch{descriptor, POLLIN, 0};
+        return poll(&watch, 1, 0) == 1;
+    }
+    // What the codec layer's channel and a second program's channel see.
+    bool OwnWoken() const { return Readable(Ac97::ChangeDescriptor()); }
+    bool OtherWoken() const { return Readable(other->ChangeDescriptor()); }
+    void TakeAll() {
+        Ac97::TakeChanges();
+        other->TakeChanges();
+    }
+    void Tool(const std::vector<std::string>& args) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(driver::RunCardTool(args, out, err), 0) << err.str();
+    }
+
+    TempRuntimeFolder runtime;
+    std::unique_ptr<driver::DeviceChannel> other;
+};
+
+TEST_F(CardChangeNotice, aRegisterChangeWakesEveryProgramOnTheCardUntilTaken) {
+    ASSERT_TRUE(Ac97::SetDestinationVolume(Ac97::DEST_LINE, 20, 3));
+    EXPECT_TRUE(OwnWoken());
+    EXPECT_TRUE(OtherWoken());
+
+    TakeAll();
+    EXPECT_FALSE(OwnWoken());
+    EXPECT_FALSE(OtherWoken());
+
+    Tool({"set", "0x10", "0x0808"});
+    EXPECT_TRUE(OtherWoken());
+    TakeAll();
+    Tool({"reset"});
+    EXPECT_TRUE(OtherWoken());
+}
+
+TEST_F(CardChangeNotice, readsAndWritesThatChangeNothingStaySilent) {
+    ASSERT_TRUE(Ac97::SetDestinationMute(Ac97::DEST_CD, 0));
+    TakeAll();
+
+    Ac97::SetDestinationMute(Ac97::DEST_CD, 0); // the value it already has
+    Ac97::GetDestinationMute(Ac97::DEST_CD);
+    Ac97::GetGeneralFlags(0xFFFF);
+    Tool({"get", "0x12"});
+    Tool({"dump"});
+
+    EXPECT_FALSE(OwnWoken());
+    EXPECT_FALSE(OtherWoken());
+}
+
+TEST_F(CardChangeNotice, aStateFileReplacedUnderTheCardWakesItsPrograms) {
+    std::filesystem::remove(runtime.CardFile());
+    Ac97::GetMicBoost(); // the next access finds the file gone and starts a power-on card
+    EXPECT_TRUE(OtherWoken());
+}
+
+} // namespace
