@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
         break;
     }
 
-    app::ParseCommandLine(arguments);
-    if (app::RunsOffscreen(app::ExitAfterStart, QProcessEnvironment::systemEnvironment())) {
+    StartFlags startFlags;
+    app::ParseCommandLine(arguments, startFlags);
+    if (app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
 
     fontConfig.wait();
     try {
-        auto* frmMain = new TfrmMain(platform);
+        auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
         frmMain->show();

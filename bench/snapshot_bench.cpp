@@ -19,10 +19,10 @@ TfrmMain* desk = nullptr;
 QString snapshotPath;
 
 void SetUpDesk(TfrmMain& window) {
-    window.LineSlider->setValue(20);
-    window.cdPan->setInactiveGlyph(7);
-    window.UpdatePan(window.cdPan);
-    window.SetChannelLabel(QStringLiteral("Drums"), window.cdLabel);
+    window.Controls(desk::Line).fader->setValue(20);
+    window.Controls(desk::Cd).knob->setInactiveGlyph(7);
+    window.UpdatePan(window.Controls(desk::Cd).knob);
+    window.SetChannelLabel(QStringLiteral("Drums"), window.Controls(desk::Cd).label);
     window.Set3DMode(2);
 }
 

@@ -1,12 +1,11 @@
-#include "app/CommandLine.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
+#include "shell/FormPlacement.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
-#include "snapshot/FormPlacement.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 
@@ -66,7 +65,7 @@ void TfrmMain::FormActivate() {
     StartupRestore();
     WatchCard();
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
-    if (app::StartHidden || app::ExitAfterStart) {
+    if (startFlags_.startHidden || startFlags_.exitAfterStart) {
         hideTimer->start();
     }
     frmPlacement->setActive(false);
@@ -85,7 +84,7 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::hideTimerTimer() {
-    if (app::StartHidden) {
+    if (startFlags_.startHidden) {
         // Without a notification area a hidden window could never come back.
         if (shell::NotificationAreaAvailable()) {
             hide();
@@ -93,7 +92,7 @@ void TfrmMain::hideTimerTimer() {
             showMinimized();
         }
     }
-    if (app::ExitAfterStart) {
+    if (startFlags_.exitAfterStart) {
         close();
     }
     hideTimer->stop();

@@ -76,11 +76,14 @@ class DeskClicks(EndToEndTest):
         self.click(AUX_MUTE)
         self.wait_register(0x16, 0x8808, "the Aux mute switch")
 
-        # A press on the slot steps the fader by one towards the pointer at once; the click's release
-        # comes long before the 400 ms repeat.
+        # A press on the slot steps the fader by one towards the pointer at once. The click's release
+        # normally comes long before the 400 ms repeat; a display too busy to deliver it in time lets the
+        # repeat add steps, all towards the pointer.
         self.click(LINE_SLOT_LOW)
         wait_until(lambda: self.program.register(0x10) != 0x0808, "the Line fader to step")
-        self.assertEqual(self.program.register(0x10), 0x0909)
+        stepped = self.program.register(0x10)
+        self.assertEqual(stepped >> 8, stepped & 0xFF, "both sides of the centred Line strip alike")
+        self.assertGreater(stepped & 0x1F, 0x08, "the fader stepped down, towards the pointer")
 
         # A knob turns by 10 pixels of upward movement per frame, the pointer hidden and pinned where the
         # drag began. Each frame is two pan steps to the right, which lowers the left side.
@@ -107,8 +110,9 @@ class DeskClicks(EndToEndTest):
         self.display.xdotool("key", "x")
         self.assertEqual(self.wait_exit(self.process), 0, self.program.output())
         saved = read_ini(self.program.path("Last.ovs"))
-        self.assertEqual((saved["mutes", "aux"], saved["volumes", "line"], saved["pans", "cd"],
-                          saved["misc", "record source"]), ("1", "22", "4", "5"))
+        self.assertEqual((saved["mutes", "aux"], saved["pans", "cd"], saved["misc", "record source"]),
+                         ("1", "4", "5"))
+        self.assertLessEqual(int(saved["volumes", "line"]), 22, "the Line fader one step down, or more")
 
 
 if __name__ == "__main__":

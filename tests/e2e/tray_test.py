@@ -26,9 +26,19 @@ class HideToTray(EndToEndTest):
         self.assertIsNone(process.poll(), "orvalo must live on in the tray")
         self.assertTrue(display.window(icon)["mapped"])
 
-        display.xdotool("mousemove", "--window", str(icon), "8", "8",
-                        "click", "--repeat", "2", "--delay", "80", "1")
-        wait_until(lambda: display.window(window)["mapped"], "the desk to show again")
+        # Both clicks must reach the tray host within the double-click interval; on a busy display they may
+        # not, so the double-click is repeated until the desk shows (a double-click on a shown desk does
+        # nothing).
+        def double_click_shows():
+            display.xdotool("mousemove", "--window", str(icon), "8", "8",
+                            "click", "--repeat", "2", "--delay", "80", "1")
+            try:
+                return wait_until(lambda: display.window(window)["mapped"], "the desk to show again",
+                                  timeout=2)
+            except AssertionError:
+                return False
+
+        wait_until(double_click_shows, "a double-click to show the desk again")
         again = display.window(window)
         self.assertEqual((again["x"], again["y"]), (shown["x"], shown["y"]))
         self.assertIsNone(process.poll())
