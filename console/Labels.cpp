@@ -50,5 +50,7 @@ void TfrmMain::SetChannelLabel(const QString& text, widgets::StripLabel* label) 
     }
     if (const auto strip = StripOf(&StripControls::label, label)) {
         desk_.SetLabel(*strip, text.isEmpty() ? nameEdit->text() : text);
+        // The same name again is measured again too: the label's font may have changed.
+        ShowStrip(*strip, desk::Function::Label);
     }
 }

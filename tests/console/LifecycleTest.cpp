@@ -172,8 +172,8 @@ TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
-                         ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { w.Exit1->trigger(); }},
-                                           CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }},
+                         ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { w.Exit1->trigger(); }, {}},
+                                           CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
                                            CloseWay{"exitStartUp",
                                                     [](TfrmMain& w) { w.hideTimerTimer(); },
                                                     {.exitAfterStart = true}}),

@@ -90,6 +90,7 @@ TEST_F(PanLevelsTest, knobWithoutAFrameLeavesTheCodecAlone) {
 
 TEST_F(PanLevelsTest, movingAFaderWritesItsStrip) {
     window.Controls(desk::Cd).knob->setInactiveGlyph(0);
+    window.UpdatePan(window.Controls(desk::Cd).knob);
     card.clearRecords();
 
     window.Controls(desk::Cd).fader->setValue(25);
@@ -122,6 +123,7 @@ TEST_F(PanLevelsTest, knobDoubleClickCentresAndAlwaysWrites) {
     EXPECT_EQ(WritesTo(reg::Aux).size(), 2u) << "a centred knob writes both sides again";
 
     window.Controls(desk::Aux).knob->setInactiveGlyph(3);
+    window.UpdatePan(window.Controls(desk::Aux).knob);
     window.Controls(desk::Aux).fader->setValue(20);
     card.clearRecords();
     window.panDoubleClick(window.Controls(desk::Aux).knob);

@@ -179,6 +179,7 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
     for (const Case& c : cases) {
         window->Controls(desk::Line).fader->setValue(0);
         window->Controls(desk::Line).knob->setInactiveGlyph(10);
+        window->UpdatePan(window->Controls(desk::Line).knob);
         // Attenuation fields that no level of 0 would give, to see whether the level was written.
         card.setReg(0x10, 0x0A0B);
         Write("pan.ovs", std::string("[PANS]\nLine=") + c.pan + "\n");
