@@ -15,7 +15,7 @@
 // program run them: every key of the file, every control and every codec request they cause.
 namespace {
 
-TfrmMain* desk = nullptr;
+TfrmMain* console = nullptr;
 QString snapshotPath;
 
 void SetUpDesk(TfrmMain& window) {
@@ -28,7 +28,7 @@ void SetUpDesk(TfrmMain& window) {
 
 void LoadSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(desk->LoadSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(console->LoadSnapshot(snapshotPath));
     }
 }
 BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
@@ -36,7 +36,7 @@ BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
 // Each save reads the file back (to keep the lines it does not know) and replaces it atomically.
 void SaveSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(desk->SaveSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(console->SaveSnapshot(snapshotPath));
     }
 }
 BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     Ac97::Initialize();
     TfrmMain window(platform::DesktopPlatform());
     SetUpDesk(window);
-    desk = &window;
+    console = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
     if (!window.SaveSnapshot(snapshotPath)) {
         std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';
