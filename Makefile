@@ -16,7 +16,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	clang-14 libclang-rt-14-dev \
 	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 alsa-utils \
-	dpkg-dev file lintian appstream systemd
+	dpkg-dev file lintian appstream systemd \
+	qemu-system-x86 linux-image-amd64 busybox-static
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 # Warnings are errors in the project's own checks only.

@@ -24,6 +24,13 @@ void TfrmMain::UnwatchCard() {
 
 void TfrmMain::cardChanged() {
     Ac97::TakeChanges();
+    if (Ac97::ChangeDescriptor() < 0) {
+        // The card has gone away, and its descriptor would wake the desk for ever. The notifier is the
+        // sender of this call, so it goes once the call has returned.
+        cardNotifier_->setEnabled(false);
+        cardNotifier_->deleteLater();
+        cardNotifier_ = nullptr;
+    }
     desk_.FollowCard();
 }
 

@@ -183,6 +183,10 @@ bool AlsaControls::Write(const ControlInfo& control, const ControlValues& values
 }
 
 int AlsaControls::ChangeDescriptor() {
+    // The descriptor of a card that has gone away polls readable for ever, with nothing more to tell.
+    if (gone_) {
+        return -1;
+    }
     if (subscribed_) {
         return changeDescriptor_;
     }

@@ -42,7 +42,8 @@ public:
     const AlsaCardInfo& Info() const { return info_; }
 
     // Change events: the control handle's poll descriptor, subscribed on first use; -1 when alsa-lib gives
-    // the handle other than exactly one descriptor or refuses the subscription.
+    // the handle other than exactly one descriptor or refuses the subscription, and once the card has gone
+    // away.
     int ChangeDescriptor();
     // Reads the pending events without blocking until none is left.
     void TakeChanges();

@@ -31,7 +31,7 @@ public:
 
     // Change notification, for a desk that follows the card: a descriptor that polls readable when the
     // card's registers may have changed (by any program, this one included), or -1 when the card cannot
-    // tell. It stays valid until Close.
+    // tell. It stays valid until Close, or until the card goes away: from then on this gives -1.
     virtual int ChangeDescriptor() { return -1; }
 
     // Consumes, without blocking, whatever made the change descriptor readable, so that it polls readable

@@ -264,6 +264,12 @@ void SubscribeEvents(snd_ctl_ext_t* ext, int subscribe) {
 
 int ReadEvent(snd_ctl_ext_t* ext, snd_ctl_elem_id_t* id, unsigned* mask) {
     auto* card = static_cast<TestCard*>(ext->private_data);
+    // As the kernel's control device of a card that has gone away: every read fails, and the descriptor,
+    // never drained, polls readable for ever.
+    const int presence = Presence(card);
+    if (presence < 0) {
+        return presence;
+    }
     // Drain the watch, then compare the file with what was last reported.
     alignas(inotify_event) char buffer[4096];
     bool touched = false;

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTest>
 #include <functional>
@@ -249,6 +250,18 @@ TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
     EXPECT_EQ(window->Desk().State().recordSource, desk::MonoMixSource);
     EXPECT_TRUE(window->micBoost->stateOn());
     EXPECT_EQ(card.Get("Line Playback Volume")->at(1), 12); // the side the knob points to
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+}
+
+TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
+    const auto notifier = [&] { return window->findChild<QSocketNotifier*>(QStringLiteral("cardNotifier")); };
+    ASSERT_NE(notifier(), nullptr);
+    card.SetPresent(false);
+    // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk
+    // stops watching it instead of waking for ever.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifier() == nullptr; }, kPatience));
+    window->Controls(desk::Line).fader->setValue(3);
+    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 3) << "the desk goes on";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

@@ -117,9 +117,16 @@ TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) 
     EXPECT_FALSE(Readable(descriptor)) << "taking nothing does not block";
 }
 
-TEST_F(AlsaCard, aCardThatGoesAwayFailsRequestsWithoutHarm) {
+TEST_F(AlsaCard, aCardThatGoesAwayFailsRequestsWithoutHarmAndTellsOfNoMoreChanges) {
     Ac97::SetDestinationVolume(Ac97::DEST_CD, 10, 3);
+    const int descriptor = Ac97::ChangeDescriptor();
+    ASSERT_GE(descriptor, 0);
     card.SetPresent(false);
+    // The descriptor of a card gone away keeps polling readable, as the kernel's does; the channel gives it
+    // up once it has seen the card gone.
+    EXPECT_TRUE(Readable(descriptor));
+    Ac97::TakeChanges();
+    EXPECT_EQ(Ac97::ChangeDescriptor(), -1);
     std::uint16_t value = 0;
     EXPECT_FALSE(Ac97::ReadRegister(0x12, &value));
     EXPECT_FALSE(Ac97::WriteRegister(0x12, 0x0000));

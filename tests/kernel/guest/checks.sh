@@ -1,0 +1,189 @@
+# What the guest's checks share; each check sources it first (`. /checks.sh`). A check is a busybox sh
+# script in checks/, run in a folder of its own under /tmp; it passes when it ends with status 0. It prints
+# what it compares, so a failure's report tells the whole story.
+
+# The sound card that the guest's /init loaded: the emulated Intel ICH with its SigmaTel STAC9700 codec.
+CARD=hw:0
+CARD_MODULE=snd-intel8x0
+CODEC_REGISTERS="/proc/asound/card0/codec97#0/ac97#0-0+regs"
+
+FAILED=0
+STARTED=""
+
+# A mismatch: noted, and the check goes on to show the rest.
+mismatch() {
+    echo "FAIL: $*"
+    FAILED=1
+}
+
+# A failure after which the check cannot go on.
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# WHAT EXPECTED ACTUAL
+expect_equal() {
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1: $3"
+    else
+        mismatch "$1: expected '$2', got '$3'"
+    fi
+}
+
+# Ends the check with the outcome of its comparisons.
+finish() {
+    exit "$FAILED"
+}
+
+# SECONDS WHAT COMMAND...: runs the command until it succeeds; fails the check after SECONDS.
+wait_for() {
+    limit=$(($(date +%s) + $1))
+    what=$2
+    shift 2
+    until "$@"; do
+        [ "$(date +%s)" -lt "$limit" ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# REG [FILE]: a codec register as the codec holds it, 0xXXXX, or as a copy of the kernel's register list in
+# FILE holds it. The kernel's AC97 layer reads the list from the codec, past its own cache of the registers.
+codec_register() {
+    value=$(awk -v reg="0:$(printf '%02x' $(($1)))" '$1 == reg { print $3 }' "${2:-$CODEC_REGISTERS}")
+    [ -n "$value" ] || fail "the kernel shows no codec register $1"
+    printf '0x%04X\n' "0x$value"
+}
+
+# FILE REG=VALUE...: the kernel's register list in FILE with the given registers changed (REG and VALUE
+# as 0x-hex), in the list's own form.
+registers_with() {
+    file=$1
+    shift
+    changes=""
+    for change in "$@"; do
+        changes="$changes $(printf '0:%02x=%04x' $((${change%=*})) $((${change#*=})))"
+    done
+    awk -v changes="$changes" 'BEGIN {
+            n = split(changes, change, " ")
+            for (i = 1; i <= n; i++) {
+                split(change[i], part, "=")
+                value[part[1]] = part[2]
+            }
+        }
+        $1 in value { $3 = value[$1] }
+        { print }' "$file"
+}
+
+# REG: a register as orvalo-card composes it from the card's controls.
+card_register() {
+    orvalo-card --device="$CARD" get "$1" | sed 's/.*=//'
+}
+
+# CONTROL [LIST]: the number of a mixer control in the card's list (as `amixer controls` gives it).
+control_number() {
+    numid=$(echo "${2:-$(amixer -c 0 controls)}" | sed -n "s/^numid=\([0-9]*\),iface=MIXER,name='$1'$/\1/p")
+    [ -n "$numid" ] || fail "the card has no control $1"
+    echo "$numid"
+}
+
+# CONTROL VALUES [CONTROL VALUES...]: mixer controls set by amixer, in one run, as another program changes
+# the card. Each control is named by its number in the card's list: the kernel renames some controls after
+# adding them (the STAC9700's "3D Control Sigmatel - Depth") and then cannot find them by name.
+amixer_set() {
+    list=$(amixer -c 0 controls)
+    commands=""
+    while [ $# -ge 2 ]; do
+        commands="${commands}cset numid=$(control_number "$1" "$list") $2
+"
+        shift 2
+    done
+    printf '%s' "$commands" | amixer -q -c 0 -s || fail "amixer could not carry out: $commands"
+}
+
+# CONTROL: a mixer control's values as amixer shows them, "16,25".
+control_values() {
+    amixer -c 0 cget numid="$(control_number "$1")" | sed -n 's/^  : values=//p'
+}
+
+# FOLDER: a program folder of its own, with orvalo and the shipped desk copied from the build, and its own
+# home and configuration folders. Orvalo keeps Last.ovs and Orvalo.INI there.
+program_folder() {
+    mkdir -p "$1/home"
+    cp /opt/orvalo/orvalo /opt/orvalo/Default.ovs "$1/"
+}
+
+# FOLDER: the environment of a program folder's orvalo, for env: Qt's offscreen platform, the folder's home,
+# and ORVALO_REPORT_READY, which has it write FOLDER/ready at the end of its activation (codec initialised,
+# last desk restored). Run as `env $(desk_environment FOLDER) FOLDER/orvalo ...`, a simple command, so
+# that a desk started in the background has the pid that $! gives.
+desk_environment() {
+    rm -f "$1/ready"
+    echo "HOME=$1/home XDG_CONFIG_HOME=$1/home/.config QT_QPA_PLATFORM=offscreen ORVALO_REPORT_READY=$1/ready"
+}
+
+# FOLDER ARGUMENT...: starts the desk of a program folder, as $DESK, and waits until its activation is
+# done. Its output goes to FOLDER/desk.log.
+start_desk() {
+    folder=$1
+    shift
+    env $(desk_environment "$folder") "$folder/orvalo" "$@" >"$folder/desk.log" 2>&1 &
+    DESK=$!
+    STARTED="$STARTED $DESK"
+    wait_for 90 "the desk to come up" desk_ready "$folder"
+}
+
+desk_ready() {
+    # The report is complete once it ends with a newline.
+    if [ -s "$1/ready" ] && [ "$(tail -c 1 "$1/ready" | od -An -c | tr -d ' ')" = '\n' ]; then
+        return 0
+    fi
+    if gone "$DESK"; then
+        cat "$1/desk.log"
+        fail "the desk ended before it was ready"
+    fi
+    return 1
+}
+
+# PID: whether a process used (almost) no processor time over half a second. A desk at rest sleeps until
+# something happens; its start-up goes on for a while after its activation.
+at_rest() {
+    before=$(processor_ticks "$1")
+    sleep 0.5
+    [ $(($(processor_ticks "$1") - before)) -le 2 ]
+}
+
+# PID: how often a process's main thread has gone to sleep and been woken since it started.
+wakeups() {
+    sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$1/status"
+}
+
+# PID COUNT: whether the process has been woken since its wakeups() were COUNT.
+woken() {
+    [ "$(wakeups "$1")" -gt "$2" ]
+}
+
+# PID: the processor time a process has used, in ticks of a hundredth of a second.
+processor_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# PID: waits for a process this check started to end; its exit status is then in $STATUS.
+wait_exit() {
+    wait_for 90 "process $1 to end" gone "$1"
+    wait "$1"
+    STATUS=$?
+}
+
+gone() {
+    ! kill -0 "$1" 2>/dev/null || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]
+}
+
+# Every process the check started is stopped by its pid when the check ends, however it ends.
+stop_started() {
+    for pid in $STARTED; do
+        kill -KILL "$pid" 2>/dev/null
+    done
+}
+trap stop_started EXIT
+trap 'exit 1' TERM INT
