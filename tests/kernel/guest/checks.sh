@@ -110,16 +110,18 @@ control_values() {
 # home and configuration folders. Orvalo keeps Last.ovs and Orvalo.INI there.
 program_folder() {
     mkdir -p "$1/home"
+    mkdir -m 700 -p "$1/run"
     cp /opt/orvalo/orvalo /opt/orvalo/Default.ovs "$1/"
 }
 
 # FOLDER: the environment of a program folder's orvalo, for env: Qt's offscreen platform, the folder's home,
+# its runtime folder (a desk runs once per runtime folder, so each folder's desk has its own),
 # and ORVALO_REPORT_READY, which has it write FOLDER/ready at the end of its activation (codec initialised,
 # last desk restored). Run as `env $(desk_environment FOLDER) FOLDER/orvalo ...`, a simple command, so
 # that a desk started in the background has the pid that $! gives.
 desk_environment() {
     rm -f "$1/ready"
-    echo "HOME=$1/home XDG_CONFIG_HOME=$1/home/.config QT_QPA_PLATFORM=offscreen ORVALO_REPORT_READY=$1/ready"
+    echo "HOME=$1/home XDG_CONFIG_HOME=$1/home/.config XDG_RUNTIME_DIR=$PWD/$1/run QT_QPA_PLATFORM=offscreen ORVALO_REPORT_READY=$1/ready"
 }
 
 # FOLDER ARGUMENT...: starts the desk of a program folder, as $DESK, and waits until its activation is
