@@ -3,35 +3,18 @@
 # emulated card, given the same registers with orvalo-card, saves the same desk.
 . /checks.sh
 
-# FILE FILE: whether two files are the same; the differences are shown when not.
-same_files() {
-    cmp -s "$1" "$2" || {
-        diff "$1" "$2"
-        return 1
-    }
-}
+start_desk_pair
 
-program_folder real
-program_folder emulated
-start_desk real
-real=$DESK
-start_desk emulated --device=emulated
-emulated=$DESK
-wait_for 60 "the desk on the kernel's card to come to rest" at_rest "$real"
-wait_for 60 "the desk on the emulated card to come to rest" at_rest "$emulated"
-
-before=$(wakeups "$real")
+before=$(wakeups "$REAL")
 amixer_set "Master Playback Volume" 40,63 "PCM Playback Switch" off "PCM Playback Volume" 12,31 \
     "Capture Source" CD,CD "Capture Volume" 15,3
-wait_for 30 "the kernel's event to wake the desk" woken "$real" "$before"
-for reg in 0x02 0x18 0x1A 0x1C; do
-    XDG_RUNTIME_DIR=$PWD/emulated/run orvalo-card --device=emulated set "$reg" "$(card_register "$reg")" || mismatch "orvalo-card set $reg failed"
-done
+wait_for 30 "the kernel's event to wake the desk" woken "$REAL" "$before"
+copy_to_emulated 0x02 0x18 0x1A 0x1C
 
-kill -TERM "$real" "$emulated"
-wait_exit "$real"
+kill -TERM "$REAL" "$EMULATED"
+wait_exit "$REAL"
 expect_equal "the exit status on the kernel's card" 0 "$STATUS"
-wait_exit "$emulated"
+wait_exit "$EMULATED"
 expect_equal "the exit status on the emulated card" 0 "$STATUS"
-same_files emulated/Last.ovs real/Last.ovs || mismatch "the desks saved differ (< emulated, > kernel's card)"
+same_desks_saved
 finish

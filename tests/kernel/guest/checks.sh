@@ -135,6 +135,41 @@ start_desk() {
     wait_for 90 "the desk to come up" desk_ready "$folder"
 }
 
+# Starts the desk on the kernel's card in the folder `real`, as $REAL, and one on the emulated card in the
+# folder `emulated`, as $EMULATED, and waits until both are at rest: the emulated desk, given the kernel
+# card's registers with emulated_card, shows what the real one should.
+start_desk_pair() {
+    program_folder real
+    program_folder emulated
+    start_desk real
+    REAL=$DESK
+    start_desk emulated --device=emulated
+    EMULATED=$DESK
+    wait_for 60 "the desk on the kernel's card to come to rest" at_rest "$REAL"
+    wait_for 60 "the desk on the emulated card to come to rest" at_rest "$EMULATED"
+}
+
+# ARGUMENT...: orvalo-card on the emulated card of the `emulated` folder's desk, which lives in that
+# desk's runtime folder.
+emulated_card() {
+    XDG_RUNTIME_DIR=$PWD/emulated/run orvalo-card --device=emulated "$@"
+}
+
+# REGISTER...: copies the kernel card's registers onto the emulated card.
+copy_to_emulated() {
+    for reg in "$@"; do
+        emulated_card set "$reg" "$(card_register "$reg")" || mismatch "orvalo-card set $reg failed"
+    done
+}
+
+# Whether the two desks saved the same Last.ovs; the differences are shown when not.
+same_desks_saved() {
+    cmp -s emulated/Last.ovs real/Last.ovs || {
+        diff emulated/Last.ovs real/Last.ovs
+        mismatch "the desks saved differ (< emulated, > kernel's card)"
+    }
+}
+
 desk_ready() {
     # The report is complete once it ends with a newline.
     if [ -s "$1/ready" ] && [ "$(tail -c 1 "$1/ready" | od -An -c | tr -d ' ')" = '\n' ]; then
