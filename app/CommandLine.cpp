@@ -4,19 +4,16 @@
 
 namespace app {
 
-bool StartHidden = false;
-bool ExitAfterStart = false;
-
-bool ParseCommandLine(const QStringList& arguments) {
+bool ParseCommandLine(const QStringList& arguments, StartFlags& flags) {
     if (arguments.size() < 2) {
         return true;
     }
     const QString first = arguments.at(1).toUpper();
     if (first.contains(QLatin1String("HIDE"))) {
-        StartHidden = true;
+        flags.startHidden = true;
     }
     if (first.contains(QLatin1String("EXIT"))) {
-        ExitAfterStart = true;
+        flags.exitAfterStart = true;
     }
     return true;
 }
@@ -45,18 +42,19 @@ InfoRequest RequestedInfo(const QStringList& arguments) {
 }
 
 QString UsageText(const QString& programName) {
-    return QStringLiteral("Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
-                          "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
-                          "\n"
-                          "Only the first argument counts, in any case, anywhere in the word:\n"
-                          "  HIDE       hide the window in the notification area one second after start\n"
-                          "  EXIT       put the last mixer snapshot into the codec, save it and end one\n"
-                          "             second after start (runs without a display when there is none)\n"
-                          "  HIDEEXIT   both\n"
-                          "  --device=NAME  the card to drive: auto, emulated, or an ALSA control\n"
-                          "             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)\n"
-                          "  -h, --help print this text\n"
-                          "  --version  print the version\n")
+    return QStringLiteral(
+               "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
+               "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
+               "\n"
+               "Only the first argument counts, in any case, anywhere in the word:\n"
+               "  HIDE       hide the window in the notification area one second after start\n"
+               "  EXIT       put the last mixer snapshot into the codec, save it and end one\n"
+               "             second after start (runs without a display when there is none)\n"
+               "  HIDEEXIT   both\n"
+               "  --device=NAME  the card to drive: auto, emulated, or an ALSA control\n"
+               "             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)\n"
+               "  -h, --help print this text\n"
+               "  --version  print the version\n")
         .arg(QFileInfo(programName).fileName());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/StartFlags.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -9,12 +11,9 @@
 // "/Hide", "HIDEEXIT" and "exiting" all count.
 namespace app {
 
-// Set once by ParseCommandLine, read by the activation and the hide timer.
-extern bool StartHidden;
-extern bool ExitAfterStart;
-
-// `arguments` as the program received them, the program name first. Always returns true.
-bool ParseCommandLine(const QStringList& arguments);
+// `arguments` as the program received them, the program name first; sets the flags it finds and leaves
+// the others. Always returns true.
+bool ParseCommandLine(const QStringList& arguments, StartFlags& flags);
 
 // The arguments of main() as text.
 QStringList ArgumentsOf(int argc, char** argv);

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
         break;
     }
 
-    app::ParseCommandLine(arguments);
-    if (app::RunsOffscreen(app::ExitAfterStart, QProcessEnvironment::systemEnvironment())) {
+    StartFlags startFlags;
+    app::ParseCommandLine(arguments, startFlags);
+    if (app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
@@ -76,9 +77,9 @@ int main(int argc, char** argv) {
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
     if (!singleDesk.Claim()) {
-        if (app::ExitAfterStart) {
+        if (startFlags.exitAfterStart) {
             std::cerr << "Orvalo: a desk is already running; nothing restored\n";
-        } else if (!app::StartHidden) {
+        } else if (!startFlags.startHidden) {
             app::SingleDesk::ShowRunningDesk();
         }
         return 0;
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
 
     fontConfig.wait();
     try {
-        auto* frmMain = new TfrmMain(platform);
+        auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
         // kill, logout and Ctrl+C close the desk as File > Exit does.

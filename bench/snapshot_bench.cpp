@@ -15,20 +15,20 @@
 // program run them: every key of the file, every control and every codec request they cause.
 namespace {
 
-TfrmMain* desk = nullptr;
+TfrmMain* mixer = nullptr;
 QString snapshotPath;
 
 void SetUpDesk(TfrmMain& window) {
-    window.LineSlider->setValue(20);
-    window.cdPan->setInactiveGlyph(7);
-    window.UpdatePan(window.cdPan);
-    window.SetChannelLabel(QStringLiteral("Drums"), window.cdLabel);
+    window.Controls(desk::Line).fader->setValue(20);
+    window.Controls(desk::Cd).knob->setInactiveGlyph(7);
+    window.UpdatePan(window.Controls(desk::Cd).knob);
+    window.SetChannelLabel(QStringLiteral("Drums"), window.Controls(desk::Cd).label);
     window.Set3DMode(2);
 }
 
 void LoadSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(desk->LoadSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->LoadSnapshot(snapshotPath));
     }
 }
 BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
@@ -36,7 +36,7 @@ BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
 // Each save reads the file back (to keep the lines it does not know) and replaces it atomically.
 void SaveSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(desk->SaveSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->SaveSnapshot(snapshotPath));
     }
 }
 BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     Ac97::Initialize();
     TfrmMain window(platform::DesktopPlatform());
     SetUpDesk(window);
-    desk = &window;
+    mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
     if (!window.SaveSnapshot(snapshotPath)) {
         std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';

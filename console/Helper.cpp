@@ -8,33 +8,27 @@
 
 namespace Helper {
 
-QPoint KnobStartPoint;
-int KnobStartFrame = 0;
-int KnobDelta = 0;
-bool KnobDragging = false;
-bool SliderDragging = false;
-
-void BeginKnobDrag(widgets::Knob* knob, Qt::MouseButton button, platform::Pointer& pointer) {
+void BeginKnobDrag(DragState& drag, widgets::Knob* knob, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
     // A press while a drag is still open (a release lost to another window) must not hide twice: the
     // pointer's hide count would never come back to zero.
-    if (!KnobDragging) {
+    if (!drag.knobDragging) {
         pointer.Hide();
     }
-    KnobStartPoint = pointer.Position();
-    KnobStartFrame = knob->inactiveGlyph();
-    KnobDelta = 0;
-    KnobDragging = true;
+    drag.knobStartPoint = pointer.Position();
+    drag.knobStartFrame = knob->inactiveGlyph();
+    drag.knobDelta = 0;
+    drag.knobDragging = true;
 }
 
-bool TrackKnobDrag(widgets::Knob* knob, platform::Pointer& pointer) {
-    if (!KnobDragging) {
+bool TrackKnobDrag(DragState& drag, widgets::Knob* knob, platform::Pointer& pointer) {
+    if (!drag.knobDragging) {
         return false;
     }
     const QPoint position = pointer.Position();
-    int delta = KnobStartPoint.y() - position.y();
+    int delta = drag.knobStartPoint.y() - position.y();
     // Movement pushing against an end frame is not counted, so turning back starts at once.
     const int frame = knob->inactiveGlyph();
     if (frame == 0 && delta < 0) {
@@ -43,41 +37,42 @@ bool TrackKnobDrag(widgets::Knob* knob, platform::Pointer& pointer) {
     if (frame == knob->numGlyphs() - 1 && delta > 0) {
         delta = 0;
     }
-    KnobDelta += delta;
+    drag.knobDelta += delta;
     if (pointer.CanMove()) {
-        pointer.MoveTo(KnobStartPoint);
+        pointer.MoveTo(drag.knobStartPoint);
     } else {
         // The pointer cannot be pinned (Wayland): measure the next movement from where it is now.
-        KnobStartPoint = position;
+        drag.knobStartPoint = position;
     }
     // C++ division truncates toward zero, as the frame arithmetic requires (-9 / 10 == 0).
-    const int wanted = std::clamp(KnobStartFrame + KnobDelta / PixelsPerFrame, 0, knob->numGlyphs() - 1);
+    const int wanted =
+        std::clamp(drag.knobStartFrame + drag.knobDelta / PixelsPerFrame, 0, knob->numGlyphs() - 1);
     knob->setInactiveGlyph(wanted); // the knob repaints itself when its frame changes
     return true;
 }
 
-void EndKnobDrag(Qt::MouseButton button, platform::Pointer& pointer) {
+void EndKnobDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
-    if (KnobDragging) {
+    if (drag.knobDragging) {
         pointer.Show();
     }
-    KnobDragging = false;
+    drag.knobDragging = false;
 }
 
-void BeginSliderDrag(widgets::Fader*, Qt::MouseButton button, platform::Pointer& pointer) {
+void BeginSliderDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
-    if (!SliderDragging) {
+    if (!drag.sliderDragging) {
         pointer.Hide();
     }
-    SliderDragging = true;
+    drag.sliderDragging = true;
 }
 
-bool ConfineSliderDrag(widgets::Fader* fader, platform::Pointer& pointer) {
-    if (!SliderDragging) {
+bool ConfineSliderDrag(const DragState& drag, widgets::Fader* fader, platform::Pointer& pointer) {
+    if (!drag.sliderDragging) {
         return false;
     }
     const QRect rect = fader->screenRect();
@@ -101,14 +96,14 @@ bool ConfineSliderDrag(widgets::Fader* fader, platform::Pointer& pointer) {
     return true;
 }
 
-void EndSliderDrag(widgets::Fader*, Qt::MouseButton button, platform::Pointer& pointer) {
+void EndSliderDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
-    if (SliderDragging) {
+    if (drag.sliderDragging) {
         pointer.Show();
     }
-    SliderDragging = false;
+    drag.sliderDragging = false;
 }
 
 } // namespace Helper

@@ -1,5 +1,4 @@
 #include "console/TfrmMain.h"
-#include "platform/gui/TextMeasure.h"
 #include "widgets/NameEdit.h"
 #include "widgets/StripLabel.h"
 
@@ -49,14 +48,9 @@ void TfrmMain::SetChannelLabel(const QString& text, widgets::StripLabel* label) 
     if (!label) {
         label = EditedLabel;
     }
-    if (!label) {
-        return;
+    if (const auto strip = StripOf(&StripControls::label, label)) {
+        desk_.SetLabel(*strip, text.isEmpty() ? nameEdit->text() : text);
+        // The same name again is measured again too: the label's font may have changed.
+        ShowStrip(*strip, desk::Function::Label);
     }
-    const QString caption = text.isEmpty() ? nameEdit->text() : text;
-    label->setCaption(caption);
-    label->setHint(caption);
-    // A name wider than the plate keeps its beginning visible; the hint carries the whole of it.
-    const bool tooWide = platform_.textMeasure.TextWidth(label->font(), caption) > label->width();
-    label->setAlignment(tooWide ? Qt::AlignLeft : Qt::AlignHCenter);
-    emit deskChanged();
 }

@@ -1,13 +1,12 @@
-#include "app/CommandLine.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/DeskTray.h"
+#include "shell/FormPlacement.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
-#include "snapshot/FormPlacement.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/RestSave.h"
 #include "snapshot/SnapshotKeys.h"
@@ -72,11 +71,11 @@ void TfrmMain::FormActivate() {
     restSave_ = new snapshot::RestSave(
         [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
     connect(this, &TfrmMain::deskChanged, restSave_, &snapshot::RestSave::Changed);
-    if (!app::ExitAfterStart) {
+    if (!startFlags_.exitAfterStart) {
         OpenSurface();
     }
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
-    if (app::StartHidden || app::ExitAfterStart) {
+    if (startFlags_.startHidden || startFlags_.exitAfterStart) {
         hideTimer->start();
     }
     frmPlacement->setActive(false);
@@ -97,7 +96,7 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::hideTimerTimer() {
-    if (app::StartHidden) {
+    if (startFlags_.startHidden) {
         // Without a notification area a hidden window could never come back.
         if (shell::NotificationAreaAvailable()) {
             hide();
@@ -105,7 +104,7 @@ void TfrmMain::hideTimerTimer() {
             showMinimized();
         }
     }
-    if (app::ExitAfterStart) {
+    if (startFlags_.exitAfterStart) {
         close();
     }
     hideTimer->stop();

@@ -5,7 +5,6 @@
 #include "platform/gui/SurfacePorts.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
-#include "widgets/Switch.h"
 
 #include <QSocketNotifier>
 #include <algorithm>
@@ -45,13 +44,7 @@ SurfaceLink::SurfaceLink(TfrmMain& window, std::unique_ptr<midi::Port> port, QSt
         WriteLearned(key, binding, taken);
         emit learnEnded();
     };
-    connect(&window, &TfrmMain::controlsChanged, this, &SurfaceLink::Refresh);
-    for (const SurfaceControl& control : controls_) {
-        if (auto* sw = qobject_cast<widgets::Switch*>(control.widget)) {
-            connect(sw, &widgets::Switch::switchedOn, this, &SurfaceLink::Refresh);
-            connect(sw, &widgets::Switch::switchedOff, this, &SurfaceLink::Refresh);
-        }
-    }
+    connect(&window, &TfrmMain::deskChanged, this, &SurfaceLink::Refresh);
     for (const pollfd& descriptor : port_->PollDescriptors()) {
         auto* notifier = new QSocketNotifier(descriptor.fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &SurfaceLink::Readable);

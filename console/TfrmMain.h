@@ -1,13 +1,16 @@
 #pragma once
 
+#include "console/Helper.h"
+#include "console/StartFlags.h"
+#include "desk/Desk.h"
 #include "platform/gui/Platform.h"
 #include "shell/FramePlacer.h"
 
 #include <QMainWindow>
 #include <QString>
-#include <cstdint>
+#include <array>
 #include <memory>
-#include <vector>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -41,13 +44,14 @@ class NameEdit;
 class LevelReadout;
 } // namespace widgets
 
-// The console window: eight channel strips laid out like a small hardware desk. Every handler turns a
-// control's event into one mixer call of the codec layer; the controls hold the levels, pans and names.
+// The console window: eight channel strips laid out like a small hardware desk, built from the strip table.
+// The desk's state and rules are the desk model's; every handler hands a control's event to it, and the
+// controls show each change of the state, whatever caused it.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TfrmMain(platform::Platform& platform, QWidget* parent = nullptr);
+    explicit TfrmMain(platform::Platform& platform, StartFlags flags = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // Start-up and lifecycle.
@@ -100,8 +104,6 @@ public:
     void SelectRecordSource(QWidget* control);
     QWidget* RecordControlFor(int source) const;
     bool ConfirmRecordSource(QWidget* control);
-    void ApplySolo(widgets::Switch* soloSwitch);
-    void ReleaseSolo();
     void SetLoopback(bool on);
     void SetMicInput(int mic2);
     void Set3DMode(int level);
@@ -111,13 +113,6 @@ public:
     void WatchCard();   // after the activation's restore: wakes on the card's change descriptor
     void UnwatchCard(); // before the channel closes
     void cardChanged();
-    // Reads the registers the desk shows and shows every field that differs; writes nothing.
-    void FollowCard();
-    // The look of a record source, loopback, mic input or 3D mode, without the codec write.
-    void ShowRecordSource(QWidget* control);
-    void ShowLoopback(bool on);
-    void ShowMicInput(int mic2);
-    void Show3DMode(int level);
 
     // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
     void OpenSurface();
@@ -145,70 +140,30 @@ public:
     void SaveSnapshot1Click();
     void SaveSnapShotAs1Click();
 
-    // Strip panels, left to right.
-    widgets::Panel* LineConsole;
-    widgets::Panel* cdConsole;
-    widgets::Panel* auxConsole;
-    widgets::Panel* videoConsole;
-    widgets::Panel* micConsole;
-    widgets::Panel* pcmConsole;
-    widgets::Panel* inputConsole;
-    widgets::Panel* masterConsole;
+    // Each strip's controls; a control the strip does not have is null.
+    struct StripControls {
+        widgets::Panel* panel = nullptr;
+        widgets::StripLabel* label = nullptr;
+        widgets::Knob* knob = nullptr;
+        widgets::Fader* fader = nullptr;
+        widgets::Switch* mute = nullptr;
+        widgets::Switch* solo = nullptr;
+        widgets::Switch* record = nullptr;
+    };
+    const StripControls& Controls(desk::Strip strip) const { return strips_[strip]; }
 
-    widgets::StripLabel* LineName;
-    widgets::StripLabel* cdLabel;
-    widgets::StripLabel* auxLabel;
-    widgets::StripLabel* videoLabel;
-    widgets::StripLabel* micLabel;
-    widgets::StripLabel* pcmLabel;
-    widgets::StripLabel* inputLabel;
-    widgets::StripLabel* masterLabel;
+    // The knob or fader drag under way, if any.
+    const Helper::DragState& Drag() const { return drag_; }
 
-    widgets::Knob* linePan;
-    widgets::Knob* cdPan;
-    widgets::Knob* auxPan;
-    widgets::Knob* videoPan;
-    widgets::Knob* pcmPan;
-    widgets::Knob* inputPan;
-    widgets::Knob* masterPan;
+    // The desk's state and rules, which the controls show.
+    desk::Desk& Desk() { return desk_; }
+    const desk::Desk& Desk() const { return desk_; }
 
-    widgets::Fader* LineSlider;
-    widgets::Fader* cdSlider;
-    widgets::Fader* auxSlider;
-    widgets::Fader* videoSlider;
-    widgets::Fader* micSlider;
-    widgets::Fader* pcmSlider;
-    widgets::Fader* inputSlider;
-    widgets::Fader* masterSlider;
-
-    widgets::Switch* lineMute;
-    widgets::Switch* cdMute;
-    widgets::Switch* auxMute;
-    widgets::Switch* videoMute;
-    widgets::Switch* micMute;
-    widgets::Switch* pcmMute;
-    widgets::Switch* inputMute;
-    widgets::Switch* masterMute;
-
-    widgets::Switch* lineSolo;
-    widgets::Switch* cdSolo;
-    widgets::Switch* auxSolo;
-    widgets::Switch* videoSolo;
-    widgets::Switch* micSolo;
-    widgets::Switch* pcmSolo;
-
-    widgets::Switch* lineRecord;
-    widgets::Switch* cdRecord;
-    widgets::Switch* auxRecord;
-    widgets::Switch* videoRecord;
-    widgets::Switch* micRecord;
-
-    widgets::TextButton* micSelect;
+    // The text button of a feature; null for the mic boost, which is the switch micBoost.
+    widgets::TextButton* FeatureButton(desk::Feature feature) const {
+        return featureButtons_[static_cast<std::size_t>(feature)];
+    }
     widgets::Switch* micBoost;
-    widgets::TextButton* loopback;
-    widgets::TextButton* stereoRecord;
-    widgets::TextButton* monoRecord;
-    widgets::TextButton* threeDee;
     widgets::NameEdit* nameEdit;
     widgets::LevelReadout* levelReadout;
 
@@ -231,14 +186,11 @@ public:
     QString SnapshotFileName;
     QString WorkingDir;
     widgets::StripLabel* EditedLabel = nullptr;
-    bool SoloUpdating = false;
 
 signals:
-    // The desk's state changed without a codec write of its own: a strip's name, or what the card did.
+    // The desk's state changed, whoever changed it (the user, a snapshot, a control surface, the card); the
+    // controls show the change already.
     void deskChanged();
-    // A level, pan or feature may have changed on the desk, for whatever reason: the user, a snapshot, the
-    // card. Switches report their own changes.
-    void controlsChanged();
 
 protected:
     bool event(QEvent* e) override;
@@ -251,33 +203,46 @@ private:
     void BuildLayout();
     void BuildMenu();
     void ConnectHandlers();
+    void ConnectStrip(desk::Strip strip);
+    // The controls show the desk's state; their own events are held back meanwhile, so that showing never
+    // writes.
+    void ShowStrip(desk::Strip strip, desk::Function function);
+    void ShowFeature(desk::Feature feature);
+    void ShowRecordSource();
+    // The strip a control of the given role belongs to, if any.
+    template <typename Control>
+    std::optional<desk::Strip> StripOf(Control* StripControls::*role, const Control* control) const {
+        for (const desk::StripSpec& spec : desk::Strips) {
+            if (strips_[spec.strip].*role == control) {
+                return spec.strip;
+            }
+        }
+        return std::nullopt;
+    }
+    // The record-select code of a record switch or mix button, else NoSource.
+    int SourceOf(const QWidget* control) const;
+    void HoldControl(desk::Strip strip, Qt::MouseButton button);
+    void ReleaseControl(Qt::MouseButton button);
 
     platform::Platform& platform_;
+    const StartFlags startFlags_;
+    desk::Desk desk_;
+    std::array<StripControls, desk::StripCount> strips_;
+    std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};
+    Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse
     // Where the frame was when the window hid, to bring it back there from the tray: a window manager lets
     // go of a hidden window and may map it again anywhere around its old frame.
     QPoint hiddenFrameCorner_;
     shell::FramePlacer trayReturn_{this};
     bool activated_ = false;
     bool closed_ = false;
-    bool channelOpened_ = false;   // the activation opened the driver channel; else no exit save
-    bool recordSelecting_ = false; // SelectRecordSource is setting the record switches itself
+    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
     // The record switch whose left-press toggle already selected the source; the mouseDown of the same
     // press then has nothing left to do.
     widgets::Switch* recordSelectedByToggle_ = nullptr;
     QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
-    // The fader or knob under a held left button: a change from the card does not move it under the
-    // pointer, and is looked at again when the button is released.
-    QWidget* heldControl_ = nullptr;
-    bool followDeferred_ = false;
-    void HoldControl(QWidget* control, Qt::MouseButton button);
-    void ReleaseControl(Qt::MouseButton button);
-    void FollowRecordSource(int source);
-    void FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth);
-    // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
-    // since is shown: a write the card did not take (a failing card) leaves the control where it was put.
-    std::vector<int> seenCard_;
     std::unique_ptr<console::SurfaceLink> surfaceLink_;
     std::unique_ptr<console::SurfaceLearn> surfaceLearn_; // goes before the link it learns through
 };

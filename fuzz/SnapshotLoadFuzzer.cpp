@@ -90,77 +90,65 @@ void WriteFile(const QString& path, const char* bytes, qint64 size) {
 }
 
 std::string SwitchText(const widgets::Switch* sw) {
-    return std::string(sw->stateOn() ? "on" : "off") + "/" + std::to_string(sw->tag());
+    return sw->stateOn() ? "on" : "off";
 }
 
-// What a snapshot stores, as the controls show it.
+// What a snapshot stores, as the desk holds it and the controls show it.
 std::map<std::string, std::string> Desk(const TfrmMain& w) {
-    std::map<std::string, std::string> desk;
-    const std::pair<const char*, const widgets::Fader*> faders[] = {
-        {"LineSlider", w.LineSlider},   {"cdSlider", w.cdSlider},        {"auxSlider", w.auxSlider},
-        {"videoSlider", w.videoSlider}, {"micSlider", w.micSlider},      {"pcmSlider", w.pcmSlider},
-        {"inputSlider", w.inputSlider}, {"masterSlider", w.masterSlider}};
-    for (const auto& [name, fader] : faders) {
-        desk[name] = std::to_string(fader->value());
+    std::map<std::string, std::string> shown;
+    const desk::DeskState& state = w.Desk().State();
+    for (const desk::StripSpec& spec : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
+        shown[spec.names.fader] = std::to_string(controls.fader->value());
+        if (controls.knob != nullptr) {
+            shown[spec.names.knob] = std::to_string(controls.knob->inactiveGlyph());
+        }
+        shown[spec.names.mute] =
+            SwitchText(controls.mute) + (state.strips[spec.strip].muteMemory ? "/memory" : "");
+        if (controls.record != nullptr) {
+            shown[spec.names.record] = SwitchText(controls.record);
+        }
+        shown[spec.names.label] = controls.label->caption().toStdString();
     }
-    const std::pair<const char*, const widgets::Knob*> knobs[] = {
-        {"linePan", w.linePan}, {"cdPan", w.cdPan},       {"auxPan", w.auxPan},      {"videoPan", w.videoPan},
-        {"pcmPan", w.pcmPan},   {"inputPan", w.inputPan}, {"masterPan", w.masterPan}};
-    for (const auto& [name, knob] : knobs) {
-        desk[name] = std::to_string(knob->inactiveGlyph());
-    }
-    const std::pair<const char*, const widgets::Switch*> switches[] = {
-        {"lineMute", w.lineMute},   {"cdMute", w.cdMute},         {"auxMute", w.auxMute},
-        {"videoMute", w.videoMute}, {"micMute", w.micMute},       {"pcmMute", w.pcmMute},
-        {"inputMute", w.inputMute}, {"masterMute", w.masterMute}, {"lineRecord", w.lineRecord},
-        {"cdRecord", w.cdRecord},   {"auxRecord", w.auxRecord},   {"videoRecord", w.videoRecord},
-        {"micRecord", w.micRecord}, {"micBoost", w.micBoost}};
-    for (const auto& [name, sw] : switches) {
-        desk[name] = SwitchText(sw);
-    }
-    desk["stereoRecord"] = std::to_string(w.stereoRecord->tag());
-    desk["monoRecord"] = std::to_string(w.monoRecord->tag());
-    desk["loopback"] = std::to_string(w.loopback->tag());
-    desk["micSelect"] = std::to_string(w.micSelect->tag());
-    const std::pair<const char*, const widgets::StripLabel*> labels[] = {
-        {"LineName", w.LineName},     {"cdLabel", w.cdLabel},        {"auxLabel", w.auxLabel},
-        {"videoLabel", w.videoLabel}, {"micLabel", w.micLabel},      {"pcmLabel", w.pcmLabel},
-        {"inputLabel", w.inputLabel}, {"masterLabel", w.masterLabel}};
-    for (const auto& [name, label] : labels) {
-        desk[name] = label->caption().toStdString();
-    }
-    return desk;
+    shown["micBoost"] = SwitchText(w.micBoost);
+    shown["recordSource"] = std::to_string(state.recordSource);
+    shown["loopback"] = std::to_string(state.loopback);
+    shown["micSelect"] = std::to_string(state.mic2);
+    return shown;
 }
 
 void CheckRanges(const TfrmMain& w) {
-    for (const widgets::Fader* fader : {w.LineSlider, w.cdSlider, w.auxSlider, w.videoSlider, w.micSlider,
-                                        w.pcmSlider, w.inputSlider, w.masterSlider}) {
-        Check(fader->value() >= 0 && fader->value() <= fader->maxValue(), "a fader outside its travel");
+    const desk::DeskState& state = w.Desk().State();
+    int selected = 0;
+    for (const desk::StripSpec& spec : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
+        Check(controls.fader->value() >= 0 && controls.fader->value() <= controls.fader->maxValue(),
+              "a fader outside its travel");
+        Check(controls.fader->value() == state.strips[spec.strip].level,
+              "a fader that differs from the desk");
+        if (controls.knob != nullptr) {
+            Check(controls.knob->inactiveGlyph() >= -1 &&
+                      controls.knob->inactiveGlyph() < controls.knob->numGlyphs(),
+                  "a knob outside its frames");
+        }
+        // The Emu In mute is the record mute, which keeps no memory.
+        if (spec.target != desk::RecordGainTarget) {
+            Check(state.strips[spec.strip].muteMemory == controls.mute->stateOn(),
+                  "a mute memory that differs from its switch");
+        }
+        if (controls.solo != nullptr) {
+            Check(!controls.solo->stateOn(), "a solo left on by a load");
+        }
+        if (controls.record != nullptr) {
+            selected += controls.record->stateOn() ? 1 : 0;
+        }
     }
-    Check(w.inputSlider->maxValue() == 15, "the Emu In fader's travel changed");
-    for (const widgets::Knob* knob :
-         {w.linePan, w.cdPan, w.auxPan, w.videoPan, w.pcmPan, w.inputPan, w.masterPan}) {
-        Check(knob->inactiveGlyph() >= -1 && knob->inactiveGlyph() < knob->numGlyphs(),
-              "a knob outside its frames");
-    }
-    // The Emu In mute is the record mute, which keeps no memory.
-    for (const widgets::Switch* mute :
-         {w.lineMute, w.cdMute, w.auxMute, w.videoMute, w.micMute, w.pcmMute, w.masterMute}) {
-        Check(mute->tag() == 0 || mute->tag() == 1, "a mute memory that is neither on nor off");
-        Check(mute->tag() == (mute->stateOn() ? 1 : 0), "a mute memory that differs from its switch");
-    }
-    for (const widgets::Switch* solo : {w.lineSolo, w.cdSolo, w.auxSolo, w.videoSolo, w.micSolo, w.pcmSolo}) {
-        Check(!solo->stateOn(), "a solo left on by a load");
-    }
-    int selected = w.stereoRecord->tag() + w.monoRecord->tag();
-    for (const widgets::Switch* record :
-         {w.lineRecord, w.cdRecord, w.auxRecord, w.videoRecord, w.micRecord}) {
-        selected += record->stateOn() ? 1 : 0;
+    Check(w.Controls(desk::Input).fader->maxValue() == 15, "the Emu In fader's travel changed");
+    for (const int mix : {desk::StereoMixSource, desk::MonoMixSource}) {
+        selected += state.recordSource == mix ? 1 : 0;
     }
     Check(selected == 1, "not exactly one record source selected");
-    Check(w.threeDee->tag() >= 0 && w.threeDee->tag() <= 3, "a 3D mode outside Off..Max");
-    Check(w.loopback->tag() == 0 || w.loopback->tag() == 1, "a loopback state that is neither on nor off");
-    Check(w.micSelect->tag() == 0 || w.micSelect->tag() == 1, "a microphone that is neither MIC 1 nor MIC 2");
+    Check(state.threeDee >= 0 && state.threeDee <= 3, "a 3D mode outside Off..Max");
 }
 
 void CheckWrites(const FakeCard& card) {

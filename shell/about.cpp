@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "shell/ProgramTitle.h"
 #include "shell/WindowPlace.h"
 #include "widgets/DeskFont.h"
 #include "widgets/ProgramIcon.h"
@@ -44,7 +45,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     imgIcon->setGeometry(16, 16, 32, 32);
     imgIcon->setPixmap(widgets::ProgramIcon().pixmap(32, 32));
 
-    StaticText1 = MakeLine(this, "StaticText1", QStringLiteral("Orvalo v1.1"), {56, 16, 98, 17});
+    StaticText1 = MakeLine(this, "StaticText1", shell::ProgramTitle(), {56, 16, 98, 17});
     QFont underlined = StaticText1->font();
     underlined.setUnderline(true);
     StaticText1->setFont(underlined);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Every section and key name of the snapshot files and the settings file. Snapshot keys are listed in the
-// order they are written and read; the spelling matters to files written by other versions: "Cd" in MUTES,
+// Every section and key name of the snapshot files and the settings file. The strips' own keys are in the
+// strip table (desk/Strips.h); their spelling matters to files written by other versions: "Cd" in MUTES,
 // VOLUMES and PANS but "CD" in LABELS.
 namespace snapshot {
 
@@ -17,55 +17,10 @@ inline constexpr char k3D[] = "3D";
 inline constexpr char kFlags[] = "Flags";
 } // namespace general
 
-namespace mutes {
-inline constexpr char kMaster[] = "Master";
-inline constexpr char kLine[] = "Line";
-inline constexpr char kCd[] = "Cd";
-inline constexpr char kVideo[] = "Video";
-inline constexpr char kAux[] = "Aux";
-inline constexpr char kPcm[] = "PCM";
-inline constexpr char kMic[] = "Mic";
-inline constexpr char kRecord[] = "Record";
-} // namespace mutes
-
 namespace misc {
 inline constexpr char kRecordSource[] = "Record Source";
 inline constexpr char kMicBoost[] = "Mic Boost";
 } // namespace misc
-
-namespace volumes {
-inline constexpr char kLine[] = "Line";
-inline constexpr char kCd[] = "Cd";
-inline constexpr char kAux[] = "Aux";
-inline constexpr char kVideo[] = "Video";
-inline constexpr char kMic[] = "Mic";
-inline constexpr char kPcm[] = "PCM";
-inline constexpr char kInput[] = "Input";
-inline constexpr char kMaster[] = "Master";
-} // namespace volumes
-
-// The Mic strip has no knob, so no pan key.
-namespace pans {
-inline constexpr char kLine[] = "Line";
-inline constexpr char kCd[] = "Cd";
-inline constexpr char kAux[] = "Aux";
-inline constexpr char kVideo[] = "Video";
-inline constexpr char kPcm[] = "PCM";
-inline constexpr char kInput[] = "Input";
-inline constexpr char kMaster[] = "Master";
-} // namespace pans
-
-// A missing label reads as its key word, so these are also the default names.
-namespace labels {
-inline constexpr char kLine[] = "Line";
-inline constexpr char kCd[] = "CD";
-inline constexpr char kAux[] = "Aux";
-inline constexpr char kVideo[] = "Video";
-inline constexpr char kMic[] = "Mic";
-inline constexpr char kPcm[] = "PCM";
-inline constexpr char kInput[] = "Input";
-inline constexpr char kMaster[] = "Master";
-} // namespace labels
 
 // The fixed files in the program folder.
 inline constexpr char kSettingsFileName[] = "Orvalo.INI";
@@ -94,12 +49,6 @@ inline constexpr char kPan[] = "Pan";
 inline constexpr char kMute[] = "Mute";
 inline constexpr char kSolo[] = "Solo";
 inline constexpr char kRecord[] = "Record";
-inline constexpr char kBoost[] = "Boost";
-inline constexpr char kMicSelect[] = "MicSelect";
-inline constexpr char kLoopback[] = "Loopback";
-inline constexpr char k3D[] = "3D";
-inline constexpr char kStereo[] = "Stereo";
-inline constexpr char kMono[] = "Mono";
 } // namespace midimap
 
 } // namespace snapshot

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "widgets/Tagged.h"
 #include "widgets/WheelSteps.h"
 
 #include <QRect>
@@ -13,7 +12,7 @@ namespace widgets {
 // Vertical slider of a channel strip: value 0 (bottom, quietest) to maxValue (top). The thumb follows a
 // drag; a press on the slot steps by 1 towards the pointer at once and every 400 ms while held; Up, Down,
 // Home and End work while focused; one wheel notch is one step. A left press takes the keyboard focus.
-class Fader : public QWidget, public Tagged {
+class Fader : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "widgets/Tagged.h"
 #include "widgets/WheelSteps.h"
 
 #include <QWidget>
@@ -10,7 +9,7 @@ namespace widgets {
 // Pan knob showing one of 31 frames of the knob artwork. The frame number (inactiveGlyph) is 0..30, or -1
 // for "no frame", in which case the knob keeps showing the picture it showed before. While the left button
 // is held the knob grabs the mouse, so moves and the release reach it outside its rectangle too.
-class Knob : public QWidget, public Tagged {
+class Knob : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/Tagged.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +7,7 @@ namespace widgets {
 
 // A strip's name plate: transparent, light grey text in the desk's small font, left-justified or centred,
 // cut off at the label's edge. The hint (tooltip and accessible name) is kept separately from the caption.
-class StripLabel : public QWidget, public Tagged {
+class StripLabel : public QWidget {
     Q_OBJECT
 
 public:

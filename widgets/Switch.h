@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/Tagged.h"
-
 #include <QWidget>
 
 namespace widgets {
@@ -9,7 +7,7 @@ namespace widgets {
 // Two-picture push switch of the desk. Setting stateOn to a new value repaints and emits switchedOn() or
 // switchedOff() before the setter returns; the same value does nothing. A left press takes the focus,
 // toggles, then emits mouseDown(); another button emits only mouseDown(). Space toggles a focused switch.
-class Switch : public QWidget, public Tagged {
+class Switch : public QWidget {
     Q_OBJECT
 
 public:

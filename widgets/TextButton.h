@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/Tagged.h"
-
 #include <QColor>
 #include <QWidget>
 
@@ -9,7 +7,7 @@ namespace widgets {
 
 // A static text used as a button: black face, sunken border, centred caption in the desk's small font.
 // Its caption and font colour show its state. It never takes the keyboard focus.
-class TextButton : public QWidget, public Tagged {
+class TextButton : public QWidget {
     Q_OBJECT
 
 public:

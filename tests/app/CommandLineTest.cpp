@@ -5,15 +5,7 @@
 
 namespace {
 
-class CommandLineTest : public ::testing::Test {
-protected:
-    ~CommandLineTest() override {
-        app::StartHidden = false;
-        app::ExitAfterStart = false;
-    }
-};
-
-TEST_F(CommandLineTest, onlyTheFirstArgumentCountsAsASubstringInAnyCase) {
+TEST(CommandLineTest, onlyTheFirstArgumentCountsAsASubstringInAnyCase) {
     struct Case {
         QStringList arguments;
         bool hide;
@@ -35,15 +27,14 @@ TEST_F(CommandLineTest, onlyTheFirstArgumentCountsAsASubstringInAnyCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        app::StartHidden = false;
-        app::ExitAfterStart = false;
-        EXPECT_TRUE(app::ParseCommandLine(c.arguments));
-        EXPECT_EQ(app::StartHidden, c.hide);
-        EXPECT_EQ(app::ExitAfterStart, c.exit);
+        StartFlags flags;
+        EXPECT_TRUE(app::ParseCommandLine(c.arguments, flags));
+        EXPECT_EQ(flags.startHidden, c.hide);
+        EXPECT_EQ(flags.exitAfterStart, c.exit);
     }
 }
 
-TEST_F(CommandLineTest, helpAndVersionAreAskedByTheFirstArgumentOnly) {
+TEST(CommandLineTest, helpAndVersionAreAskedByTheFirstArgumentOnly) {
     using app::InfoRequest;
     EXPECT_EQ(app::RequestedInfo({"orvalo"}), InfoRequest::None);
     EXPECT_EQ(app::RequestedInfo({"orvalo", "-h"}), InfoRequest::Help);
@@ -56,7 +47,7 @@ TEST_F(CommandLineTest, helpAndVersionAreAskedByTheFirstArgumentOnly) {
     EXPECT_EQ(app::VersionText(), QLatin1String("Orvalo " ORVALO_VERSION "\n"));
 }
 
-TEST_F(CommandLineTest, exitWithoutAnyDisplayRunsOffscreen) {
+TEST(CommandLineTest, exitWithoutAnyDisplayRunsOffscreen) {
     struct Case {
         const char* name;
         bool exitAfterStart;

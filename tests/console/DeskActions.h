@@ -1,7 +1,6 @@
 #pragma once
 
 #include "codec/Ac97.h"
-#include "console/Helper.h"
 #include "console/TfrmMain.h"
 #include "support/core/FakeCard.h"
 #include "support/gui/FakePlatform.h"
@@ -17,9 +16,6 @@
 class DeskActionsTest : public ::testing::Test {
 protected:
     DeskActionsTest() {
-        Helper::KnobDragging = false;
-        Helper::SliderDragging = false;
-        Helper::KnobDelta = 0;
         Ac97::Open();
         card.clearRecords();
     }

@@ -27,52 +27,53 @@ TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
         {{110, 350}, {110, 350}, true}, // exactly on the bottom edge keeps its y
         {{50, 400}, {110, 349}, true},
     };
-    Helper::BeginSliderDrag(&fader, Qt::LeftButton, desktop.pointer);
+    Helper::DragState drag;
+    Helper::BeginSliderDrag(drag, Qt::LeftButton, desktop.pointer);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pointer at " << c.pointer.x() << "," << c.pointer.y());
         desktop.pointer.SetPosition(c.pointer);
         const std::size_t movesBefore = desktop.pointer.Moves().size();
 
-        EXPECT_TRUE(Helper::ConfineSliderDrag(&fader, desktop.pointer));
+        EXPECT_TRUE(Helper::ConfineSliderDrag(drag, &fader, desktop.pointer));
 
         EXPECT_EQ(desktop.pointer.Position(), c.expected);
         EXPECT_EQ(desktop.pointer.Moves().size() - movesBefore, c.moved ? 1u : 0u);
     }
-    Helper::EndSliderDrag(&fader, Qt::LeftButton, desktop.pointer);
+    Helper::EndSliderDrag(drag, Qt::LeftButton, desktop.pointer);
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
 }
 
 TEST_F(DragFaderTest, leftDragHidesThePointerUntilTheRelease) {
-    window.volMouseDown(window.videoSlider, Qt::LeftButton);
+    window.volMouseDown(window.Controls(desk::Video).fader, Qt::LeftButton);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    EXPECT_TRUE(Helper::SliderDragging);
+    EXPECT_TRUE(window.Drag().sliderDragging);
 
-    window.volMouseUp(window.videoSlider, Qt::LeftButton);
+    window.volMouseUp(window.Controls(desk::Video).fader, Qt::LeftButton);
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
-    EXPECT_FALSE(Helper::SliderDragging);
+    EXPECT_FALSE(window.Drag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
-    window.volMouseDown(window.micSlider, Qt::RightButton);
+    window.volMouseDown(window.Controls(desk::Mic).fader, Qt::RightButton);
     desktop.pointer.SetPosition({-500, -500});
-    window.volMouseMove(window.micSlider);
-    window.volMouseUp(window.micSlider, Qt::RightButton);
+    window.volMouseMove(window.Controls(desk::Mic).fader);
+    window.volMouseUp(window.Controls(desk::Mic).fader, Qt::RightButton);
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
     EXPECT_TRUE(desktop.pointer.Moves().empty());
-    EXPECT_FALSE(Helper::ConfineSliderDrag(window.micSlider, desktop.pointer));
+    EXPECT_FALSE(window.Drag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
-    window.volMouseDown(window.masterSlider, Qt::LeftButton);
-    const QRect rect = window.masterSlider->screenRect();
+    window.volMouseDown(window.Controls(desk::Master).fader, Qt::LeftButton);
+    const QRect rect = window.Controls(desk::Master).fader->screenRect();
     desktop.pointer.SetPosition(rect.topLeft() + QPoint(-40, 30));
 
-    window.volMouseMove(window.masterSlider);
+    window.volMouseMove(window.Controls(desk::Master).fader);
 
     EXPECT_EQ(desktop.pointer.Position(), QPoint(rect.x() + rect.width() / 2, rect.y() + 30));
-    window.volMouseUp(window.masterSlider, Qt::LeftButton);
+    window.volMouseUp(window.Controls(desk::Master).fader, Qt::LeftButton);
 }
 
 } // namespace

@@ -49,94 +49,95 @@ TEST_F(DragKnobTest, tenPixelsMakeOneFrameAndThePointerStaysPinned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window.linePan->setInactiveGlyph(15);
-        Press(window.linePan);
+        window.Controls(desk::Line).knob->setInactiveGlyph(15);
+        Press(window.Controls(desk::Line).knob);
         for (int up : c.moves) {
-            MoveUp(window.linePan, up);
+            MoveUp(window.Controls(desk::Line).knob, up);
             EXPECT_EQ(desktop.pointer.Position(), Start) << "the pointer goes back after every report";
         }
-        EXPECT_EQ(window.linePan->inactiveGlyph(), c.frame);
-        EXPECT_EQ(Helper::KnobDelta, c.delta);
-        Release(window.linePan);
+        EXPECT_EQ(window.Controls(desk::Line).knob->inactiveGlyph(), c.frame);
+        EXPECT_EQ(window.Drag().knobDelta, c.delta);
+        Release(window.Controls(desk::Line).knob);
         EXPECT_FALSE(desktop.pointer.IsHidden());
     }
 }
 
 TEST_F(DragKnobTest, everyReportWritesTheStripAgainEvenWithoutAFrameChange) {
-    Press(window.cdPan);
+    Press(window.Controls(desk::Cd).knob);
     card.clearRecords();
 
-    MoveUp(window.cdPan, 2);
-    MoveUp(window.cdPan, 2);
-    ASSERT_EQ(window.cdPan->inactiveGlyph(), 15);
+    MoveUp(window.Controls(desk::Cd).knob, 2);
+    MoveUp(window.Controls(desk::Cd).knob, 2);
+    ASSERT_EQ(window.Controls(desk::Cd).knob->inactiveGlyph(), 15);
     EXPECT_EQ(WritesTo(reg::Cd).size(), 4u);
 
-    MoveUp(window.cdPan, -160);
-    EXPECT_EQ(window.cdPan->inactiveGlyph(), 0);
+    MoveUp(window.Controls(desk::Cd).knob, -160);
+    EXPECT_EQ(window.Controls(desk::Cd).knob->inactiveGlyph(), 0);
     EXPECT_EQ(card.reg(reg::Cd) & 0x1F1F, 0x001F) << "full left: left at full level, right quietest";
-    Release(window.cdPan);
+    Release(window.Controls(desk::Cd).knob);
 }
 
 TEST_F(DragKnobTest, knobWithoutAFrameStartsFromFullLeft) {
-    window.linePan->setInactiveGlyph(-1);
-    Press(window.linePan);
+    window.Controls(desk::Line).knob->setInactiveGlyph(-1);
+    Press(window.Controls(desk::Line).knob);
     card.clearRecords();
 
-    MoveUp(window.linePan, 1);
+    MoveUp(window.Controls(desk::Line).knob, 1);
 
-    EXPECT_EQ(window.linePan->inactiveGlyph(), 0);
+    EXPECT_EQ(window.Controls(desk::Line).knob->inactiveGlyph(), 0);
     EXPECT_EQ(card.reg(reg::Line) & 0x1F1F, 0x001F);
-    Release(window.linePan);
+    Release(window.Controls(desk::Line).knob);
 }
 
 TEST_F(DragKnobTest, hideAndShowStayPaired) {
-    Press(window.masterPan);
+    Press(window.Controls(desk::Master).knob);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    Press(window.masterPan); // a second press before any release, as a lost release would leave it
-    Release(window.masterPan);
-    Release(window.masterPan);
+    Press(window.Controls(desk::Master)
+              .knob); // a second press before any release, as a lost release would leave it
+    Release(window.Controls(desk::Master).knob);
+    Release(window.Controls(desk::Master).knob);
 
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
     EXPECT_EQ(desktop.pointer.HideCalls(), 1);
-    EXPECT_FALSE(Helper::KnobDragging);
+    EXPECT_FALSE(window.Drag().knobDragging);
 }
 
 TEST_F(DragKnobTest, otherButtonsNeitherHideThePointerNorTurnTheKnob) {
-    Press(window.videoPan, Qt::RightButton);
+    Press(window.Controls(desk::Video).knob, Qt::RightButton);
     card.clearRecords();
-    MoveUp(window.videoPan, 30);
-    Release(window.videoPan, Qt::RightButton);
+    MoveUp(window.Controls(desk::Video).knob, 30);
+    Release(window.Controls(desk::Video).knob, Qt::RightButton);
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
-    EXPECT_FALSE(Helper::KnobDragging);
-    EXPECT_EQ(window.videoPan->inactiveGlyph(), 15);
+    EXPECT_FALSE(window.Drag().knobDragging);
+    EXPECT_EQ(window.Controls(desk::Video).knob->inactiveGlyph(), 15);
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
 TEST_F(DragKnobTest, rightReleaseDoesNotEndALeftDrag) {
-    Press(window.pcmPan);
-    Release(window.pcmPan, Qt::RightButton);
-    MoveUp(window.pcmPan, 10);
+    Press(window.Controls(desk::Pcm).knob);
+    Release(window.Controls(desk::Pcm).knob, Qt::RightButton);
+    MoveUp(window.Controls(desk::Pcm).knob, 10);
 
-    EXPECT_EQ(window.pcmPan->inactiveGlyph(), 16);
+    EXPECT_EQ(window.Controls(desk::Pcm).knob->inactiveGlyph(), 16);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    Release(window.pcmPan);
+    Release(window.Controls(desk::Pcm).knob);
     EXPECT_FALSE(desktop.pointer.IsHidden());
 }
 
 TEST_F(DragKnobTest, pointerThatCannotMoveStillTurnsTheKnobByItsRelativeMovement) {
     desktop.pointer.SetCanMove(false);
-    Press(window.inputPan);
+    Press(window.Controls(desk::Input).knob);
 
-    MoveUp(window.inputPan, 6);
-    MoveUp(window.inputPan, 6);
-    EXPECT_EQ(window.inputPan->inactiveGlyph(), 16);
+    MoveUp(window.Controls(desk::Input).knob, 6);
+    MoveUp(window.Controls(desk::Input).knob, 6);
+    EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), 16);
     EXPECT_EQ(desktop.pointer.Position(), Start - QPoint(0, 12));
-    MoveUp(window.inputPan, -25);
-    EXPECT_EQ(window.inputPan->inactiveGlyph(), 14);
-    EXPECT_EQ(Helper::KnobDelta, -13);
-    Release(window.inputPan);
+    MoveUp(window.Controls(desk::Input).knob, -25);
+    EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), 14);
+    EXPECT_EQ(window.Drag().knobDelta, -13);
+    Release(window.Controls(desk::Input).knob);
 
     EXPECT_TRUE(desktop.pointer.Moves().empty()) << "nothing asks a pointer to move that cannot";
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);

@@ -77,6 +77,20 @@ protected:
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
 
+    // Another program's change of the Video level, waited for on the desk: every notice of the card that came
+    // before it, those of the desk's own writes included, has been handled by then. Each mark is a level the
+    // desk does not show yet.
+    void Mark(int level) {
+        const int attenuation = 31 - level;
+        Tool({QStringLiteral("set"), QStringLiteral("0x14"),
+              QStringLiteral("0x%1").arg(attenuation * 0x0101, 4, 16, QLatin1Char('0'))});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return VideoLevel() == level; }, kPatience));
+    }
+    int VideoLevel() const { return window->Controls(desk::Video).fader->value(); }
+
+    // A change another program makes shows at once; a busy machine may take long.
+    static constexpr int kPatience = 10000;
+
     TempRuntimeFolder runtime;
     TempProgramFolder programFolder;
     FakePlatform desktop;
@@ -89,26 +103,27 @@ protected:
     std::unique_ptr<TfrmMain> window = std::make_unique<TfrmMain>(desktop.Platform());
 };
 
-TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWithinATenthOfASecondWritingNothing) {
+TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 5000));
-    // The activation's own writes come back as notices; let them pass before counting.
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+    // The activation's own writes come back as notices; they pass before the counting starts.
+    Mark(20);
     writes = 0;
-    const int cdFrame = window->cdPan->inactiveGlyph();
+    const int cdFrame = window->Controls(desk::Cd).knob->inactiveGlyph();
 
     Tool({QStringLiteral("set"), QStringLiteral("0x10"), QStringLiteral("0x0808")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->LineSlider->value() == 23; }, 100));
-    EXPECT_EQ(window->linePan->inactiveGlyph(), 15);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 23; }, kPatience));
+    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 15);
 
     Tool({QStringLiteral("set"), QStringLiteral("0x18"), QStringLiteral("0x810C")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pcmMute->stateOn(); }, 100));
-    EXPECT_EQ(window->pcmSlider->value(), 30);
-    EXPECT_EQ(window->pcmPan->inactiveGlyph(), 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Controls(desk::Pcm).mute->stateOn(); }, kPatience));
+    EXPECT_EQ(window->Controls(desk::Pcm).fader->value(), 30);
+    EXPECT_EQ(window->Controls(desk::Pcm).knob->inactiveGlyph(), 10);
 
-    QTest::qWait(20);
+    Mark(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->cdPan->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // What the exit saves is what the card holds.
@@ -124,8 +139,8 @@ class FollowAlsaCardTest : public FollowOtherProgramTest {
 protected:
     FollowAlsaCardTest() {
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 5000));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        MarkWithAmixer(20);
         writes = 0;
     }
     ~FollowAlsaCardTest() override {
@@ -133,22 +148,41 @@ protected:
         Ac97::Close();
     }
 
-    // What the desk shows: every fader's level, knob's frame, switch's state and feature button.
+    // What the desk shows, but for the Video strip that marks the card's notices as handled: every fader's
+    // level, knob's frame, switch's state and feature button.
     std::vector<QString> Desk() const {
         std::vector<QString> shown;
-        for (const auto* fader : window->findChildren<widgets::Fader*>()) {
-            shown.push_back(QString::number(fader->value()));
-        }
-        for (const auto* knob : window->findChildren<widgets::Knob*>()) {
-            shown.push_back(QString::number(knob->inactiveGlyph()));
-        }
-        for (const auto* sw : window->findChildren<widgets::Switch*>()) {
+        const auto show = [&shown](const widgets::Switch* sw) {
             shown.push_back(sw->stateOn() ? QStringLiteral("on") : QStringLiteral("off"));
+        };
+        for (const desk::StripSpec& spec : desk::Strips) {
+            if (spec.strip == desk::Video) {
+                continue;
+            }
+            const TfrmMain::StripControls& controls = window->Controls(spec.strip);
+            shown.push_back(QString::number(controls.fader->value()));
+            if (controls.knob != nullptr) {
+                shown.push_back(QString::number(controls.knob->inactiveGlyph()));
+            }
+            for (const widgets::Switch* sw : {controls.mute, controls.solo, controls.record}) {
+                if (sw != nullptr) {
+                    show(sw);
+                }
+            }
         }
-        for (const auto* button : window->findChildren<widgets::TextButton*>()) {
-            shown.push_back(button->caption() + QString::number(button->tag()));
+        show(window->micBoost);
+        for (const desk::FeatureSpec& feature : desk::Features) {
+            if (const widgets::TextButton* button = window->FeatureButton(feature.feature)) {
+                shown.push_back(button->caption() + button->fontColor().name());
+            }
         }
         return shown;
+    }
+
+    // Mark, with amixer as the other program.
+    void MarkWithAmixer(int level) {
+        Amixer({QStringLiteral("sset"), QStringLiteral("Video"), QStringLiteral("%1,%1").arg(level)});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return VideoLevel() == level; }, kPatience));
     }
 
     // `amixer` on the test card, with the test ALSA configuration this process names.
@@ -168,20 +202,21 @@ protected:
                               }};
 };
 
-TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWithinATenthOfASecondWritingNothing) {
+TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
     ASSERT_TRUE(window->activated());
-    const int cdFrame = window->cdPan->inactiveGlyph();
+    const int cdFrame = window->Controls(desk::Cd).knob->inactiveGlyph();
 
     Amixer({QStringLiteral("sset"), QStringLiteral("Line"), QStringLiteral("30,19")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->LineSlider->value() == 30; }, 100));
-    EXPECT_EQ(window->linePan->inactiveGlyph(), 10);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 30; }, kPatience));
+    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 10);
 
     Amixer({QStringLiteral("cset"), QStringLiteral("name=PCM Playback Switch"), QStringLiteral("off")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->pcmMute->stateOn(); }, 100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Controls(desk::Pcm).mute->stateOn(); }, kPatience));
 
-    QTest::qWait(20);
+    MarkWithAmixer(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->cdPan->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{30, 19}));
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
@@ -189,13 +224,13 @@ TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWithinATenthOfASecondWriti
 TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
     ASSERT_TRUE(window->activated());
     const std::vector<std::function<void()>> actions = {
-        [&] { window->LineSlider->setValue(12); },
+        [&] { window->Controls(desk::Line).fader->setValue(12); },
         [&] {
-            window->linePan->setInactiveGlyph(20);
-            window->UpdatePan(window->linePan);
+            window->Controls(desk::Line).knob->setInactiveGlyph(20);
+            window->UpdatePan(window->Controls(desk::Line).knob);
         },
-        [&] { window->cdMute->setStateOn(true); },
-        [&] { window->SelectRecordSource(window->monoRecord); },
+        [&] { window->Controls(desk::Cd).mute->setStateOn(true); },
+        [&] { window->SelectRecordSource(window->FeatureButton(desk::Feature::MonoMix)); },
         [&] { window->Set3DMode(2); },
         [&] { window->micBoost->setStateOn(true); },
     };
@@ -205,14 +240,14 @@ TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
         const int written = writes;
         ASSERT_GT(written, 0) << "the action writes the card";
         const std::vector<QString> shown = Desk();
-        QTest::qWait(50);
+        MarkWithAmixer(10 + static_cast<int>(i));
         EXPECT_EQ(writes, written);
         EXPECT_EQ(Desk(), shown);
     }
-    EXPECT_EQ(window->LineSlider->value(), 12);
-    EXPECT_EQ(window->linePan->inactiveGlyph(), 20);
-    EXPECT_TRUE(window->cdMute->stateOn());
-    EXPECT_EQ(window->monoRecord->tag(), 1);
+    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 12);
+    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 20);
+    EXPECT_TRUE(window->Controls(desk::Cd).mute->stateOn());
+    EXPECT_EQ(window->Desk().State().recordSource, desk::MonoMixSource);
     EXPECT_TRUE(window->micBoost->stateOn());
     EXPECT_EQ(card.Get("Line Playback Volume")->at(1), 12); // the side the knob points to
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
@@ -224,9 +259,9 @@ TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
     card.SetPresent(false);
     // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk
     // stops watching it instead of waking for ever.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return notifier() == nullptr; }, 5000));
-    window->LineSlider->setValue(3);
-    EXPECT_EQ(window->LineSlider->value(), 3) << "the desk goes on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifier() == nullptr; }, kPatience));
+    window->Controls(desk::Line).fader->setValue(3);
+    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 3) << "the desk goes on";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

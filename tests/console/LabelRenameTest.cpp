@@ -29,102 +29,104 @@ protected:
 };
 
 TEST_F(LabelRenameTest, doubleClickOpensTheBoxOverTheLabelWithItsNameSelected) {
-    QTest::mouseDClick(window.cdLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Cd).label, Qt::LeftButton);
 
     EXPECT_TRUE(EditOpen());
-    EXPECT_EQ(window.nameEdit->mapToGlobal(QPoint(0, 0)), window.cdLabel->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(window.nameEdit->mapToGlobal(QPoint(0, 0)),
+              window.Controls(desk::Cd).label->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(window.nameEdit->text(), "CD");
     EXPECT_EQ(window.nameEdit->selectedText(), "CD");
-    EXPECT_EQ(window.EditedLabel, window.cdLabel);
+    EXPECT_EQ(window.EditedLabel, window.Controls(desk::Cd).label);
 }
 
 TEST_F(LabelRenameTest, enterTakesTheTypedName) {
-    Rename(window.cdLabel, "Drums", Qt::Key_Return);
+    Rename(window.Controls(desk::Cd).label, "Drums", Qt::Key_Return);
 
-    EXPECT_EQ(window.cdLabel->caption(), "Drums");
-    EXPECT_EQ(window.cdLabel->hint(), "Drums");
-    EXPECT_EQ(window.cdLabel->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "Drums");
+    EXPECT_EQ(window.Controls(desk::Cd).label->hint(), "Drums");
+    EXPECT_EQ(window.Controls(desk::Cd).label->alignment(), Qt::AlignHCenter);
     EXPECT_FALSE(window.nameEdit->isVisible());
-    EXPECT_EQ(window.EditedLabel, window.cdLabel) << "the last edited label is remembered";
+    EXPECT_EQ(window.EditedLabel, window.Controls(desk::Cd).label) << "the last edited label is remembered";
 }
 
 TEST_F(LabelRenameTest, escapeDropsTheTypedNameAndTheNextRenameStartsFromTheLabel) {
-    Rename(window.auxLabel, "Synth rack", Qt::Key_Return);
-    ASSERT_EQ(window.auxLabel->alignment(), Qt::AlignLeft);
+    Rename(window.Controls(desk::Aux).label, "Synth rack", Qt::Key_Return);
+    ASSERT_EQ(window.Controls(desk::Aux).label->alignment(), Qt::AlignLeft);
 
-    Rename(window.auxLabel, "Junk", Qt::Key_Escape);
+    Rename(window.Controls(desk::Aux).label, "Junk", Qt::Key_Escape);
 
-    EXPECT_EQ(window.auxLabel->caption(), "Synth rack");
-    EXPECT_EQ(window.auxLabel->hint(), "Synth rack");
-    EXPECT_EQ(window.auxLabel->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(window.Controls(desk::Aux).label->caption(), "Synth rack");
+    EXPECT_EQ(window.Controls(desk::Aux).label->hint(), "Synth rack");
+    EXPECT_EQ(window.Controls(desk::Aux).label->alignment(), Qt::AlignLeft);
     EXPECT_FALSE(window.nameEdit->isVisible());
-    QTest::mouseDClick(window.auxLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Aux).label, Qt::LeftButton);
     EXPECT_EQ(window.nameEdit->text(), "Synth rack");
 }
 
 TEST_F(LabelRenameTest, leavingTheBoxForAnotherControlTakesTheTypedName) {
-    QTest::mouseDClick(window.videoLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Video).label, Qt::LeftButton);
     QTest::keyClicks(window.nameEdit, "Tape");
 
-    QTest::mouseClick(window.lineMute, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).mute, Qt::LeftButton);
 
-    EXPECT_EQ(window.videoLabel->caption(), "Tape");
-    EXPECT_EQ(window.videoLabel->hint(), "Tape");
+    EXPECT_EQ(window.Controls(desk::Video).label->caption(), "Tape");
+    EXPECT_EQ(window.Controls(desk::Video).label->hint(), "Tape");
     EXPECT_FALSE(window.nameEdit->isVisible());
 }
 
 TEST_F(LabelRenameTest, doubleClickOnAnotherLabelMovesTheBoxAndDropsTheFirstName) {
-    QTest::mouseDClick(window.cdLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Cd).label, Qt::LeftButton);
     QTest::keyClicks(window.nameEdit, "Drums");
 
-    QTest::mouseDClick(window.masterLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Master).label, Qt::LeftButton);
 
     EXPECT_TRUE(EditOpen());
-    EXPECT_EQ(window.nameEdit->mapToGlobal(QPoint(0, 0)), window.masterLabel->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(window.nameEdit->mapToGlobal(QPoint(0, 0)),
+              window.Controls(desk::Master).label->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(window.nameEdit->text(), "Line Out");
-    EXPECT_EQ(window.cdLabel->caption(), "CD");
+    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "CD");
     QTest::keyClicks(window.nameEdit, "Mains");
     QTest::keyClick(window.nameEdit, Qt::Key_Return);
-    EXPECT_EQ(window.masterLabel->caption(), "Mains");
-    EXPECT_EQ(window.cdLabel->caption(), "CD");
+    EXPECT_EQ(window.Controls(desk::Master).label->caption(), "Mains");
+    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "CD");
 }
 
 TEST_F(LabelRenameTest, emptyNameIsAcceptedAndCentred) {
-    Rename(window.pcmLabel, "A name far too wide", Qt::Key_Return);
-    ASSERT_EQ(window.pcmLabel->alignment(), Qt::AlignLeft);
+    Rename(window.Controls(desk::Pcm).label, "A name far too wide", Qt::Key_Return);
+    ASSERT_EQ(window.Controls(desk::Pcm).label->alignment(), Qt::AlignLeft);
 
-    QTest::mouseDClick(window.pcmLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Pcm).label, Qt::LeftButton);
     QTest::keyClick(window.nameEdit, Qt::Key_Backspace);
     QTest::keyClick(window.nameEdit, Qt::Key_Return);
 
-    EXPECT_EQ(window.pcmLabel->caption(), "");
-    EXPECT_EQ(window.pcmLabel->hint(), "");
-    EXPECT_EQ(window.pcmLabel->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.Controls(desk::Pcm).label->caption(), "");
+    EXPECT_EQ(window.Controls(desk::Pcm).label->hint(), "");
+    EXPECT_EQ(window.Controls(desk::Pcm).label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(LabelRenameTest, nameWiderThanFortyOnePixelsIsLeftJustified) {
-    ASSERT_EQ(window.micLabel->width(), 41);
+    ASSERT_EQ(window.Controls(desk::Mic).label->width(), 41);
     desktop.textMeasure.SetWidth("Exactly", 41);
     desktop.textMeasure.SetWidth("Exactly!", 42);
 
-    window.SetChannelLabel("Exactly", window.micLabel);
-    EXPECT_EQ(window.micLabel->alignment(), Qt::AlignHCenter);
-    window.SetChannelLabel("Exactly!", window.micLabel);
-    EXPECT_EQ(window.micLabel->alignment(), Qt::AlignLeft);
-    EXPECT_EQ(window.micLabel->hint(), "Exactly!");
-    window.SetChannelLabel("Mic", window.micLabel);
-    EXPECT_EQ(window.micLabel->alignment(), Qt::AlignHCenter);
+    window.SetChannelLabel("Exactly", window.Controls(desk::Mic).label);
+    EXPECT_EQ(window.Controls(desk::Mic).label->alignment(), Qt::AlignHCenter);
+    window.SetChannelLabel("Exactly!", window.Controls(desk::Mic).label);
+    EXPECT_EQ(window.Controls(desk::Mic).label->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(window.Controls(desk::Mic).label->hint(), "Exactly!");
+    window.SetChannelLabel("Mic", window.Controls(desk::Mic).label);
+    EXPECT_EQ(window.Controls(desk::Mic).label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(LabelRenameTest, namedLabelIsSetWhateverTheBoxHolds) {
-    QTest::mouseDClick(window.auxLabel, Qt::LeftButton);
+    QTest::mouseDClick(window.Controls(desk::Aux).label, Qt::LeftButton);
     QTest::keyClicks(window.nameEdit, "Junk");
 
-    window.SetChannelLabel("Drums", window.cdLabel);
+    window.SetChannelLabel("Drums", window.Controls(desk::Cd).label);
 
-    EXPECT_EQ(window.cdLabel->caption(), "Drums");
-    EXPECT_EQ(window.cdLabel->hint(), "Drums");
-    EXPECT_EQ(window.auxLabel->caption(), "Aux");
+    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "Drums");
+    EXPECT_EQ(window.Controls(desk::Cd).label->hint(), "Drums");
+    EXPECT_EQ(window.Controls(desk::Aux).label->caption(), "Aux");
 }
 
 TEST_F(LabelRenameTest, commitBeforeAnyRenameChangesNothing) {
@@ -133,8 +135,10 @@ TEST_F(LabelRenameTest, commitBeforeAnyRenameChangesNothing) {
     window.nameEditExit();
 
     for (widgets::StripLabel* label :
-         {window.LineName, window.cdLabel, window.auxLabel, window.videoLabel, window.micLabel,
-          window.pcmLabel, window.inputLabel, window.masterLabel}) {
+         {window.Controls(desk::Line).label, window.Controls(desk::Cd).label,
+          window.Controls(desk::Aux).label, window.Controls(desk::Video).label,
+          window.Controls(desk::Mic).label, window.Controls(desk::Pcm).label,
+          window.Controls(desk::Input).label, window.Controls(desk::Master).label}) {
         EXPECT_NE(label->caption(), "Stray");
     }
 }
@@ -155,16 +159,16 @@ TEST(LabelMeasureTest, widthIsMeasuredInTheLabelsFont) {
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, measure,
                                 desktop.surfacePorts};
     TfrmMain window(platform);
-    QFont font = window.LineName->font();
+    QFont font = window.Controls(desk::Line).label->font();
     font.setPixelSize(8);
-    window.LineName->setFont(font);
+    window.Controls(desk::Line).label->setFont(font);
 
-    window.SetChannelLabel("Fivee", window.LineName); // 40 px in the label's font
-    EXPECT_EQ(window.LineName->alignment(), Qt::AlignHCenter);
+    window.SetChannelLabel("Fivee", window.Controls(desk::Line).label); // 40 px in the label's font
+    EXPECT_EQ(window.Controls(desk::Line).label->alignment(), Qt::AlignHCenter);
     font.setPixelSize(9);
-    window.LineName->setFont(font);
-    window.SetChannelLabel("Fivee", window.LineName); // 45 px
-    EXPECT_EQ(window.LineName->alignment(), Qt::AlignLeft);
+    window.Controls(desk::Line).label->setFont(font);
+    window.SetChannelLabel("Fivee", window.Controls(desk::Line).label); // 45 px
+    EXPECT_EQ(window.Controls(desk::Line).label->alignment(), Qt::AlignLeft);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "console/LifecycleFixture.h"
-#include "snapshot/FormPlacement.h"
+#include "shell/FormPlacement.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"
@@ -32,69 +32,75 @@ struct Placed {
 // Every control of the desk: name, place and size in client pixels, hint.
 std::vector<Placed> Layout(const TfrmMain& w) {
     return {
-        {w.LineConsole, "LineConsole", {0, 1, 57, 309}, ""},
-        {w.cdConsole, "cdConsole", {56, 1, 57, 309}, ""},
-        {w.auxConsole, "auxConsole", {112, 1, 57, 309}, ""},
-        {w.videoConsole, "videoConsole", {168, 1, 57, 309}, ""},
-        {w.micConsole, "micConsole", {224, 1, 57, 309}, ""},
-        {w.pcmConsole, "pcmConsole", {280, 1, 71, 309}, ""},
-        {w.inputConsole, "inputConsole", {346, 1, 71, 309}, ""},
-        {w.masterConsole, "masterConsole", {410, 1, 71, 309}, ""},
+        {w.Controls(desk::Line).panel, "LineConsole", {0, 1, 57, 309}, ""},
+        {w.Controls(desk::Cd).panel, "cdConsole", {56, 1, 57, 309}, ""},
+        {w.Controls(desk::Aux).panel, "auxConsole", {112, 1, 57, 309}, ""},
+        {w.Controls(desk::Video).panel, "videoConsole", {168, 1, 57, 309}, ""},
+        {w.Controls(desk::Mic).panel, "micConsole", {224, 1, 57, 309}, ""},
+        {w.Controls(desk::Pcm).panel, "pcmConsole", {280, 1, 71, 309}, ""},
+        {w.Controls(desk::Input).panel, "inputConsole", {346, 1, 71, 309}, ""},
+        {w.Controls(desk::Master).panel, "masterConsole", {410, 1, 71, 309}, ""},
 
-        {w.LineName, "LineName", {8, 261, 41, 12}, "Line"},
-        {w.cdLabel, "cdLabel", {64, 261, 41, 12}, "CD"},
-        {w.auxLabel, "auxLabel", {120, 261, 41, 12}, "Aux"},
-        {w.videoLabel, "videoLabel", {176, 261, 41, 12}, "Video"},
-        {w.micLabel, "micLabel", {232, 261, 41, 12}, "Mic"},
-        {w.pcmLabel, "pcmLabel", {288, 261, 41, 12}, "Emu Out"},
-        {w.inputLabel, "inputLabel", {354, 261, 41, 12}, "Emu In"},
-        {w.masterLabel, "masterLabel", {418, 261, 41, 12}, "Line Out"},
+        {w.Controls(desk::Line).label, "LineName", {8, 261, 41, 12}, "Line"},
+        {w.Controls(desk::Cd).label, "cdLabel", {64, 261, 41, 12}, "CD"},
+        {w.Controls(desk::Aux).label, "auxLabel", {120, 261, 41, 12}, "Aux"},
+        {w.Controls(desk::Video).label, "videoLabel", {176, 261, 41, 12}, "Video"},
+        {w.Controls(desk::Mic).label, "micLabel", {232, 261, 41, 12}, "Mic"},
+        {w.Controls(desk::Pcm).label, "pcmLabel", {288, 261, 41, 12}, "Emu Out"},
+        {w.Controls(desk::Input).label, "inputLabel", {354, 261, 41, 12}, "Emu In"},
+        {w.Controls(desk::Master).label, "masterLabel", {418, 261, 41, 12}, "Line Out"},
 
-        {w.linePan, "linePan", {15, 38, 24, 28}, "Line Pan"},
-        {w.cdPan, "cdPan", {71, 38, 24, 28}, "CD Pan"},
-        {w.auxPan, "auxPan", {127, 38, 24, 28}, "Aux Pan"},
-        {w.videoPan, "videoPan", {183, 38, 24, 28}, "Video Pan"},
-        {w.pcmPan, "pcmPan", {295, 38, 24, 28}, "Emu Out Pan"},
-        {w.inputPan, "inputPan", {361, 38, 24, 28}, "Emu In Pan"},
-        {w.masterPan, "masterPan", {425, 38, 24, 28}, "Master Pan"},
+        {w.Controls(desk::Line).knob, "linePan", {15, 38, 24, 28}, "Line Pan"},
+        {w.Controls(desk::Cd).knob, "cdPan", {71, 38, 24, 28}, "CD Pan"},
+        {w.Controls(desk::Aux).knob, "auxPan", {127, 38, 24, 28}, "Aux Pan"},
+        {w.Controls(desk::Video).knob, "videoPan", {183, 38, 24, 28}, "Video Pan"},
+        {w.Controls(desk::Pcm).knob, "pcmPan", {295, 38, 24, 28}, "Emu Out Pan"},
+        {w.Controls(desk::Input).knob, "inputPan", {361, 38, 24, 28}, "Emu In Pan"},
+        {w.Controls(desk::Master).knob, "masterPan", {425, 38, 24, 28}, "Master Pan"},
 
-        {w.LineSlider, "LineSlider", {16, 106, 21, 150}, "Line Volume"},
-        {w.cdSlider, "cdSlider", {72, 106, 21, 150}, "CD Volume"},
-        {w.auxSlider, "auxSlider", {128, 106, 21, 150}, "Aux Volume"},
-        {w.videoSlider, "videoSlider", {184, 106, 21, 150}, "Video Volume"},
-        {w.micSlider, "micSlider", {240, 106, 21, 150}, "Mic Volume"},
-        {w.pcmSlider, "pcmSlider", {296, 106, 21, 150}, "Emu Out Volume"},
-        {w.inputSlider, "inputSlider", {362, 106, 21, 150}, "Emu In Volume"},
-        {w.masterSlider, "masterSlider", {426, 106, 21, 150}, "Master Volume"},
+        {w.Controls(desk::Line).fader, "LineSlider", {16, 106, 21, 150}, "Line Volume"},
+        {w.Controls(desk::Cd).fader, "cdSlider", {72, 106, 21, 150}, "CD Volume"},
+        {w.Controls(desk::Aux).fader, "auxSlider", {128, 106, 21, 150}, "Aux Volume"},
+        {w.Controls(desk::Video).fader, "videoSlider", {184, 106, 21, 150}, "Video Volume"},
+        {w.Controls(desk::Mic).fader, "micSlider", {240, 106, 21, 150}, "Mic Volume"},
+        {w.Controls(desk::Pcm).fader, "pcmSlider", {296, 106, 21, 150}, "Emu Out Volume"},
+        {w.Controls(desk::Input).fader, "inputSlider", {362, 106, 21, 150}, "Emu In Volume"},
+        {w.Controls(desk::Master).fader, "masterSlider", {426, 106, 21, 150}, "Master Volume"},
 
-        {w.lineMute, "lineMute", {8, 275, 21, 21}, "Mute Line Input"},
-        {w.cdMute, "cdMute", {64, 275, 21, 21}, "Mute CD Input"},
-        {w.auxMute, "auxMute", {120, 275, 21, 21}, "Mute Aux Input"},
-        {w.videoMute, "videoMute", {176, 275, 21, 21}, "Mute Video Input"},
-        {w.micMute, "micMute", {232, 275, 21, 21}, "Mute Mic Input"},
-        {w.pcmMute, "pcmMute", {288, 275, 21, 21}, "Mute Emu PCM Output"},
-        {w.inputMute, "inputMute", {354, 275, 21, 21}, "Mute Emu Input"},
-        {w.masterMute, "masterMute", {418, 275, 21, 21}, "Mute Master Line Out"},
+        {w.Controls(desk::Line).mute, "lineMute", {8, 275, 21, 21}, "Mute Line Input"},
+        {w.Controls(desk::Cd).mute, "cdMute", {64, 275, 21, 21}, "Mute CD Input"},
+        {w.Controls(desk::Aux).mute, "auxMute", {120, 275, 21, 21}, "Mute Aux Input"},
+        {w.Controls(desk::Video).mute, "videoMute", {176, 275, 21, 21}, "Mute Video Input"},
+        {w.Controls(desk::Mic).mute, "micMute", {232, 275, 21, 21}, "Mute Mic Input"},
+        {w.Controls(desk::Pcm).mute, "pcmMute", {288, 275, 21, 21}, "Mute Emu PCM Output"},
+        {w.Controls(desk::Input).mute, "inputMute", {354, 275, 21, 21}, "Mute Emu Input"},
+        {w.Controls(desk::Master).mute, "masterMute", {418, 275, 21, 21}, "Mute Master Line Out"},
 
-        {w.lineSolo, "lineSolo", {29, 275, 20, 21}, "Solo Line Input"},
-        {w.cdSolo, "cdSolo", {85, 275, 20, 21}, "Solo CD Input"},
-        {w.auxSolo, "auxSolo", {141, 275, 20, 21}, "Solo Aux Input"},
-        {w.videoSolo, "videoSolo", {197, 275, 20, 21}, "Solo Video Input"},
-        {w.micSolo, "micSolo", {253, 275, 20, 21}, "Solo Mic Input"},
-        {w.pcmSolo, "pcmSolo", {309, 275, 20, 21}, "Solo Emu PCM Output"},
+        {w.Controls(desk::Line).solo, "lineSolo", {29, 275, 20, 21}, "Solo Line Input"},
+        {w.Controls(desk::Cd).solo, "cdSolo", {85, 275, 20, 21}, "Solo CD Input"},
+        {w.Controls(desk::Aux).solo, "auxSolo", {141, 275, 20, 21}, "Solo Aux Input"},
+        {w.Controls(desk::Video).solo, "videoSolo", {197, 275, 20, 21}, "Solo Video Input"},
+        {w.Controls(desk::Mic).solo, "micSolo", {253, 275, 20, 21}, "Solo Mic Input"},
+        {w.Controls(desk::Pcm).solo, "pcmSolo", {309, 275, 20, 21}, "Solo Emu PCM Output"},
 
-        {w.lineRecord, "lineRecord", {18, 11, 20, 21}, "Set Line Record"},
-        {w.cdRecord, "cdRecord", {74, 11, 20, 21}, "Set CD Record"},
-        {w.auxRecord, "auxRecord", {130, 11, 20, 21}, "Set Aux Record"},
-        {w.videoRecord, "videoRecord", {186, 11, 20, 21}, "Set Video Record"},
-        {w.micRecord, "micRecord", {242, 11, 20, 21}, "Set MIC Record"},
+        {w.Controls(desk::Line).record, "lineRecord", {18, 11, 20, 21}, "Set Line Record"},
+        {w.Controls(desk::Cd).record, "cdRecord", {74, 11, 20, 21}, "Set CD Record"},
+        {w.Controls(desk::Aux).record, "auxRecord", {130, 11, 20, 21}, "Set Aux Record"},
+        {w.Controls(desk::Video).record, "videoRecord", {186, 11, 20, 21}, "Set Video Record"},
+        {w.Controls(desk::Mic).record, "micRecord", {242, 11, 20, 21}, "Set MIC Record"},
 
-        {w.micSelect, "micSelect", {232, 40, 41, 13}, "Set MIC Input"},
+        {w.FeatureButton(desk::Feature::MicSelect), "micSelect", {232, 40, 41, 13}, "Set MIC Input"},
         {w.micBoost, "micBoost", {242, 67, 20, 21}, "Set Mic +20db Boost"},
-        {w.loopback, "loopback", {288, 16, 39, 13}, "Set Emu In to Emu Out loopback mode"},
-        {w.stereoRecord, "stereoRecord", {354, 16, 20, 13}, "Set Stereo Mix Record"},
-        {w.monoRecord, "monoRecord", {376, 16, 20, 13}, "Set Mono Mix Record"},
-        {w.threeDee, "threeDee", {418, 16, 39, 13}, "Set 3D Mode"},
+        {w.FeatureButton(desk::Feature::Loopback),
+         "loopback",
+         {288, 16, 39, 13},
+         "Set Emu In to Emu Out loopback mode"},
+        {w.FeatureButton(desk::Feature::StereoMix),
+         "stereoRecord",
+         {354, 16, 20, 13},
+         "Set Stereo Mix Record"},
+        {w.FeatureButton(desk::Feature::MonoMix), "monoRecord", {376, 16, 20, 13}, "Set Mono Mix Record"},
+        {w.FeatureButton(desk::Feature::ThreeDee), "threeDee", {418, 16, 39, 13}, "Set 3D Mode"},
         {w.nameEdit, "nameEdit", {232, 317, 41, 12}, ""},
     };
 }
@@ -116,29 +122,29 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         widgets::Fader* fader;
         int maxValue;
     };
-    for (const auto& [fader, maxValue] : std::vector<FaderDefault>{{window.LineSlider, 31},
-                                                                   {window.cdSlider, 31},
-                                                                   {window.auxSlider, 31},
-                                                                   {window.videoSlider, 31},
-                                                                   {window.micSlider, 31},
-                                                                   {window.pcmSlider, 31},
-                                                                   {window.inputSlider, 15},
-                                                                   {window.masterSlider, 31}}) {
+    for (const auto& [fader, maxValue] :
+         std::vector<FaderDefault>{{window.Controls(desk::Line).fader, 31},
+                                   {window.Controls(desk::Cd).fader, 31},
+                                   {window.Controls(desk::Aux).fader, 31},
+                                   {window.Controls(desk::Video).fader, 31},
+                                   {window.Controls(desk::Mic).fader, 31},
+                                   {window.Controls(desk::Pcm).fader, 31},
+                                   {window.Controls(desk::Input).fader, 15},
+                                   {window.Controls(desk::Master).fader, 31}}) {
         SCOPED_TRACE(fader->objectName().toStdString());
         EXPECT_EQ(fader->maxValue(), maxValue);
         EXPECT_EQ(fader->value(), maxValue);
-        EXPECT_EQ(fader->tag(), maxValue);
     }
-    for (widgets::Knob* knob : {window.linePan, window.cdPan, window.auxPan, window.videoPan, window.pcmPan,
-                                window.inputPan, window.masterPan}) {
+    for (widgets::Knob* knob :
+         {window.Controls(desk::Line).knob, window.Controls(desk::Cd).knob, window.Controls(desk::Aux).knob,
+          window.Controls(desk::Video).knob, window.Controls(desk::Pcm).knob,
+          window.Controls(desk::Input).knob, window.Controls(desk::Master).knob}) {
         SCOPED_TRACE(knob->objectName().toStdString());
         EXPECT_EQ(knob->inactiveGlyph(), 15);
-        EXPECT_EQ(knob->tag(), 15);
     }
     for (widgets::Switch* sw : window.centralWidget()->findChildren<widgets::Switch*>()) {
         SCOPED_TRACE(sw->objectName().toStdString());
         EXPECT_FALSE(sw->stateOn());
-        EXPECT_EQ(sw->tag(), 0);
     }
     EXPECT_EQ(window.centralWidget()->findChildren<widgets::Switch*>().size(), 20);
 
@@ -148,24 +154,23 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         unsigned int bgr;
     };
     for (const auto& [button, caption, bgr] :
-         std::vector<TextDefault>{{window.micSelect, "MIC 1", 0xE8E800},
-                                  {window.loopback, "In-2-Out", 0xE8E8E8},
-                                  {window.stereoRecord, "ST", 0xE8E8E8},
-                                  {window.monoRecord, "MO", 0xE8E8E8},
-                                  {window.threeDee, "3D Off", 0xE8E8E8}}) {
+         std::vector<TextDefault>{{window.FeatureButton(desk::Feature::MicSelect), "MIC 1", 0xE8E800},
+                                  {window.FeatureButton(desk::Feature::Loopback), "In-2-Out", 0xE8E8E8},
+                                  {window.FeatureButton(desk::Feature::StereoMix), "ST", 0xE8E8E8},
+                                  {window.FeatureButton(desk::Feature::MonoMix), "MO", 0xE8E8E8},
+                                  {window.FeatureButton(desk::Feature::ThreeDee), "3D Off", 0xE8E8E8}}) {
         SCOPED_TRACE(caption);
         EXPECT_EQ(button->caption(), QLatin1String(caption));
         EXPECT_EQ(button->fontColor(), widgets::colorFromBgr(bgr));
-        EXPECT_EQ(button->tag(), 0);
     }
-    EXPECT_EQ(window.micLabel->caption(), QLatin1String("Mic"));
-    EXPECT_EQ(window.micLabel->hint(), QLatin1String("Mic"));
+    EXPECT_EQ(window.Controls(desk::Mic).label->caption(), QLatin1String("Mic"));
+    EXPECT_EQ(window.Controls(desk::Mic).label->hint(), QLatin1String("Mic"));
 
     EXPECT_TRUE(window.nameEdit->isHidden());
     EXPECT_EQ(window.nameEdit->text(), QLatin1String("nameEdit"));
     EXPECT_TRUE(window.levelReadout->isHidden());
     EXPECT_EQ(window.EditedLabel, nullptr);
-    EXPECT_FALSE(window.SoloUpdating);
+    EXPECT_FALSE(window.Desk().SoloUpdating());
     EXPECT_TRUE(window.SnapshotFileName.isEmpty());
 }
 
@@ -176,36 +181,60 @@ TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {
 
 TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControl) {
     const QObjectList stacking = window.centralWidget()->children(); // bottom first
-    const std::vector<QWidget*> panels = {window.LineConsole,  window.pcmConsole,   window.cdConsole,
-                                          window.auxConsole,   window.videoConsole, window.micConsole,
-                                          window.inputConsole, window.masterConsole};
+    const std::vector<QWidget*> panels = {
+        window.Controls(desk::Line).panel,  window.Controls(desk::Pcm).panel,
+        window.Controls(desk::Cd).panel,    window.Controls(desk::Aux).panel,
+        window.Controls(desk::Video).panel, window.Controls(desk::Mic).panel,
+        window.Controls(desk::Input).panel, window.Controls(desk::Master).panel};
     for (std::size_t i = 0; i < panels.size(); ++i) {
         EXPECT_EQ(stacking.indexOf(panels[i]), qsizetype(i)) << panels[i]->objectName().toStdString();
     }
     EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), 8);
-    EXPECT_EQ(window.micConsole->kind(), widgets::Panel::Kind::Mic);
-    EXPECT_EQ(window.inputConsole->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.masterConsole->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.pcmConsole->kind(), widgets::Panel::Kind::Full);
+    EXPECT_EQ(window.Controls(desk::Mic).panel->kind(), widgets::Panel::Kind::Mic);
+    EXPECT_EQ(window.Controls(desk::Input).panel->kind(), widgets::Panel::Kind::Output);
+    EXPECT_EQ(window.Controls(desk::Master).panel->kind(), widgets::Panel::Kind::Output);
+    EXPECT_EQ(window.Controls(desk::Pcm).panel->kind(), widgets::Panel::Kind::Full);
 }
 
 TEST_F(LayoutTest, tabVisitsFadersSwitchesAndTheRenameBoxInStripOrder) {
-    const std::vector<QWidget*> expected = {
-        window.LineSlider,  window.lineMute,     window.lineSolo,   window.lineRecord,  window.pcmSlider,
-        window.pcmMute,     window.pcmSolo,      window.cdSlider,   window.cdMute,      window.cdSolo,
-        window.cdRecord,    window.auxSlider,    window.auxMute,    window.auxSolo,     window.auxRecord,
-        window.videoSlider, window.videoMute,    window.videoSolo,  window.videoRecord, window.micSlider,
-        window.micMute,     window.micSolo,      window.micRecord,  window.micBoost,    window.inputSlider,
-        window.inputMute,   window.masterSlider, window.masterMute, window.nameEdit};
+    const std::vector<QWidget*> expected = {window.Controls(desk::Line).fader,
+                                            window.Controls(desk::Line).mute,
+                                            window.Controls(desk::Line).solo,
+                                            window.Controls(desk::Line).record,
+                                            window.Controls(desk::Pcm).fader,
+                                            window.Controls(desk::Pcm).mute,
+                                            window.Controls(desk::Pcm).solo,
+                                            window.Controls(desk::Cd).fader,
+                                            window.Controls(desk::Cd).mute,
+                                            window.Controls(desk::Cd).solo,
+                                            window.Controls(desk::Cd).record,
+                                            window.Controls(desk::Aux).fader,
+                                            window.Controls(desk::Aux).mute,
+                                            window.Controls(desk::Aux).solo,
+                                            window.Controls(desk::Aux).record,
+                                            window.Controls(desk::Video).fader,
+                                            window.Controls(desk::Video).mute,
+                                            window.Controls(desk::Video).solo,
+                                            window.Controls(desk::Video).record,
+                                            window.Controls(desk::Mic).fader,
+                                            window.Controls(desk::Mic).mute,
+                                            window.Controls(desk::Mic).solo,
+                                            window.Controls(desk::Mic).record,
+                                            window.micBoost,
+                                            window.Controls(desk::Input).fader,
+                                            window.Controls(desk::Input).mute,
+                                            window.Controls(desk::Master).fader,
+                                            window.Controls(desk::Master).mute,
+                                            window.nameEdit};
     // Walk the focus chain once round; only controls that Tab can reach count.
     std::vector<QWidget*> visited;
-    QWidget* widget = window.LineSlider;
+    QWidget* widget = window.Controls(desk::Line).fader;
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
             visited.push_back(widget);
         }
         widget = widget->nextInFocusChain();
-    } while (widget != window.LineSlider);
+    } while (widget != window.Controls(desk::Line).fader);
     EXPECT_EQ(visited, expected);
 
     // Panels, knobs, labels and text buttons never take the focus, not even by a click.

@@ -37,33 +37,26 @@ protected:
 struct StripWiring {
     const char* strip;
     std::uint8_t reg;
-    widgets::Fader* TfrmMain::*fader;
-    widgets::Knob* TfrmMain::*knob; // null for Mic
-    widgets::Switch* TfrmMain::*mute;
+    desk::Strip id;
 };
 
 const std::vector<StripWiring> kStrips = {
-    {"Line", 0x10, &TfrmMain::LineSlider, &TfrmMain::linePan, &TfrmMain::lineMute},
-    {"CD", 0x12, &TfrmMain::cdSlider, &TfrmMain::cdPan, &TfrmMain::cdMute},
-    {"Aux", 0x16, &TfrmMain::auxSlider, &TfrmMain::auxPan, &TfrmMain::auxMute},
-    {"Video", 0x14, &TfrmMain::videoSlider, &TfrmMain::videoPan, &TfrmMain::videoMute},
-    {"Mic", 0x0E, &TfrmMain::micSlider, nullptr, &TfrmMain::micMute},
-    {"EmuOut", 0x18, &TfrmMain::pcmSlider, &TfrmMain::pcmPan, &TfrmMain::pcmMute},
-    {"EmuIn", 0x1C, &TfrmMain::inputSlider, &TfrmMain::inputPan, &TfrmMain::inputMute},
-    {"LineOut", 0x02, &TfrmMain::masterSlider, &TfrmMain::masterPan, &TfrmMain::masterMute},
+    {"Line", 0x10, desk::Line},   {"CD", 0x12, desk::Cd},          {"Aux", 0x16, desk::Aux},
+    {"Video", 0x14, desk::Video}, {"Mic", 0x0E, desk::Mic},        {"EmuOut", 0x18, desk::Pcm},
+    {"EmuIn", 0x1C, desk::Input}, {"LineOut", 0x02, desk::Master},
 };
 
 TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
     for (const StripWiring& strip : kStrips) {
         SCOPED_TRACE(strip.strip);
-        widgets::Fader* fader = window.*strip.fader;
+        widgets::Fader* fader = window.Controls(strip.id).fader;
 
         card.clearRecords();
         fader->setValue(fader->value() - 3);
         EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
 
-        if (strip.knob != nullptr) {
-            widgets::Knob* knob = window.*strip.knob;
+        if (window.Controls(strip.id).knob != nullptr) {
+            widgets::Knob* knob = window.Controls(strip.id).knob;
             card.clearRecords();
             knob->setInactiveGlyph(4);
             emit knob->wheelTurned();
@@ -74,7 +67,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
         }
 
         card.clearRecords();
-        (window.*strip.mute)->setStateOn(true);
+        window.Controls(strip.id).mute->setStateOn(true);
         EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
         EXPECT_NE(card.reg(strip.reg) & 0x8000, 0);
 
@@ -87,7 +80,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
 TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
     for (const StripWiring& strip : kStrips) {
         SCOPED_TRACE(strip.strip);
-        widgets::Fader* fader = window.*strip.fader;
+        widgets::Fader* fader = window.Controls(strip.id).fader;
         emit fader->mouseDown(Qt::LeftButton);
         EXPECT_TRUE(desktop.pointer.IsHidden());
         emit fader->mouseMove();
@@ -98,8 +91,8 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
         EXPECT_TRUE(window.levelReadout->isVisibleTo(&window));
         window.levelReadout->hide();
 
-        if (strip.knob != nullptr) {
-            widgets::Knob* knob = window.*strip.knob;
+        if (window.Controls(strip.id).knob != nullptr) {
+            widgets::Knob* knob = window.Controls(strip.id).knob;
             emit knob->mouseDown(Qt::LeftButton);
             EXPECT_TRUE(desktop.pointer.IsHidden());
             emit knob->mouseMove();
@@ -110,15 +103,17 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
 }
 
 TEST_F(LayoutWiringTest, solosSilenceTheOtherSoloStrips) {
-    for (widgets::Switch* solo :
-         {window.lineSolo, window.cdSolo, window.auxSolo, window.videoSolo, window.micSolo, window.pcmSolo}) {
+    for (widgets::Switch* solo : {window.Controls(desk::Line).solo, window.Controls(desk::Cd).solo,
+                                  window.Controls(desk::Aux).solo, window.Controls(desk::Video).solo,
+                                  window.Controls(desk::Mic).solo, window.Controls(desk::Pcm).solo}) {
         SCOPED_TRACE(solo->objectName().toStdString());
         solo->setStateOn(true);
         // Line's solo mutes CD; every other solo mutes Line.
-        EXPECT_TRUE(solo == window.lineSolo ? window.cdMute->stateOn() : window.lineMute->stateOn());
+        EXPECT_TRUE(solo == window.Controls(desk::Line).solo ? window.Controls(desk::Cd).mute->stateOn()
+                                                             : window.Controls(desk::Line).mute->stateOn());
         solo->setStateOn(false);
-        EXPECT_FALSE(window.lineMute->stateOn());
-        EXPECT_FALSE(window.cdMute->stateOn());
+        EXPECT_FALSE(window.Controls(desk::Line).mute->stateOn());
+        EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
     }
 }
 
@@ -127,11 +122,11 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
         widgets::Switch* control;
         std::uint16_t select;
     };
-    for (const auto& [control, select] : std::vector<Source>{{window.micRecord, 0x0000},
-                                                             {window.cdRecord, 0x0101},
-                                                             {window.videoRecord, 0x0202},
-                                                             {window.auxRecord, 0x0303},
-                                                             {window.lineRecord, 0x0404}}) {
+    for (const auto& [control, select] : std::vector<Source>{{window.Controls(desk::Mic).record, 0x0000},
+                                                             {window.Controls(desk::Cd).record, 0x0101},
+                                                             {window.Controls(desk::Video).record, 0x0202},
+                                                             {window.Controls(desk::Aux).record, 0x0303},
+                                                             {window.Controls(desk::Line).record, 0x0404}}) {
         SCOPED_TRACE(control->objectName().toStdString());
         card.setReg(0x1A, 0x0606);
         emit control->mouseDown(Qt::LeftButton);
@@ -139,11 +134,12 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
         EXPECT_TRUE(control->stateOn());
     }
     // A switch toggled from the keyboard selects as well.
-    window.cdRecord->setStateOn(true);
+    window.Controls(desk::Cd).record->setStateOn(true);
     EXPECT_EQ(card.reg(0x1A), 0x0101);
 
     // The mixes ask first: the fake box answers No.
-    for (widgets::TextButton* mix : {window.stereoRecord, window.monoRecord}) {
+    for (widgets::TextButton* mix :
+         {window.FeatureButton(desk::Feature::StereoMix), window.FeatureButton(desk::Feature::MonoMix)}) {
         desktop.messageBox.Clear();
         emit mix->mouseDown(Qt::RightButton);
         ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
@@ -152,23 +148,25 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
 }
 
 TEST_F(LayoutWiringTest, featureControlsReachTheirHandlers) {
-    window.inputMute->setStateOn(true);
+    window.Controls(desk::Input).mute->setStateOn(true);
     EXPECT_NE(card.reg(0x1C) & 0x8000, 0);
     window.micBoost->setStateOn(true);
     EXPECT_NE(card.reg(0x0E) & 0x0040, 0);
 
-    emit window.loopback->clicked();
-    EXPECT_EQ(window.loopback->tag(), 1);
-    emit window.micSelect->clicked();
-    EXPECT_EQ(window.micSelect->caption(), QLatin1String("MIC 2"));
-    emit window.threeDee->clicked();
-    EXPECT_EQ(window.threeDee->tag(), 1);
+    emit window.FeatureButton(desk::Feature::Loopback)->clicked();
+    EXPECT_TRUE(window.Desk().State().loopback);
+    emit window.FeatureButton(desk::Feature::MicSelect)->clicked();
+    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QLatin1String("MIC 2"));
+    emit window.FeatureButton(desk::Feature::ThreeDee)->clicked();
+    EXPECT_EQ(window.Desk().State().threeDee, 1);
 }
 
 TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) {
-    const std::vector<widgets::StripLabel*> labels = {window.LineName,   window.cdLabel,    window.auxLabel,
-                                                      window.videoLabel, window.micLabel,   window.pcmLabel,
-                                                      window.inputLabel, window.masterLabel};
+    const std::vector<widgets::StripLabel*> labels = {
+        window.Controls(desk::Line).label,  window.Controls(desk::Cd).label,
+        window.Controls(desk::Aux).label,   window.Controls(desk::Video).label,
+        window.Controls(desk::Mic).label,   window.Controls(desk::Pcm).label,
+        window.Controls(desk::Input).label, window.Controls(desk::Master).label};
     for (widgets::StripLabel* label : labels) {
         SCOPED_TRACE(label->objectName().toStdString());
         emit label->doubleClicked();
@@ -181,10 +179,10 @@ TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) 
         EXPECT_EQ(label->caption(), QLatin1String("Synth"));
         EXPECT_TRUE(window.nameEdit->isHidden());
     }
-    emit window.cdLabel->doubleClicked();
+    emit window.Controls(desk::Cd).label->doubleClicked();
     window.nameEdit->setText(QStringLiteral("Drums"));
     emit window.nameEdit->left();
-    EXPECT_EQ(window.cdLabel->caption(), QLatin1String("Drums"));
+    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), QLatin1String("Drums"));
 }
 
 TEST_F(LayoutWiringTest, fileMenuItemsReachTheirCommands) {

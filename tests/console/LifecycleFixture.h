@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/CommandLine.h"
 #include "console/TfrmMain.h"
 #include "shell/NotificationArea.h"
 #include "support/core/FakeCard.h"
@@ -12,19 +11,15 @@
 #include <optional>
 
 // The console window as the program creates it, over a recording card, with fake desktop seams and a
-// program folder of its own holding a last snapshot. No start-up flags and no notification area unless a
-// test sets them; nothing runs until a test shows the window.
+// program folder of its own holding a last snapshot. No start-up flags unless a test's fixture passes them,
+// no notification area unless a test sets one; nothing runs until a test shows the window.
 class LifecycleFixture : public ::testing::Test {
 protected:
-    LifecycleFixture() {
+    explicit LifecycleFixture(StartFlags flags = {}) : window(desktop.Platform(), flags) {
         programFolder.Write("Last.ovs", "");
         shell::SetNotificationAreaForTesting(false);
     }
-    ~LifecycleFixture() override {
-        app::StartHidden = false;
-        app::ExitAfterStart = false;
-        shell::SetNotificationAreaForTesting(std::nullopt);
-    }
+    ~LifecycleFixture() override { shell::SetNotificationAreaForTesting(std::nullopt); }
 
     // Shows the window as the message loop does at start and lets the posted activation run.
     void ShowAndActivate() {
@@ -39,5 +34,5 @@ protected:
     FakeCard::Install install{card};
     TempProgramFolder programFolder;
     FakePlatform desktop;
-    TfrmMain window{desktop.Platform()};
+    TfrmMain window;
 };

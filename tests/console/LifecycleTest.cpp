@@ -1,6 +1,6 @@
 #include "console/LifecycleFixture.h"
+#include "shell/FormPlacement.h"
 #include "shell/about.h"
-#include "snapshot/FormPlacement.h"
 #include "widgets/Fader.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
 TEST_F(LifecycleTest, startUpRestoreLoadsTheLastSnapshot) {
     programFolder.Write("Last.ovs", "[VOLUMES]\nLine=12\n");
     ShowAndActivate();
-    EXPECT_EQ(window.LineSlider->value(), 12);
+    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 12);
     // The restore is not a current snapshot.
     EXPECT_EQ(window.windowTitle(), QLatin1String("Orvalo v1.1"));
     EXPECT_TRUE(window.SnapshotFileName.isEmpty());
@@ -59,12 +59,13 @@ struct StartUp {
     bool closed;
 };
 
-class StartUpTest : public LifecycleFixture, public ::testing::WithParamInterface<StartUp> {};
+class StartUpTest : public LifecycleFixture, public ::testing::WithParamInterface<StartUp> {
+protected:
+    StartUpTest() : LifecycleFixture({GetParam().hide, GetParam().exit}) {}
+};
 
 TEST_P(StartUpTest, hideTimerHidesOrClosesOneTickAfterActivation) {
     const StartUp& run = GetParam();
-    app::StartHidden = run.hide;
-    app::ExitAfterStart = run.exit;
     shell::SetNotificationAreaForTesting(run.notificationArea);
 
     ShowAndActivate();
@@ -91,8 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                       StartUp{"hideExitWithoutNotificationArea", true, true, false, false, true, true}),
     [](const ::testing::TestParamInfo<StartUp>& info) { return std::string(info.param.name); });
 
-TEST_F(LifecycleTest, hideTimerIsWiredToItsTick) {
-    app::StartHidden = true;
+// Started as `orvalo HIDE`.
+class HiddenStartTest : public LifecycleFixture {
+protected:
+    HiddenStartTest() : LifecycleFixture({.startHidden = true}) {}
+};
+
+// Started as `orvalo HIDEEXIT`.
+class HiddenExitStartTest : public LifecycleFixture {
+protected:
+    HiddenExitStartTest() : LifecycleFixture({.startHidden = true, .exitAfterStart = true}) {}
+};
+
+TEST_F(HiddenStartTest, hideTimerIsWiredToItsTick) {
     shell::SetNotificationAreaForTesting(true);
     ShowAndActivate();
     ASSERT_TRUE(window.hideTimer->isActive());
@@ -102,10 +114,8 @@ TEST_F(LifecycleTest, hideTimerIsWiredToItsTick) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(LifecycleTest, missingDriverShowsTheBoxThenCloses) {
+TEST_F(HiddenExitStartTest, missingDriverShowsTheBoxThenCloses) {
     card.openFails = true;
-    app::StartHidden = true;
-    app::ExitAfterStart = true;
     programFolder.Write("Last.ovs", "[VOLUMES]\nLine=5\n");
 
     ShowAndActivate();
@@ -120,7 +130,7 @@ TEST_F(LifecycleTest, missingDriverShowsTheBoxThenCloses) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(SetupWrites(), 0u);
     EXPECT_FALSE(window.hideTimer->isActive());
-    EXPECT_EQ(window.LineSlider->value(), 31); // no start-up restore
+    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 31); // no start-up restore
     // The close ran: settings written, placement saved, and the last snapshot of a good run kept.
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("WindowPlacement"), std::string::npos);
     EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\nLine=5\n");
@@ -129,13 +139,17 @@ TEST_F(LifecycleTest, missingDriverShowsTheBoxThenCloses) {
 struct CloseWay {
     const char* name;
     std::function<void(TfrmMain&)> close;
+    StartFlags flags;
 };
 
-class CloseTest : public LifecycleFixture, public ::testing::WithParamInterface<CloseWay> {};
+class CloseTest : public LifecycleFixture, public ::testing::WithParamInterface<CloseWay> {
+protected:
+    CloseTest() : LifecycleFixture(GetParam().flags) {}
+};
 
 TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
     ShowAndActivate();
-    window.LineSlider->setValue(7);
+    window.Controls(desk::Line).fader->setValue(7);
     programFolder.Write("Last.ovs", "old");
 
     GetParam().close(window);
@@ -158,13 +172,11 @@ TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
-                         ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { w.Exit1->trigger(); }},
-                                           CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }},
+                         ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { w.Exit1->trigger(); }, {}},
+                                           CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
                                            CloseWay{"exitStartUp",
-                                                    [](TfrmMain& w) {
-                                                        app::ExitAfterStart = true;
-                                                        w.hideTimerTimer();
-                                                    }}),
+                                                    [](TfrmMain& w) { w.hideTimerTimer(); },
+                                                    {.exitAfterStart = true}}),
                          [](const ::testing::TestParamInfo<CloseWay>& info) {
                              return std::string(info.param.name);
                          });

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(MuteRoutingTest, soloMutesTheOthersInStripOrder) {
-    QTest::mouseClick(window.lineSolo, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).solo, Qt::LeftButton);
 
     EXPECT_EQ(
         MuteWrites(),
@@ -27,10 +27,10 @@ TEST_F(MuteRoutingTest, soloMutesTheOthersInStripOrder) {
 }
 
 TEST_F(MuteRoutingTest, muteOnASoloedStripReachesTheCodecBeforeTheSoloIsReleased) {
-    QTest::mouseClick(window.lineSolo, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).solo, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::mouseClick(window.lineMute, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).mute, Qt::LeftButton);
 
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, true},
                                     {reg::Cd, false},
@@ -41,21 +41,21 @@ TEST_F(MuteRoutingTest, muteOnASoloedStripReachesTheCodecBeforeTheSoloIsReleased
 }
 
 TEST_F(MuteRoutingTest, forcingAnOnSwitchOnUnmutesAndMutesAgain) {
-    QTest::mouseClick(window.lineMute, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).mute, Qt::LeftButton);
     card.clearRecords();
 
-    window.ForceSwitch(window.lineMute, true);
+    window.ForceSwitch(window.Controls(desk::Line).mute, true);
 
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, false}, {reg::Line, true}}));
-    EXPECT_TRUE(window.lineMute->stateOn());
-    EXPECT_EQ(window.lineMute->tag(), 1);
+    EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_TRUE(window.Desk().State().strips[desk::Line].muteMemory);
 }
 
 TEST_F(MuteRoutingTest, forcingAnOffSwitchOffPassesThroughTheMuteOnRule) {
-    QTest::mouseClick(window.lineSolo, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).solo, Qt::LeftButton);
     card.clearRecords();
 
-    window.ForceSwitch(window.lineMute, false);
+    window.ForceSwitch(window.Controls(desk::Line).mute, false);
 
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, true},
                                     {reg::Cd, false},
@@ -64,29 +64,29 @@ TEST_F(MuteRoutingTest, forcingAnOffSwitchOffPassesThroughTheMuteOnRule) {
                                     {reg::Mic, false},
                                     {reg::Pcm, false},
                                     {reg::Line, false}}));
-    EXPECT_FALSE(window.lineSolo->stateOn());
-    EXPECT_FALSE(window.lineMute->stateOn());
-    EXPECT_EQ(window.lineMute->tag(), 0);
+    EXPECT_FALSE(window.Controls(desk::Line).solo->stateOn());
+    EXPECT_FALSE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_FALSE(window.Desk().State().strips[desk::Line].muteMemory);
 }
 
 TEST_F(MuteRoutingTest, forcingFromTheOtherStateFiresOnlyTheWantedEvent) {
-    window.ForceSwitch(window.masterMute, true);
+    window.ForceSwitch(window.Controls(desk::Master).mute, true);
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Master, true}}));
-    EXPECT_EQ(window.masterMute->tag(), 1);
+    EXPECT_TRUE(window.Desk().State().strips[desk::Master].muteMemory);
 
     card.clearRecords();
-    window.ForceSwitch(window.masterMute, false);
+    window.ForceSwitch(window.Controls(desk::Master).mute, false);
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Master, false}}));
-    EXPECT_EQ(window.masterMute->tag(), 0);
+    EXPECT_FALSE(window.Desk().State().strips[desk::Master].muteMemory);
 }
 
 TEST_F(MuteRoutingTest, emuInMuteDrivesTheRecordMuteAndKeepsTheGain) {
     card.setReg(reg::RecordGain, 0x0A05);
 
-    QTest::mouseClick(window.inputMute, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Input).mute, Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::RecordGain), 0x8A05);
 
-    QTest::mouseClick(window.inputMute, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Input).mute, Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::RecordGain), 0x0A05);
     EXPECT_EQ(WritesTo(reg::RecordGain).size(), card.registerWrites().size());
 }

@@ -19,9 +19,8 @@ StripLevels GainLevels(std::uint16_t value) {
 }
 
 struct PanCase {
-    const char* strip;
-    widgets::Fader* TfrmMain::*fader;
-    widgets::Knob* TfrmMain::*knob; // null for the Mic strip
+    const char* name;
+    desk::Strip strip;
     std::uint8_t reg;
     bool recordGain;
     int level;
@@ -35,52 +34,31 @@ constexpr std::uint16_t Sentinel = 0x8A0A;
 
 TEST_F(PanLevelsTest, faderAndKnobReachTheirStripsRegisterLeftBeforeRight) {
     const PanCase cases[] = {
-        {"Line centred", &TfrmMain::LineSlider, &TfrmMain::linePan, reg::Line, false, 31, 15, {31, 31}},
-        {"Line full left", &TfrmMain::LineSlider, &TfrmMain::linePan, reg::Line, false, 31, 0, {31, 0}},
-        {"Line full right", &TfrmMain::LineSlider, &TfrmMain::linePan, reg::Line, false, 31, 30, {0, 31}},
-        {"Line 30 at pan -10", &TfrmMain::LineSlider, &TfrmMain::linePan, reg::Line, false, 30, 10, {30, 19}},
-        {"CD at pan -20", &TfrmMain::cdSlider, &TfrmMain::cdPan, reg::Cd, false, 31, 5, {31, 10}},
-        {"Aux at pan +20", &TfrmMain::auxSlider, &TfrmMain::auxPan, reg::Aux, false, 31, 25, {10, 31}},
-        {"Video centred", &TfrmMain::videoSlider, &TfrmMain::videoPan, reg::Video, false, 16, 15, {16, 16}},
-        {"Emu Out at pan -2", &TfrmMain::pcmSlider, &TfrmMain::pcmPan, reg::Pcm, false, 31, 14, {31, 28}},
-        {"Line Out at pan +10",
-         &TfrmMain::masterSlider,
-         &TfrmMain::masterPan,
-         reg::Master,
-         false,
-         31,
-         20,
-         {20, 31}},
-        {"Emu In 15 at pan -6",
-         &TfrmMain::inputSlider,
-         &TfrmMain::inputPan,
-         reg::RecordGain,
-         true,
-         15,
-         12,
-         {15, 11}},
-        {"Emu In 15 at pan -8",
-         &TfrmMain::inputSlider,
-         &TfrmMain::inputPan,
-         reg::RecordGain,
-         true,
-         15,
-         11,
-         {15, 11}},
-        {"Mic has no pan", &TfrmMain::micSlider, nullptr, reg::Mic, false, 20, 0, {20, 20}},
+        {"Line centred", desk::Line, reg::Line, false, 31, 15, {31, 31}},
+        {"Line full left", desk::Line, reg::Line, false, 31, 0, {31, 0}},
+        {"Line full right", desk::Line, reg::Line, false, 31, 30, {0, 31}},
+        {"Line 30 at pan -10", desk::Line, reg::Line, false, 30, 10, {30, 19}},
+        {"CD at pan -20", desk::Cd, reg::Cd, false, 31, 5, {31, 10}},
+        {"Aux at pan +20", desk::Aux, reg::Aux, false, 31, 25, {10, 31}},
+        {"Video centred", desk::Video, reg::Video, false, 16, 15, {16, 16}},
+        {"Emu Out at pan -2", desk::Pcm, reg::Pcm, false, 31, 14, {31, 28}},
+        {"Line Out at pan +10", desk::Master, reg::Master, false, 31, 20, {20, 31}},
+        {"Emu In 15 at pan -6", desk::Input, reg::RecordGain, true, 15, 12, {15, 11}},
+        {"Emu In 15 at pan -8", desk::Input, reg::RecordGain, true, 15, 11, {15, 11}},
+        {"Mic has no pan", desk::Mic, reg::Mic, false, 20, 0, {20, 20}},
     };
     for (const PanCase& c : cases) {
-        SCOPED_TRACE(c.strip);
-        widgets::Fader* fader = window.*c.fader;
+        SCOPED_TRACE(c.name);
+        widgets::Fader* fader = window.Controls(c.strip).fader;
         fader->setValue(c.level);
-        if (c.knob) {
-            (window.*c.knob)->setInactiveGlyph(c.frame);
+        if (window.Controls(c.strip).knob != nullptr) {
+            window.Controls(c.strip).knob->setInactiveGlyph(c.frame);
         }
         card.setReg(c.reg, Sentinel);
         card.clearRecords();
 
-        if (c.knob) {
-            window.UpdatePan(window.*c.knob);
+        if (window.Controls(c.strip).knob != nullptr) {
+            window.UpdatePan(window.Controls(c.strip).knob);
         } else {
             window.UpdateVolume(fader);
         }
@@ -101,20 +79,21 @@ TEST_F(PanLevelsTest, faderAndKnobReachTheirStripsRegisterLeftBeforeRight) {
 }
 
 TEST_F(PanLevelsTest, knobWithoutAFrameLeavesTheCodecAlone) {
-    window.linePan->setInactiveGlyph(-1);
+    window.Controls(desk::Line).knob->setInactiveGlyph(-1);
     card.clearRecords();
 
-    window.UpdatePan(window.linePan);
-    window.LineSlider->setValue(12);
+    window.UpdatePan(window.Controls(desk::Line).knob);
+    window.Controls(desk::Line).fader->setValue(12);
 
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
 TEST_F(PanLevelsTest, movingAFaderWritesItsStrip) {
-    window.cdPan->setInactiveGlyph(0);
+    window.Controls(desk::Cd).knob->setInactiveGlyph(0);
+    window.UpdatePan(window.Controls(desk::Cd).knob);
     card.clearRecords();
 
-    window.cdSlider->setValue(25);
+    window.Controls(desk::Cd).fader->setValue(25);
 
     EXPECT_EQ(WritesTo(reg::Cd).size(), 2u);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Cd)).left, 25);
@@ -123,32 +102,33 @@ TEST_F(PanLevelsTest, movingAFaderWritesItsStrip) {
 }
 
 TEST_F(PanLevelsTest, faderDoubleClickReturnsToItsDefaultAndWritesOnlyOnAChange) {
-    window.volDoubleClick(window.LineSlider);
+    window.volDoubleClick(window.Controls(desk::Line).fader);
     EXPECT_TRUE(card.registerWrites().empty()) << "a fader at its default has nothing to change";
 
-    window.LineSlider->setValue(10);
-    window.inputSlider->setValue(4);
+    window.Controls(desk::Line).fader->setValue(10);
+    window.Controls(desk::Input).fader->setValue(4);
     card.clearRecords();
-    window.volDoubleClick(window.LineSlider);
-    window.volDoubleClick(window.inputSlider);
+    window.volDoubleClick(window.Controls(desk::Line).fader);
+    window.volDoubleClick(window.Controls(desk::Input).fader);
 
-    EXPECT_EQ(window.LineSlider->value(), 31);
-    EXPECT_EQ(window.inputSlider->value(), 15);
+    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 31);
+    EXPECT_EQ(window.Controls(desk::Input).fader->value(), 15);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Line)).left, 31);
     EXPECT_EQ(GainLevels(card.reg(reg::RecordGain)).right, 15);
     EXPECT_EQ(card.registerWrites().size(), 4u);
 }
 
 TEST_F(PanLevelsTest, knobDoubleClickCentresAndAlwaysWrites) {
-    window.panDoubleClick(window.auxPan);
+    window.panDoubleClick(window.Controls(desk::Aux).knob);
     EXPECT_EQ(WritesTo(reg::Aux).size(), 2u) << "a centred knob writes both sides again";
 
-    window.auxPan->setInactiveGlyph(3);
-    window.auxSlider->setValue(20);
+    window.Controls(desk::Aux).knob->setInactiveGlyph(3);
+    window.UpdatePan(window.Controls(desk::Aux).knob);
+    window.Controls(desk::Aux).fader->setValue(20);
     card.clearRecords();
-    window.panDoubleClick(window.auxPan);
+    window.panDoubleClick(window.Controls(desk::Aux).knob);
 
-    EXPECT_EQ(window.auxPan->inactiveGlyph(), 15);
+    EXPECT_EQ(window.Controls(desk::Aux).knob->inactiveGlyph(), 15);
     EXPECT_EQ(WritesTo(reg::Aux).size(), 2u);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Aux)).left, 20);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Aux)).right, 20);

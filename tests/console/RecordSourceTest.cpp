@@ -1,4 +1,5 @@
 #include "tests/console/DeskActions.h"
+#include "tests/console/StripControl.h"
 #include "widgets/Switch.h"
 #include "widgets/TextButton.h"
 
@@ -14,16 +15,20 @@ const QString FeedbackWarning = QStringLiteral("WARNING: This could cause a feed
 class RecordSourceTest : public DeskActionsTest {
 protected:
     // Which of the seven record controls show themselves selected, in the order line, cd, aux, video, mic,
-    // ST, MO; a mix button counts as selected only when its colour and its Tag both say so.
+    // ST, MO; a mix button counts as selected only when its colour and the desk's record source both say so.
     std::string Selected() const {
         std::string shown;
-        for (widgets::Switch* sw :
-             {window.lineRecord, window.cdRecord, window.auxRecord, window.videoRecord, window.micRecord}) {
+        for (widgets::Switch* sw : {window.Controls(desk::Line).record, window.Controls(desk::Cd).record,
+                                    window.Controls(desk::Aux).record, window.Controls(desk::Video).record,
+                                    window.Controls(desk::Mic).record}) {
             shown += sw->stateOn() ? '1' : '0';
         }
-        for (widgets::TextButton* mix : {window.stereoRecord, window.monoRecord}) {
-            const bool red = mix->fontColor() == Red && mix->tag() == 1;
-            const bool grey = mix->fontColor() == LightGrey && mix->tag() == 0;
+        for (const auto& [feature, source] : {std::pair{desk::Feature::StereoMix, desk::StereoMixSource},
+                                              std::pair{desk::Feature::MonoMix, desk::MonoMixSource}}) {
+            const widgets::TextButton* mix = window.FeatureButton(feature);
+            const bool selected = window.Desk().State().recordSource == source;
+            const bool red = mix->fontColor() == Red && selected;
+            const bool grey = mix->fontColor() == LightGrey && !selected;
             shown += red ? '1' : grey ? '0' : '?';
         }
         return shown;
@@ -33,19 +38,22 @@ protected:
 
 TEST_F(RecordSourceTest, clickOnARecordSwitchSelectsItAlone) {
     struct Case {
-        widgets::Switch* TfrmMain::*control;
+        StripControl<widgets::Switch> control;
         std::uint16_t written;
         const char* selected;
     };
     const Case cases[] = {
-        {&TfrmMain::lineRecord, 0x0404, "1000000"}, {&TfrmMain::cdRecord, 0x0101, "0100000"},
-        {&TfrmMain::auxRecord, 0x0303, "0010000"},  {&TfrmMain::videoRecord, 0x0202, "0001000"},
-        {&TfrmMain::micRecord, 0x0000, "0000100"},  {&TfrmMain::micRecord, 0x0000, "0000100"},
+        {{desk::Line, &TfrmMain::StripControls::record}, 0x0404, "1000000"},
+        {{desk::Cd, &TfrmMain::StripControls::record}, 0x0101, "0100000"},
+        {{desk::Aux, &TfrmMain::StripControls::record}, 0x0303, "0010000"},
+        {{desk::Video, &TfrmMain::StripControls::record}, 0x0202, "0001000"},
+        {{desk::Mic, &TfrmMain::StripControls::record}, 0x0000, "0000100"},
+        {{desk::Mic, &TfrmMain::StripControls::record}, 0x0000, "0000100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
         card.clearRecords();
-        QTest::mouseClick(window.*c.control, Qt::LeftButton);
+        QTest::mouseClick(c.control.of(window), Qt::LeftButton);
         EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{c.written});
         EXPECT_EQ(Selected(), c.selected);
     }
@@ -53,41 +61,41 @@ TEST_F(RecordSourceTest, clickOnARecordSwitchSelectsItAlone) {
 }
 
 TEST_F(RecordSourceTest, rightClickSelectsLikeALeftClick) {
-    QTest::mouseClick(window.cdRecord, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Cd).record, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::mouseClick(window.videoRecord, Qt::RightButton);
+    QTest::mouseClick(window.Controls(desk::Video).record, Qt::RightButton);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0202});
     EXPECT_EQ(Selected(), "0001000");
 
-    QTest::mouseClick(window.videoRecord, Qt::RightButton);
+    QTest::mouseClick(window.Controls(desk::Video).record, Qt::RightButton);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0202, 0x0202}));
     EXPECT_EQ(Selected(), "0001000");
 }
 
 TEST_F(RecordSourceTest, spaceOnARecordSwitchSelectsItAsAClickDoes) {
-    QTest::mouseClick(window.lineRecord, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).record, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::keyClick(window.auxRecord, Qt::Key_Space);
+    QTest::keyClick(window.Controls(desk::Aux).record, Qt::Key_Space);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0303});
     EXPECT_EQ(Selected(), "0010000");
 
-    QTest::keyClick(window.auxRecord, Qt::Key_Space);
+    QTest::keyClick(window.Controls(desk::Aux).record, Qt::Key_Space);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303}));
     EXPECT_EQ(Selected(), "0010000") << "a switch never shows off while it is the record source";
 
-    QTest::mouseClick(window.micRecord, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Mic).record, Qt::LeftButton);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303, 0x0000}));
     EXPECT_EQ(Selected(), "0000100");
 }
 
 TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
-    QTest::mouseClick(window.lineRecord, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).record, Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::No);
 
-    QTest::mouseClick(window.stereoRecord, Qt::LeftButton);
+    QTest::mouseClick(window.FeatureButton(desk::Feature::StereoMix), Qt::LeftButton);
 
     ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
     const FakeMessageBox::Box& box = desktop.messageBox.Last();
@@ -100,11 +108,11 @@ TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
 }
 
 TEST_F(RecordSourceTest, mixFromAnInputAnsweredYesSelectsTheMix) {
-    QTest::mouseClick(window.lineRecord, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Line).record, Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
 
-    QTest::mouseClick(window.stereoRecord, Qt::LeftButton);
+    QTest::mouseClick(window.FeatureButton(desk::Feature::StereoMix), Qt::LeftButton);
 
     EXPECT_EQ(desktop.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
@@ -114,19 +122,19 @@ TEST_F(RecordSourceTest, mixFromAnInputAnsweredYesSelectsTheMix) {
 
 TEST_F(RecordSourceTest, movingBetweenTheMixesAsksNothing) {
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
-    QTest::mouseClick(window.stereoRecord, Qt::LeftButton);
+    QTest::mouseClick(window.FeatureButton(desk::Feature::StereoMix), Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.Clear();
 
-    QTest::mouseClick(window.monoRecord, Qt::LeftButton);
+    QTest::mouseClick(window.FeatureButton(desk::Feature::MonoMix), Qt::LeftButton);
     EXPECT_EQ(Selected(), "0000001");
-    QTest::mouseClick(window.monoRecord, Qt::RightButton);
+    QTest::mouseClick(window.FeatureButton(desk::Feature::MonoMix), Qt::RightButton);
     EXPECT_EQ(Selected(), "0000001");
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0606, 0x0606}));
 
-    QTest::mouseClick(window.videoRecord, Qt::LeftButton);
+    QTest::mouseClick(window.Controls(desk::Video).record, Qt::LeftButton);
     EXPECT_EQ(Selected(), "0001000");
 }
 
@@ -139,15 +147,15 @@ TEST_F(RecordSourceTest, snapshotSelectionOfAMixAsksNothing) {
 }
 
 TEST_F(RecordSourceTest, recordControlForMapsSourceNumbersAndFallsBackToLine) {
-    EXPECT_EQ(window.RecordControlFor(0), window.micRecord);
-    EXPECT_EQ(window.RecordControlFor(1), window.cdRecord);
-    EXPECT_EQ(window.RecordControlFor(2), window.videoRecord);
-    EXPECT_EQ(window.RecordControlFor(3), window.auxRecord);
-    EXPECT_EQ(window.RecordControlFor(4), window.lineRecord);
-    EXPECT_EQ(window.RecordControlFor(5), window.stereoRecord);
-    EXPECT_EQ(window.RecordControlFor(6), window.monoRecord);
-    EXPECT_EQ(window.RecordControlFor(7), window.lineRecord);
-    EXPECT_EQ(window.RecordControlFor(-1), window.lineRecord);
+    EXPECT_EQ(window.RecordControlFor(0), window.Controls(desk::Mic).record);
+    EXPECT_EQ(window.RecordControlFor(1), window.Controls(desk::Cd).record);
+    EXPECT_EQ(window.RecordControlFor(2), window.Controls(desk::Video).record);
+    EXPECT_EQ(window.RecordControlFor(3), window.Controls(desk::Aux).record);
+    EXPECT_EQ(window.RecordControlFor(4), window.Controls(desk::Line).record);
+    EXPECT_EQ(window.RecordControlFor(5), window.FeatureButton(desk::Feature::StereoMix));
+    EXPECT_EQ(window.RecordControlFor(6), window.FeatureButton(desk::Feature::MonoMix));
+    EXPECT_EQ(window.RecordControlFor(7), window.Controls(desk::Line).record);
+    EXPECT_EQ(window.RecordControlFor(-1), window.Controls(desk::Line).record);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/console/DeskActions.h"
+#include "tests/console/StripControl.h"
 #include "widgets/Switch.h"
 
 #include <QTest>
@@ -6,7 +7,7 @@
 
 namespace {
 
-using SwitchMember = widgets::Switch* TfrmMain::*;
+using SwitchMember = StripControl<widgets::Switch>;
 
 // The eight mute switches and their codec mute bits, in the order of the expectation strings:
 // Line, CD, Aux, Video, Mic, Emu Out, Line Out, Emu In.
@@ -15,13 +16,19 @@ struct MuteColumn {
     std::uint8_t reg;
 };
 const MuteColumn MuteColumns[] = {
-    {&TfrmMain::lineMute, reg::Line},     {&TfrmMain::cdMute, reg::Cd},
-    {&TfrmMain::auxMute, reg::Aux},       {&TfrmMain::videoMute, reg::Video},
-    {&TfrmMain::micMute, reg::Mic},       {&TfrmMain::pcmMute, reg::Pcm},
-    {&TfrmMain::masterMute, reg::Master}, {&TfrmMain::inputMute, reg::RecordGain},
+    {{desk::Line, &TfrmMain::StripControls::mute}, reg::Line},
+    {{desk::Cd, &TfrmMain::StripControls::mute}, reg::Cd},
+    {{desk::Aux, &TfrmMain::StripControls::mute}, reg::Aux},
+    {{desk::Video, &TfrmMain::StripControls::mute}, reg::Video},
+    {{desk::Mic, &TfrmMain::StripControls::mute}, reg::Mic},
+    {{desk::Pcm, &TfrmMain::StripControls::mute}, reg::Pcm},
+    {{desk::Master, &TfrmMain::StripControls::mute}, reg::Master},
+    {{desk::Input, &TfrmMain::StripControls::mute}, reg::RecordGain},
 };
-const SwitchMember SoloColumns[] = {&TfrmMain::lineSolo,  &TfrmMain::cdSolo,  &TfrmMain::auxSolo,
-                                    &TfrmMain::videoSolo, &TfrmMain::micSolo, &TfrmMain::pcmSolo};
+const SwitchMember SoloColumns[] = {
+    {desk::Line, &TfrmMain::StripControls::solo}, {desk::Cd, &TfrmMain::StripControls::solo},
+    {desk::Aux, &TfrmMain::StripControls::solo},  {desk::Video, &TfrmMain::StripControls::solo},
+    {desk::Mic, &TfrmMain::StripControls::solo},  {desk::Pcm, &TfrmMain::StripControls::solo}};
 
 struct SoloScenario {
     const char* name;
@@ -40,79 +47,105 @@ class SoloScenariosTest : public DeskActionsTest, public testing::WithParamInter
 TEST_P(SoloScenariosTest, switchesMemoriesAndCodecAgreeAfterTheClicks) {
     const SoloScenario& scenario = GetParam();
     for (SwitchMember click : scenario.clicks) {
-        QTest::mouseClick(window.*click, Qt::LeftButton);
+        QTest::mouseClick(click.of(window), Qt::LeftButton);
     }
 
     std::string mutes;
     std::string codecMutes;
     std::string tags;
     for (const MuteColumn& column : MuteColumns) {
-        mutes += (window.*column.mute)->stateOn() ? '1' : '0';
+        mutes += column.mute.of(window)->stateOn() ? '1' : '0';
         codecMutes += MuteBit(card.reg(column.reg)) ? '1' : '0';
-        tags += (window.*column.mute)->tag() != 0 ? '1' : '0';
+        tags += window.Desk().State().strips[column.mute.strip].muteMemory ? '1' : '0';
     }
     std::string solos;
     for (SwitchMember solo : SoloColumns) {
-        solos += (window.*solo)->stateOn() ? '1' : '0';
+        solos += solo.of(window)->stateOn() ? '1' : '0';
     }
     EXPECT_EQ(mutes, scenario.mutes);
     EXPECT_EQ(codecMutes, scenario.mutes) << "the codec must agree with the mute switches";
     EXPECT_EQ(solos, scenario.solos);
     EXPECT_EQ(tags, scenario.tags);
-    EXPECT_FALSE(window.SoloUpdating);
+    EXPECT_FALSE(window.Desk().SoloUpdating());
 }
 
 const SoloScenario Scenarios[] = {
-    {"soloOnMutesTheOtherSoloStrips", {&TfrmMain::lineSolo}, "01111100", "100000", "00000000"},
-    {"emuOutSoloMutesTheInputs", {&TfrmMain::pcmSolo}, "11111000", "000001", "00000000"},
+    {"soloOnMutesTheOtherSoloStrips",
+     {{desk::Line, &TfrmMain::StripControls::solo}},
+     "01111100",
+     "100000",
+     "00000000"},
+    {"emuOutSoloMutesTheInputs",
+     {{desk::Pcm, &TfrmMain::StripControls::solo}},
+     "11111000",
+     "000001",
+     "00000000"},
     {"secondSoloUnmutesItsStripAndKeepsTheFirst",
-     {&TfrmMain::lineSolo, &TfrmMain::cdSolo},
+     {{desk::Line, &TfrmMain::StripControls::solo}, {desk::Cd, &TfrmMain::StripControls::solo}},
      "00111100",
      "110000",
      "00000000"},
     {"releasingOneOfTwoSolosMutesThatStrip",
-     {&TfrmMain::lineSolo, &TfrmMain::cdSolo, &TfrmMain::lineSolo},
+     {{desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Cd, &TfrmMain::StripControls::solo},
+      {desk::Line, &TfrmMain::StripControls::solo}},
      "10111100",
      "010000",
      "00000000"},
     {"releasingTheLastSoloReturnsToTheManualMutes",
-     {&TfrmMain::auxMute, &TfrmMain::videoMute, &TfrmMain::lineSolo, &TfrmMain::cdSolo, &TfrmMain::lineSolo,
-      &TfrmMain::cdSolo},
+     {{desk::Aux, &TfrmMain::StripControls::mute},
+      {desk::Video, &TfrmMain::StripControls::mute},
+      {desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Cd, &TfrmMain::StripControls::solo},
+      {desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Cd, &TfrmMain::StripControls::solo}},
      "00110000",
      "000000",
      "00110000"},
     {"soloUnmutesAStripMutedByHand",
-     {&TfrmMain::lineMute, &TfrmMain::lineSolo},
+     {{desk::Line, &TfrmMain::StripControls::mute}, {desk::Line, &TfrmMain::StripControls::solo}},
      "01111100",
      "100000",
      "10000000"},
     {"releasedSoloMutesAgainAStripMutedByHand",
-     {&TfrmMain::lineMute, &TfrmMain::lineSolo, &TfrmMain::lineSolo},
+     {{desk::Line, &TfrmMain::StripControls::mute},
+      {desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Line, &TfrmMain::StripControls::solo}},
      "10000000",
      "000000",
      "10000000"},
     {"mutingASoloedStripByHandEndsItsSolo",
-     {&TfrmMain::lineSolo, &TfrmMain::lineMute},
+     {{desk::Line, &TfrmMain::StripControls::solo}, {desk::Line, &TfrmMain::StripControls::mute}},
      "10000000",
      "000000",
      "10000000"},
     {"mutingOneOfTwoSoloedStripsLeavesTheOtherSoloInCharge",
-     {&TfrmMain::lineSolo, &TfrmMain::cdSolo, &TfrmMain::lineMute},
+     {{desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Cd, &TfrmMain::StripControls::solo},
+      {desk::Line, &TfrmMain::StripControls::mute}},
      "10111100",
      "010000",
      "10000000"},
     {"unmutingByHandAStripTheSoloMutedSticksAfterTheRelease",
-     {&TfrmMain::cdMute, &TfrmMain::lineSolo, &TfrmMain::cdMute, &TfrmMain::lineSolo},
+     {{desk::Cd, &TfrmMain::StripControls::mute},
+      {desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Cd, &TfrmMain::StripControls::mute},
+      {desk::Line, &TfrmMain::StripControls::solo}},
      "00000000",
      "000000",
      "00000000"},
     {"lineOutAndEmuInTakeNoPartInSolo",
-     {&TfrmMain::masterMute, &TfrmMain::inputMute, &TfrmMain::lineSolo, &TfrmMain::lineSolo},
+     {{desk::Master, &TfrmMain::StripControls::mute},
+      {desk::Input, &TfrmMain::StripControls::mute},
+      {desk::Line, &TfrmMain::StripControls::solo},
+      {desk::Line, &TfrmMain::StripControls::solo}},
      "00000011",
      "000000",
      "00000010"},
     {"mutesAloneTouchNoSolo",
-     {&TfrmMain::micMute, &TfrmMain::pcmMute, &TfrmMain::pcmMute},
+     {{desk::Mic, &TfrmMain::StripControls::mute},
+      {desk::Pcm, &TfrmMain::StripControls::mute},
+      {desk::Pcm, &TfrmMain::StripControls::mute}},
      "00001000",
      "000000",
      "00001000"},

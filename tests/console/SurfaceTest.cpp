@@ -70,54 +70,56 @@ protected:
     }
 
     std::string Settings() const { return programFolder.Read("Orvalo.INI"); }
+
+    widgets::Fader* Fader(desk::Strip strip) const { return window.Controls(strip).fader; }
 };
 
 TEST_F(SurfaceTest, learnBindsTheNextControlTakesItFromOthersAndWritesOnlyItsKeys) {
     Open("[Midi]\nPickup=0\n[MidiMap]\nVolume.Cd=CC 1 7\nMute.Line=Junk 9\n; mine\n[Misc]\nWorkingDir=/x/\n");
 
-    QMenu* menu = ContextMenu(window.LineSlider);
+    QMenu* menu = ContextMenu(Fader(desk::Line));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Items(menu), QStringList{"MIDI Learn"});
     Choose(menu, "MIDI Learn");
-    EXPECT_NE(window.LineSlider->graphicsEffect(), nullptr); // the fader shows that it waits
+    EXPECT_NE(Fader(desk::Line)->graphicsEffect(), nullptr); // the fader shows that it waits
 
     Arrive({Note(1, 40, 0), Cc(1, 7, 100)});
-    EXPECT_EQ(window.LineSlider->graphicsEffect(), nullptr);
+    EXPECT_EQ(Fader(desk::Line)->graphicsEffect(), nullptr);
     EXPECT_EQ(Settings(), "[Midi]\nPickup=0\n[MidiMap]\nMute.Line=Junk 9\nVolume.Line=CC 1 7\n; mine\n"
                           "[Misc]\nWorkingDir=/x/\n");
-    EXPECT_EQ(window.LineSlider->value(), 31); // the learning message moves nothing
+    EXPECT_EQ(Fader(desk::Line)->value(), 31); // the learning message moves nothing
     EXPECT_TRUE(WritesTo(reg::Line).empty());
 
     Arrive({Cc(1, 7, 0)});
-    EXPECT_EQ(window.LineSlider->value(), 0);
-    EXPECT_EQ(window.cdSlider->value(), 31);
+    EXPECT_EQ(Fader(desk::Line)->value(), 0);
+    EXPECT_EQ(Fader(desk::Cd)->value(), 31);
     ASSERT_FALSE(WritesTo(reg::Line).empty());
     EXPECT_EQ(WritesTo(reg::Line).back() & 0x1F1F, 0x1F1F);
 
-    menu = ContextMenu(window.LineSlider);
+    menu = ContextMenu(Fader(desk::Line));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Items(menu), (QStringList{"MIDI Learn", "Forget MIDI"}));
     Choose(menu, "Forget MIDI");
     EXPECT_EQ(Settings(), "[Midi]\nPickup=0\n[MidiMap]\nMute.Line=Junk 9\n; mine\n[Misc]\nWorkingDir=/x/\n");
     Arrive({Cc(1, 7, 127)});
-    EXPECT_EQ(window.LineSlider->value(), 0);
+    EXPECT_EQ(Fader(desk::Line)->value(), 0);
 }
 
 TEST_F(SurfaceTest, escapeOrAClickElsewhereGivesUpTheWait) {
     Open("");
     for (const bool escape : {true, false}) {
-        QMenu* menu = ContextMenu(window.cdMute);
+        QMenu* menu = ContextMenu(window.Controls(desk::Cd).mute);
         ASSERT_NE(menu, nullptr);
         Choose(menu, "MIDI Learn");
-        ASSERT_NE(window.cdMute->graphicsEffect(), nullptr);
+        ASSERT_NE(window.Controls(desk::Cd).mute->graphicsEffect(), nullptr);
         if (escape) {
             QTest::keyClick(&window, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window.LineConsole, Qt::LeftButton);
+            QTest::mouseClick(window.Controls(desk::Line).panel, Qt::LeftButton);
         }
-        EXPECT_EQ(window.cdMute->graphicsEffect(), nullptr) << (escape ? "escape" : "click");
+        EXPECT_EQ(window.Controls(desk::Cd).mute->graphicsEffect(), nullptr) << (escape ? "escape" : "click");
         Arrive({Cc(1, 20, 127)});
-        EXPECT_FALSE(window.cdMute->stateOn());
+        EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
         EXPECT_EQ(Settings(), "");
     }
 }
@@ -128,19 +130,19 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
     EXPECT_EQ(Port().connectName, "nanoKONTROL2");
 
     Arrive({Cc(1, 0, 0), Cc(1, 17, 3), Cc(1, 50, 127)});
-    EXPECT_EQ(window.LineSlider->value(), 0);
-    EXPECT_EQ(window.cdPan->inactiveGlyph(), 18);
-    EXPECT_EQ(window.threeDee->tag(), 3);
+    EXPECT_EQ(Fader(desk::Line)->value(), 0);
+    EXPECT_EQ(window.Desk().State().strips[desk::Cd].frame, 18);
+    EXPECT_EQ(window.Desk().State().threeDee, 3);
     EXPECT_TRUE(Port().sent.empty()); // nothing the surface did comes back to it
 
     // The solo mutes CD on the way: that goes back, the solo itself does not.
     Arrive({Cc(1, 32, 127)});
-    EXPECT_TRUE(window.lineSolo->stateOn());
+    EXPECT_TRUE(window.Controls(desk::Line).solo->stateOn());
     EXPECT_EQ(Port().sent, (std::vector<midi::Message>{Note(1, 36, 127)}));
 
     Port().sent.clear();
-    window.LineSlider->setValue(31);
-    window.LineSlider->setValue(31);
+    Fader(desk::Line)->setValue(31);
+    Fader(desk::Line)->setValue(31);
     window.Set3DMode(0);
     EXPECT_EQ(Port().sent, (std::vector<midi::Message>{Cc(1, 0, 127), Cc(1, 50, 0)}));
 
@@ -155,19 +157,23 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 TEST_F(SurfaceTest, withoutPortsTheDeskHasNoSurfaceMenu) {
     window.OpenSurface();
     EXPECT_EQ(window.surfaceLink(), nullptr);
-    EXPECT_EQ(ContextMenu(window.LineSlider), nullptr);
+    EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 
     Open("");
     window.CloseSurface();
     EXPECT_EQ(desktop.surfacePorts.port, nullptr);
-    EXPECT_EQ(ContextMenu(window.LineSlider), nullptr);
+    EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 }
 
 class SurfaceLifecycleTest : public LifecycleFixture {};
 
-TEST_F(SurfaceLifecycleTest, portsOpenWhileTheDeskRunsButNotInARunThatOnlySetsTheCard) {
+class SurfaceExitStartTest : public LifecycleFixture {
+protected:
+    SurfaceExitStartTest() : LifecycleFixture({.exitAfterStart = true}) {}
+};
+
+TEST_F(SurfaceExitStartTest, portsOpenWhileTheDeskRunsButNotInARunThatOnlySetsTheCard) {
     desktop.surfacePorts.available = true;
-    app::ExitAfterStart = true;
     ShowAndActivate();
     EXPECT_EQ(desktop.surfacePorts.port, nullptr);
 }

@@ -28,27 +28,29 @@ std::vector<std::string> BoxTexts(const FakePlatform& desktop) {
 }
 
 void ExpectDeskInRange(const TfrmMain& w) {
-    for (const widgets::Fader* fader : {w.LineSlider, w.cdSlider, w.auxSlider, w.videoSlider, w.micSlider,
-                                        w.pcmSlider, w.inputSlider, w.masterSlider}) {
-        EXPECT_GE(fader->value(), 0);
-        EXPECT_LE(fader->value(), fader->maxValue());
+    const desk::DeskState& state = w.Desk().State();
+    int selected = 0;
+    for (const desk::StripSpec& spec : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
+        EXPECT_GE(controls.fader->value(), 0);
+        EXPECT_LE(controls.fader->value(), controls.fader->maxValue());
+        if (controls.knob != nullptr) {
+            EXPECT_GE(controls.knob->inactiveGlyph(), -1);
+            EXPECT_LT(controls.knob->inactiveGlyph(), controls.knob->numGlyphs());
+        }
+        // The Emu In mute is the record mute, which keeps no memory.
+        if (spec.target != desk::RecordGainTarget) {
+            EXPECT_EQ(state.strips[spec.strip].muteMemory, controls.mute->stateOn());
+        }
+        if (controls.solo != nullptr) {
+            EXPECT_FALSE(controls.solo->stateOn());
+        }
+        if (controls.record != nullptr) {
+            selected += controls.record->stateOn() ? 1 : 0;
+        }
     }
-    for (const widgets::Knob* knob :
-         {w.linePan, w.cdPan, w.auxPan, w.videoPan, w.pcmPan, w.inputPan, w.masterPan}) {
-        EXPECT_GE(knob->inactiveGlyph(), -1);
-        EXPECT_LT(knob->inactiveGlyph(), knob->numGlyphs());
-    }
-    for (const widgets::Switch* mute :
-         {w.lineMute, w.cdMute, w.auxMute, w.videoMute, w.micMute, w.pcmMute, w.masterMute}) {
-        EXPECT_EQ(mute->tag(), mute->stateOn() ? 1 : 0);
-    }
-    for (const widgets::Switch* solo : {w.lineSolo, w.cdSolo, w.auxSolo, w.videoSolo, w.micSolo, w.pcmSolo}) {
-        EXPECT_FALSE(solo->stateOn());
-    }
-    int selected = w.stereoRecord->tag() + w.monoRecord->tag();
-    for (const widgets::Switch* record :
-         {w.lineRecord, w.cdRecord, w.auxRecord, w.videoRecord, w.micRecord}) {
-        selected += record->stateOn() ? 1 : 0;
+    for (const int mix : {desk::StereoMixSource, desk::MonoMixSource}) {
+        selected += state.recordSource == mix ? 1 : 0;
     }
     EXPECT_EQ(selected, 1);
 }

@@ -25,11 +25,6 @@ const std::string kInvalidUtf8 = "\xFF\xFE\xC3\x28\xED\xA0\x80";
 
 class HostileCommandLine : public ::testing::Test {
 protected:
-    ~HostileCommandLine() override {
-        app::StartHidden = false;
-        app::ExitAfterStart = false;
-    }
-
     // The arguments as main() receives them: bytes, whatever their encoding.
     static QStringList Arguments(const std::vector<std::string>& bytes) {
         std::vector<char*> argv;
@@ -56,13 +51,12 @@ TEST_F(HostileCommandLine, hugeAndInvalidArgumentsAreSearchedLikeAnyOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app::StartHidden = false;
-        app::ExitAfterStart = false;
         const QStringList arguments = Arguments({"orvalo", c.first});
         EXPECT_EQ(app::RequestedInfo(arguments), app::InfoRequest::None);
-        EXPECT_TRUE(app::ParseCommandLine(arguments));
-        EXPECT_EQ(app::StartHidden, c.hide);
-        EXPECT_EQ(app::ExitAfterStart, c.exit);
+        StartFlags flags;
+        EXPECT_TRUE(app::ParseCommandLine(arguments, flags));
+        EXPECT_EQ(flags.startHidden, c.hide);
+        EXPECT_EQ(flags.exitAfterStart, c.exit);
     }
 }
 

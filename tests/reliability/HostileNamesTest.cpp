@@ -11,8 +11,9 @@ namespace {
 using HostileNames = FakeCardConsoleFixture;
 
 std::array<widgets::StripLabel*, 8> Labels(const TfrmMain& w) {
-    return {w.LineName, w.cdLabel,  w.auxLabel,   w.videoLabel,
-            w.micLabel, w.pcmLabel, w.inputLabel, w.masterLabel};
+    return {w.Controls(desk::Line).label,  w.Controls(desk::Cd).label,    w.Controls(desk::Aux).label,
+            w.Controls(desk::Video).label, w.Controls(desk::Mic).label,   w.Controls(desk::Pcm).label,
+            w.Controls(desk::Input).label, w.Controls(desk::Master).label};
 }
 
 struct Name {
@@ -46,7 +47,7 @@ TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
         EXPECT_EQ(Labels(*window)[i]->caption().toStdString(), kNames[i].readBack.toStdString())
             << "strip " << i;
     }
-    EXPECT_EQ(window->threeDee->tag(), 0) << "no name may set a key of its own";
+    EXPECT_EQ(window->Desk().State().threeDee, 0) << "no name may set a key of its own";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // Six sections, 35 keys, nothing else.

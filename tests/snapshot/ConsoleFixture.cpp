@@ -37,12 +37,11 @@ std::string Text(const QString& text) {
 }
 
 std::string SwitchState(const widgets::Switch* sw) {
-    return std::string(sw->stateOn() ? "on" : "off") + " tag " + std::to_string(sw->tag());
+    return sw->stateOn() ? "on" : "off";
 }
 
 std::string ButtonState(const widgets::TextButton* button) {
-    return Text(button->caption()) + " " + Text(button->fontColor().name()) + " tag " +
-           std::to_string(button->tag());
+    return Text(button->caption()) + " " + Text(button->fontColor().name());
 }
 
 // Formatted by Qt: gcc 12 at -O3 takes a text that starts with a literal, "'" + std::string, for an
@@ -56,44 +55,27 @@ std::string LabelState(const widgets::StripLabel* label) {
 
 ConsoleState Capture(const TfrmMain& w) {
     ConsoleState state;
-    const std::pair<const char*, const widgets::Fader*> faders[] = {
-        {"LineSlider", w.LineSlider},   {"cdSlider", w.cdSlider},        {"auxSlider", w.auxSlider},
-        {"videoSlider", w.videoSlider}, {"micSlider", w.micSlider},      {"pcmSlider", w.pcmSlider},
-        {"inputSlider", w.inputSlider}, {"masterSlider", w.masterSlider}};
-    for (const auto& [name, fader] : faders) {
-        state[name] = std::to_string(fader->value());
+    for (const desk::StripSpec& spec : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
+        state[spec.names.fader] = std::to_string(controls.fader->value());
+        if (controls.knob != nullptr) {
+            state[spec.names.knob] = std::to_string(controls.knob->inactiveGlyph());
+        }
+        const bool memory = w.Desk().State().strips[spec.strip].muteMemory;
+        state[spec.names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
+        if (controls.solo != nullptr) {
+            state[spec.names.solo] = SwitchState(controls.solo);
+        }
+        if (controls.record != nullptr) {
+            state[spec.names.record] = SwitchState(controls.record);
+        }
+        state[spec.names.label] = LabelState(controls.label);
     }
-    const std::pair<const char*, const widgets::Knob*> knobs[] = {
-        {"linePan", w.linePan}, {"cdPan", w.cdPan},       {"auxPan", w.auxPan},      {"videoPan", w.videoPan},
-        {"pcmPan", w.pcmPan},   {"inputPan", w.inputPan}, {"masterPan", w.masterPan}};
-    for (const auto& [name, knob] : knobs) {
-        state[name] = std::to_string(knob->inactiveGlyph());
-    }
-    const std::pair<const char*, const widgets::Switch*> switches[] = {
-        {"lineMute", w.lineMute},   {"cdMute", w.cdMute},         {"auxMute", w.auxMute},
-        {"videoMute", w.videoMute}, {"micMute", w.micMute},       {"pcmMute", w.pcmMute},
-        {"inputMute", w.inputMute}, {"masterMute", w.masterMute}, {"lineSolo", w.lineSolo},
-        {"cdSolo", w.cdSolo},       {"auxSolo", w.auxSolo},       {"videoSolo", w.videoSolo},
-        {"micSolo", w.micSolo},     {"pcmSolo", w.pcmSolo},       {"lineRecord", w.lineRecord},
-        {"cdRecord", w.cdRecord},   {"auxRecord", w.auxRecord},   {"videoRecord", w.videoRecord},
-        {"micRecord", w.micRecord}, {"micBoost", w.micBoost}};
-    for (const auto& [name, sw] : switches) {
-        state[name] = SwitchState(sw);
-    }
-    const std::pair<const char*, const widgets::TextButton*> buttons[] = {{"micSelect", w.micSelect},
-                                                                          {"loopback", w.loopback},
-                                                                          {"stereoRecord", w.stereoRecord},
-                                                                          {"monoRecord", w.monoRecord},
-                                                                          {"threeDee", w.threeDee}};
-    for (const auto& [name, button] : buttons) {
-        state[name] = ButtonState(button);
-    }
-    const std::pair<const char*, const widgets::StripLabel*> labels[] = {
-        {"LineName", w.LineName},     {"cdLabel", w.cdLabel},        {"auxLabel", w.auxLabel},
-        {"videoLabel", w.videoLabel}, {"micLabel", w.micLabel},      {"pcmLabel", w.pcmLabel},
-        {"inputLabel", w.inputLabel}, {"masterLabel", w.masterLabel}};
-    for (const auto& [name, label] : labels) {
-        state[name] = LabelState(label);
+    state["micBoost"] = SwitchState(w.micBoost);
+    for (const desk::FeatureSpec& feature : desk::Features) {
+        if (const widgets::TextButton* button = w.FeatureButton(feature.feature)) {
+            state[feature.name] = ButtonState(button);
+        }
     }
     return state;
 }

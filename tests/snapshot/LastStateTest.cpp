@@ -40,14 +40,14 @@ protected:
 
 TEST_F(LastStateTest, aDeskSetByHandSurvivesACloseAndAStart) {
     Start();
-    EXPECT_EQ(window->LineSlider->value(), 23); // no Last.ovs yet: the default snapshot
-    window->cdSlider->setValue(12);
-    window->auxPan->setInactiveGlyph(3);
-    window->UpdatePan(window->auxPan);
-    window->videoMute->setStateOn(true);
-    window->SelectRecordSource(window->cdRecord);
+    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 23); // no Last.ovs yet: the default snapshot
+    window->Controls(desk::Cd).fader->setValue(12);
+    window->Controls(desk::Aux).knob->setInactiveGlyph(3);
+    window->UpdatePan(window->Controls(desk::Aux).knob);
+    window->Controls(desk::Video).mute->setStateOn(true);
+    window->SelectRecordSource(window->Controls(desk::Cd).record);
     window->Set3DMode(3);
-    window->SetChannelLabel(QStringLiteral("Vocals"), window->micLabel);
+    window->SetChannelLabel(QStringLiteral("Vocals"), window->Controls(desk::Mic).label);
     const ConsoleState byHand = Capture(*window);
     const auto codecByHand = MixerRegisters(card);
     Close();

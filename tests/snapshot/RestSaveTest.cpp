@@ -76,8 +76,9 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
         const char* saved;
     };
     const Case cases[] = {
-        {"a fader", [this] { window->cdSlider->setValue(12); }, "VOLUMES", "Cd", "12"},
-        {"a strip's name", [this] { window->SetChannelLabel(QStringLiteral("Vocals"), window->micLabel); },
+        {"a fader", [this] { window->Controls(desk::Cd).fader->setValue(12); }, "VOLUMES", "Cd", "12"},
+        {"a strip's name",
+         [this] { window->SetChannelLabel(QStringLiteral("Vocals"), window->Controls(desk::Mic).label); },
          "LABELS", "Mic", "Vocals"},
         // Another program sets the CD register to attenuation 8 on both sides: level 23.
         {"the card",
@@ -112,7 +113,7 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
 }
 
 TEST_F(SaveAtRestTest, theSessionsEndSavesWhatACloseWouldAndTheDeskRunsOn) {
-    window->cdSlider->setValue(9);
+    window->Controls(desk::Cd).fader->setValue(9);
     window->SessionEndSave();
     EXPECT_EQ(LastValue("VOLUMES", "Cd"), "9");
     EXPECT_TRUE(std::filesystem::exists(folder.FilePath("Orvalo.INI")));

@@ -20,27 +20,31 @@ protected:
         window->Set3DMode(2);
         window->SetLoopback(true);
         window->SetMicInput(1);
-        window->masterMute->setStateOn(true);
-        window->cdMute->setStateOn(true);
-        window->inputMute->setStateOn(true);
-        window->SelectRecordSource(window->auxRecord);
+        window->Controls(desk::Master).mute->setStateOn(true);
+        window->Controls(desk::Cd).mute->setStateOn(true);
+        window->Controls(desk::Input).mute->setStateOn(true);
+        window->SelectRecordSource(window->Controls(desk::Aux).record);
         window->micBoost->setStateOn(true);
         const int levels[] = {20, 19, 18, 17, 16, 15, 9, 25};
-        widgets::Fader* faders[] = {window->LineSlider,  window->cdSlider,    window->auxSlider,
-                                    window->videoSlider, window->micSlider,   window->pcmSlider,
-                                    window->inputSlider, window->masterSlider};
+        widgets::Fader* faders[] = {
+            window->Controls(desk::Line).fader,  window->Controls(desk::Cd).fader,
+            window->Controls(desk::Aux).fader,   window->Controls(desk::Video).fader,
+            window->Controls(desk::Mic).fader,   window->Controls(desk::Pcm).fader,
+            window->Controls(desk::Input).fader, window->Controls(desk::Master).fader};
         for (int i = 0; i < 8; ++i) {
             faders[i]->setValue(levels[i]);
         }
         const int frames[] = {0, 30, 14, 16, 15, 5, 25};
-        widgets::Knob* knobs[] = {window->linePan, window->cdPan,    window->auxPan,   window->videoPan,
-                                  window->pcmPan,  window->inputPan, window->masterPan};
+        widgets::Knob* knobs[] = {window->Controls(desk::Line).knob,  window->Controls(desk::Cd).knob,
+                                  window->Controls(desk::Aux).knob,   window->Controls(desk::Video).knob,
+                                  window->Controls(desk::Pcm).knob,   window->Controls(desk::Input).knob,
+                                  window->Controls(desk::Master).knob};
         for (int i = 0; i < 7; ++i) {
             knobs[i]->setInactiveGlyph(frames[i]);
             window->UpdatePan(knobs[i]);
         }
-        window->SetChannelLabel(QStringLiteral("Drums"), window->cdLabel);
-        window->SetChannelLabel(QStringLiteral("Sampler"), window->pcmLabel);
+        window->SetChannelLabel(QStringLiteral("Drums"), window->Controls(desk::Cd).label);
+        window->SetChannelLabel(QStringLiteral("Sampler"), window->Controls(desk::Pcm).label);
     }
 
     std::string Write(const std::string& name, const std::string& bytes) {
@@ -112,8 +116,8 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndC
 }
 
 TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirMemory) {
-    window->cdMute->setStateOn(true); // muted by hand before the solo
-    window->lineSolo->setStateOn(true);
+    window->Controls(desk::Cd).mute->setStateOn(true); // muted by hand before the solo
+    window->Controls(desk::Line).solo->setStateOn(true);
     ASSERT_TRUE(window->SaveSnapshot(File("solo.ovs")));
     const Strings lines = Lines(folder.Read("solo.ovs"));
     for (const char* muted : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=1", "MUTES/PCM=1", "MUTES/Mic=1",
@@ -125,12 +129,12 @@ TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirM
     ASSERT_TRUE(Load("solo.ovs"));
     const ConsoleState state = Capture(*window);
     for (const char* solo : {"lineSolo", "cdSolo", "auxSolo", "videoSolo", "micSolo", "pcmSolo"}) {
-        EXPECT_EQ(state.at(solo), "off tag 0") << solo;
+        EXPECT_EQ(state.at(solo), "off") << solo;
     }
     for (const char* mute : {"cdMute", "auxMute", "videoMute", "micMute", "pcmMute"}) {
-        EXPECT_EQ(state.at(mute), "on tag 1") << mute;
+        EXPECT_EQ(state.at(mute), "on memory on") << mute;
     }
-    EXPECT_EQ(state.at("lineMute"), "off tag 0");
+    EXPECT_EQ(state.at("lineMute"), "off memory off");
     EXPECT_EQ(card.reg(0x10) & 0x8000, 0);
     EXPECT_EQ(card.reg(0x14) & 0x8000, 0x8000);
 }
@@ -150,15 +154,15 @@ TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedMutesEverythingWhenRe
     const ConsoleState state = Capture(*window);
     for (const char* mute :
          {"lineMute", "cdMute", "auxMute", "videoMute", "micMute", "pcmMute", "masterMute"}) {
-        EXPECT_EQ(state.at(mute), "on tag 1") << mute;
+        EXPECT_EQ(state.at(mute), "on memory on") << mute;
     }
-    EXPECT_EQ(state.at("inputMute"), "on tag 0"); // the record mute keeps no memory
+    EXPECT_EQ(state.at("inputMute"), "on memory off"); // the record mute keeps no memory
     EXPECT_EQ(card.reg(0x1C) & 0x8000, 0x8000);
-    EXPECT_EQ(state.at("lineRecord"), "on tag 0");
-    EXPECT_EQ(state.at("micBoost"), "on tag 0");
-    EXPECT_EQ(window->threeDee->caption(), "3D Off");
-    EXPECT_EQ(window->loopback->tag(), 0);
-    EXPECT_EQ(window->micSelect->caption(), "MIC 1");
+    EXPECT_EQ(state.at("lineRecord"), "on");
+    EXPECT_EQ(state.at("micBoost"), "on");
+    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Off");
+    EXPECT_FALSE(window->Desk().State().loopback);
+    EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 1");
     EXPECT_EQ(Ac97::GetRecordSource(), 4);
 }
 
@@ -173,13 +177,14 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
                           {"0", 15, true},  {"junk", 15, true}, {"29", 29, true},
                           {"31", 30, true}, {"32", 10, true},   {"-32", -1, false}};
     for (const Case& c : cases) {
-        window->LineSlider->setValue(0);
-        window->linePan->setInactiveGlyph(10);
+        window->Controls(desk::Line).fader->setValue(0);
+        window->Controls(desk::Line).knob->setInactiveGlyph(10);
+        window->UpdatePan(window->Controls(desk::Line).knob);
         // Attenuation fields that no level of 0 would give, to see whether the level was written.
         card.setReg(0x10, 0x0A0B);
         Write("pan.ovs", std::string("[PANS]\nLine=") + c.pan + "\n");
         ASSERT_TRUE(Load("pan.ovs"));
-        EXPECT_EQ(window->linePan->inactiveGlyph(), c.frame) << c.pan;
+        EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), c.frame) << c.pan;
         EXPECT_EQ(card.reg(0x10) & 0x1F1F, c.levelApplied ? 0x1F1F : 0x0A0B) << c.pan;
     }
 
@@ -192,16 +197,16 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
 TEST_F(SnapshotFormatTest, storedVolumesAreClampedByTheFaders) {
     Write("volumes.ovs", "[VOLUMES]\nInput=31\nLine=-5\nMaster=99\nCd=+12\nAux=7abc\n");
     ASSERT_TRUE(Load("volumes.ovs"));
-    EXPECT_EQ(window->inputSlider->value(), 15);
-    EXPECT_EQ(window->LineSlider->value(), 0);
-    EXPECT_EQ(window->masterSlider->value(), 31);
-    EXPECT_EQ(window->cdSlider->value(), 12);
-    EXPECT_EQ(window->auxSlider->value(), 7);
-    EXPECT_EQ(window->micSlider->value(), 0);
+    EXPECT_EQ(window->Controls(desk::Input).fader->value(), 15);
+    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 0);
+    EXPECT_EQ(window->Controls(desk::Master).fader->value(), 31);
+    EXPECT_EQ(window->Controls(desk::Cd).fader->value(), 12);
+    EXPECT_EQ(window->Controls(desk::Aux).fader->value(), 7);
+    EXPECT_EQ(window->Controls(desk::Mic).fader->value(), 0);
 }
 
 TEST_F(SnapshotFormatTest, theMicLevelReachesTheCodecEvenWhenTheFaderAlreadyShowsIt) {
-    window->micSlider->setValue(20);
+    window->Controls(desk::Mic).fader->setValue(20);
     ClearCodec();
     Write("mic.ovs", "[VOLUMES]\nMic=20\n");
     ASSERT_TRUE(Load("mic.ovs"));
@@ -227,21 +232,19 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
         for (const char* control : {"lineRecord", "cdRecord", "auxRecord", "videoRecord", "micRecord"}) {
             EXPECT_EQ(state.at(control).starts_with("on"), std::string(control) == c.selected) << c.file;
         }
-        for (const char* control : {"stereoRecord", "monoRecord"}) {
-            EXPECT_EQ(state.at(control).ends_with("tag 1"), std::string(control) == c.selected) << c.file;
-        }
+        EXPECT_EQ(window->Desk().State().recordSource, c.codec) << c.file;
     }
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharacterBoundary) {
     const QString seventy = QString(70, QLatin1Char('x'));
-    window->SetChannelLabel(seventy, window->cdLabel);
+    window->SetChannelLabel(seventy, window->Controls(desk::Cd).label);
     ASSERT_TRUE(window->SaveSnapshot(File("long.ovs")));
     const Strings lines = Lines(folder.Read("long.ovs"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/CD=" + std::string(70, 'x')), lines.end());
     ASSERT_TRUE(Load("long.ovs"));
-    EXPECT_EQ(window->cdLabel->caption(), QString(63, QLatin1Char('x')));
+    EXPECT_EQ(window->Controls(desk::Cd).label->caption(), QString(63, QLatin1Char('x')));
 
     struct Case {
         std::string stored;
@@ -259,19 +262,19 @@ TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharac
     for (const Case& c : cases) {
         Write("names.ovs", "[LABELS]\nCD=" + c.stored + "\n");
         ASSERT_TRUE(Load("names.ovs"));
-        EXPECT_EQ(window->cdLabel->caption(), c.shown) << c.stored;
-        EXPECT_EQ(window->cdLabel->hint(), c.shown) << c.stored;
+        EXPECT_EQ(window->Controls(desk::Cd).label->caption(), c.shown) << c.stored;
+        EXPECT_EQ(window->Controls(desk::Cd).label->hint(), c.shown) << c.stored;
     }
 }
 
 TEST_F(SnapshotFormatTest, anEmptyStoredNameGivesAnEmptyCentredLabelNotTheRenameBoxText) {
-    window->SetChannelLabel(QStringLiteral("A name far too wide"), window->videoLabel);
-    ASSERT_EQ(window->videoLabel->alignment(), Qt::AlignLeft);
+    window->SetChannelLabel(QStringLiteral("A name far too wide"), window->Controls(desk::Video).label);
+    ASSERT_EQ(window->Controls(desk::Video).label->alignment(), Qt::AlignLeft);
     Write("empty.ovs", "[LABELS]\nVideo=\n");
     ASSERT_TRUE(Load("empty.ovs"));
-    EXPECT_EQ(window->videoLabel->caption(), QString());
-    EXPECT_EQ(window->videoLabel->hint(), QString());
-    EXPECT_EQ(window->videoLabel->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window->Controls(desk::Video).label->caption(), QString());
+    EXPECT_EQ(window->Controls(desk::Video).label->hint(), QString());
+    EXPECT_EQ(window->Controls(desk::Video).label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJustified) {
@@ -286,33 +289,34 @@ TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJust
 }
 
 TEST_F(SnapshotFormatTest, aNameWithLineBreaksNeverAddsKeysOrSections) {
-    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"), window->LineName);
+    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"),
+                            window->Controls(desk::Line).label);
     ASSERT_TRUE(window->SaveSnapshot(File("breaks.ovs")));
     const Strings lines = Lines(folder.Read("breaks.ovs"));
     EXPECT_EQ(lines.size(), 41u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/Line=Kick  [MUTES] Master=1 End"), lines.end());
     ASSERT_TRUE(Load("breaks.ovs"));
-    EXPECT_EQ(window->LineName->caption(), "Kick  [MUTES] Master=1 End");
-    EXPECT_FALSE(window->masterMute->stateOn());
+    EXPECT_EQ(window->Controls(desk::Line).label->caption(), "Kick  [MUTES] Master=1 End");
+    EXPECT_FALSE(window->Controls(desk::Master).mute->stateOn());
 }
 
 TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
     Write("mid.ovs", "[GENERAL]\n3D=2\nFlags=384\n");
     ASSERT_TRUE(Load("mid.ovs"));
-    EXPECT_EQ(window->threeDee->caption(), "3D Mid");
-    EXPECT_EQ(window->threeDee->tag(), 2);
+    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Mid");
+    EXPECT_EQ(window->Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
     EXPECT_EQ(Ac97::Get3DDepth(), 2);
-    EXPECT_EQ(window->loopback->tag(), 1);
-    EXPECT_EQ(window->micSelect->caption(), "MIC 2");
+    EXPECT_TRUE(window->Desk().State().loopback);
+    EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 2");
 
     // Bit 13 alone does not turn 3D on: the 3D mode alone decides it.
     Write("bit13.ovs", "[GENERAL]\n3D=0\nFlags=8192\n");
     ASSERT_TRUE(Load("bit13.ovs"));
-    EXPECT_EQ(window->threeDee->caption(), "3D Off");
+    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Off");
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0);
-    EXPECT_EQ(window->loopback->tag(), 0);
-    EXPECT_EQ(window->micSelect->caption(), "MIC 1");
+    EXPECT_FALSE(window->Desk().State().loopback);
+    EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 1");
 }
 
 TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheButtonAsItWas) {
@@ -320,12 +324,12 @@ TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheButtonAsItWas) 
     const std::uint16_t low = card.reg(0x22);
     Write("high.ovs", "[GENERAL]\n3D=4\n");
     ASSERT_TRUE(Load("high.ovs"));
-    EXPECT_EQ(window->threeDee->caption(), "3D Low");
+    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Low");
     EXPECT_EQ(card.reg(0x22), low);
 
     Write("negative.ovs", "[GENERAL]\n3D=-1\n");
     ASSERT_TRUE(Load("negative.ovs"));
-    EXPECT_EQ(window->threeDee->caption(), "3D Low");
+    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Low");
     EXPECT_EQ(card.reg(0x22), 0xFFFC);
 }
 
@@ -361,7 +365,7 @@ TEST_F(SnapshotFormatTest, aSaveThatCannotReplaceTheFileFailsAndLeavesItWhole) {
 }
 
 TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
-    window->LineSlider->setValue(12);
+    window->Controls(desk::Line).fader->setValue(12);
     const ConsoleState before = Capture(*window);
     card.clearRecords();
     ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("folder.ovs")));
@@ -374,14 +378,14 @@ TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
 }
 
 TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
-    window->SetChannelLabel(QStringLiteral("Drums"), window->cdLabel);
-    window->cdMute->setStateOn(true);
+    window->SetChannelLabel(QStringLiteral("Drums"), window->Controls(desk::Cd).label);
+    window->Controls(desk::Cd).mute->setStateOn(true);
     Write("huge.ovs", "[VOLUMES]\nLine=20\n[LABELS]\nCD=Bass\n" + std::string(1024 * 1024, ';') + "\n");
     ASSERT_TRUE(Load("huge.ovs"));
-    EXPECT_EQ(window->LineSlider->value(), 0);
-    EXPECT_EQ(window->cdLabel->caption(), "CD");
-    EXPECT_FALSE(window->cdMute->stateOn());
-    EXPECT_EQ(window->micRecord->stateOn(), true);
+    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 0);
+    EXPECT_EQ(window->Controls(desk::Cd).label->caption(), "CD");
+    EXPECT_FALSE(window->Controls(desk::Cd).mute->stateOn());
+    EXPECT_EQ(window->Controls(desk::Mic).record->stateOn(), true);
 }
 
 TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsLine) {
@@ -397,18 +401,20 @@ TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsL
     const ConsoleState state = Capture(*window);
     for (const char* mute :
          {"lineMute", "cdMute", "auxMute", "videoMute", "micMute", "pcmMute", "inputMute", "masterMute"}) {
-        EXPECT_EQ(state.at(mute), "off tag 0") << mute;
+        EXPECT_EQ(state.at(mute), "off memory off") << mute;
     }
     for (const char* knob : {"linePan", "cdPan", "auxPan", "videoPan", "pcmPan", "inputPan", "masterPan"}) {
         EXPECT_EQ(state.at(knob), "15") << knob;
     }
     for (const widgets::Fader* fader :
-         {window->LineSlider, window->cdSlider, window->auxSlider, window->videoSlider, window->micSlider,
-          window->pcmSlider, window->inputSlider, window->masterSlider}) {
+         {window->Controls(desk::Line).fader, window->Controls(desk::Cd).fader,
+          window->Controls(desk::Aux).fader, window->Controls(desk::Video).fader,
+          window->Controls(desk::Mic).fader, window->Controls(desk::Pcm).fader,
+          window->Controls(desk::Input).fader, window->Controls(desk::Master).fader}) {
         EXPECT_GT(fader->value(), 0);
         EXPECT_LT(fader->value(), fader->maxValue());
     }
-    EXPECT_TRUE(window->lineRecord->stateOn());
+    EXPECT_TRUE(window->Controls(desk::Line).record->stateOn());
     EXPECT_EQ(state.at("pcmLabel"), "'Emu Out' hint 'Emu Out' centred");
     EXPECT_EQ(state.at("masterLabel"), "'Line Out' hint 'Line Out' centred");
 }

@@ -25,22 +25,28 @@ namespace {
 // Two desks that differ in every stored level, pan and name, so a file mixing them is torn.
 void ApplyDesk(TfrmMain& w, bool deskA) {
     int level = deskA ? 31 : 4;
-    for (widgets::Fader* fader : {w.LineSlider, w.cdSlider, w.auxSlider, w.videoSlider, w.micSlider,
-                                  w.pcmSlider, w.inputSlider, w.masterSlider}) {
+    for (widgets::Fader* fader :
+         {w.Controls(desk::Line).fader, w.Controls(desk::Cd).fader, w.Controls(desk::Aux).fader,
+          w.Controls(desk::Video).fader, w.Controls(desk::Mic).fader, w.Controls(desk::Pcm).fader,
+          w.Controls(desk::Input).fader, w.Controls(desk::Master).fader}) {
         fader->setValue(level);
         level = deskA ? level - 1 : level + 1;
     }
     int frame = deskA ? 0 : 30;
     for (widgets::Knob* knob :
-         {w.linePan, w.cdPan, w.auxPan, w.videoPan, w.pcmPan, w.inputPan, w.masterPan}) {
+         {w.Controls(desk::Line).knob, w.Controls(desk::Cd).knob, w.Controls(desk::Aux).knob,
+          w.Controls(desk::Video).knob, w.Controls(desk::Pcm).knob, w.Controls(desk::Input).knob,
+          w.Controls(desk::Master).knob}) {
         knob->setInactiveGlyph(frame);
         w.UpdatePan(knob);
         frame = deskA ? frame + 2 : frame - 2;
     }
     const QString prefix = deskA ? QStringLiteral("Desk A ") : QStringLiteral("Desk B, longer ");
     int strip = 1;
-    for (widgets::StripLabel* label : {w.LineName, w.cdLabel, w.auxLabel, w.videoLabel, w.micLabel,
-                                       w.pcmLabel, w.inputLabel, w.masterLabel}) {
+    for (widgets::StripLabel* label :
+         {w.Controls(desk::Line).label, w.Controls(desk::Cd).label, w.Controls(desk::Aux).label,
+          w.Controls(desk::Video).label, w.Controls(desk::Mic).label, w.Controls(desk::Pcm).label,
+          w.Controls(desk::Input).label, w.Controls(desk::Master).label}) {
         w.SetChannelLabel(prefix + QString::number(strip++), label);
     }
     w.WorkingDir = deskA ? QStringLiteral("/srv/desk-a/") : QStringLiteral("/home/someone/desk-b/snapshots/");

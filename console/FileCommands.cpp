@@ -2,11 +2,11 @@
 #include "platform/AppFolder.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
+#include "shell/ProgramTitle.h"
 #include "snapshot/ProgramFiles.h"
+#include "snapshot/Snapshot.h"
 
 namespace {
-
-const QString kTitle = QStringLiteral("Orvalo v1.1");
 
 platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
     return {title, QStringLiteral("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
@@ -16,19 +16,35 @@ platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& fo
 // dialog opens in its folder.
 void MakeCurrent(TfrmMain& window, const QString& path) {
     window.SnapshotFileName = path;
-    window.setWindowTitle(kTitle + QStringLiteral(" - ") +
+    window.setWindowTitle(shell::ProgramTitle() + QStringLiteral(" - ") +
                           snapshot::FromLocalPath(platform::NamePart(snapshot::LocalPath(path))));
     window.WorkingDir = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
 }
 
 } // namespace
 
+bool TfrmMain::SaveSnapshot(const QString& pFilename) {
+    if (pFilename.isNull()) {
+        return false;
+    }
+    // The levels come from the desk: a change the card made that the desk has not been woken for yet is
+    // taken up first, so the file holds what the card holds.
+    if (cardNotifier_ != nullptr) {
+        cardChanged();
+    }
+    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State());
+}
+
+bool TfrmMain::LoadSnapshot(const QString& pFilename) {
+    return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
+}
+
 void TfrmMain::LoadDefaults1Click() {
     if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
         // With no current snapshot the next Save asks for a name instead of overwriting the one opened
         // before.
         SnapshotFileName.clear();
-        setWindowTitle(kTitle);
+        setWindowTitle(shell::ProgramTitle());
     } else {
         platform_.messageBox.Show(this,
                                   QStringLiteral("ERROR: Could not load the default snapshot (Default.ovs)?"),

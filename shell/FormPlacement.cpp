@@ -1,4 +1,4 @@
-#include "snapshot/FormPlacement.h"
+#include "shell/FormPlacement.h"
 
 #include "platform/Profile.h"
 #include "shell/WindowPlace.h"

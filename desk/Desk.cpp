@@ -1,0 +1,275 @@
+#include "desk/Desk.h"
+
+#include "codec/Ac97.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace desk {
+
+namespace {
+
+// Side flags of the codec's level functions.
+constexpr std::uint8_t LeftSide = 1;
+constexpr std::uint8_t RightSide = 2;
+
+constexpr int ThreeDeeModes = 4;
+
+// Marks a solo update for its whole extent, so the mute changes it makes leave memories and solos alone.
+class SoloUpdate {
+public:
+    explicit SoloUpdate(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SoloUpdate() { flag_ = false; }
+    SoloUpdate(const SoloUpdate&) = delete;
+    SoloUpdate& operator=(const SoloUpdate&) = delete;
+
+private:
+    bool& flag_;
+};
+
+bool IsDeskSource(int source) {
+    if (source == StereoMixSource || source == MonoMixSource) {
+        return true;
+    }
+    return source != NoSource && std::any_of(Strips.begin(), Strips.end(), [source](const StripSpec& spec) {
+               return spec.recordSource == source;
+           });
+}
+
+} // namespace
+
+DeskState::DeskState() {
+    for (const StripSpec& spec : Strips) {
+        StripState& strip = strips[spec.strip];
+        strip.level = spec.maxLevel;
+        strip.label = QString::fromUtf8(spec.caption);
+    }
+}
+
+bool DeskState::Records(Strip strip) const {
+    return recordSource != NoSource && SpecOf(strip).recordSource == recordSource;
+}
+
+int DeskState::Pan(Strip strip) const {
+    return SpecOf(strip).hasKnob ? PanOfFrame(strips[strip].frame) : 0;
+}
+
+int DeskSourceFor(int source) {
+    return IsDeskSource(source) ? source : SpecOf(Line).recordSource;
+}
+
+Desk::Desk(QObject* parent) : QObject(parent) {}
+
+void Desk::SetLevel(Strip strip, int level) {
+    const int clamped = std::clamp(level, 0, SpecOf(strip).maxLevel);
+    if (clamped == state_.strips[strip].level) {
+        return;
+    }
+    state_.strips[strip].level = clamped;
+    emit stripChanged(strip, Function::Volume);
+    WriteLevels(strip);
+}
+
+void Desk::SetPan(Strip strip, int frame) {
+    if (SpecOf(strip).hasKnob && frame < FrameCount) {
+        const int stored = std::max(frame, -1);
+        if (stored != state_.strips[strip].frame) {
+            state_.strips[strip].frame = stored;
+            emit stripChanged(strip, Function::Pan);
+        }
+    }
+    WriteLevels(strip);
+}
+
+void Desk::WriteLevels(Strip strip) const {
+    int left = 0;
+    int right = 0;
+    // A knob without a frame gives a pan outside the law's range: then the codec keeps its levels.
+    if (!Ac97::PanToLevels(state_.strips[strip].level, state_.Pan(strip), &left, &right)) {
+        return;
+    }
+    const int target = SpecOf(strip).target;
+    if (target == RecordGainTarget) {
+        Ac97::SetRecordGain(left, LeftSide);
+        Ac97::SetRecordGain(right, RightSide);
+    } else {
+        Ac97::SetDestinationVolume(target, left, LeftSide);
+        Ac97::SetDestinationVolume(target, right, RightSide);
+    }
+}
+
+void Desk::SetMute(Strip strip, bool on) {
+    StripState& state = state_.strips[strip];
+    if (state.mute == on) {
+        return;
+    }
+    state.mute = on;
+    emit stripChanged(strip, Function::Mute);
+    const StripSpec& spec = SpecOf(strip);
+    // Emu In's mute is the record mute, which no solo touches: it keeps no memory.
+    if (spec.target == RecordGainTarget) {
+        Ac97::SetRecordMute(on);
+        return;
+    }
+    if (!soloUpdating_) {
+        state.muteMemory = on;
+    }
+    Ac97::SetDestinationMute(spec.target, on);
+    // A strip muted by hand cannot stay soloed; turning its solo off may release the solo of the others,
+    // after this strip's own mute has reached the codec.
+    if (on && !soloUpdating_) {
+        SetSolo(strip, false);
+    }
+}
+
+void Desk::ForceMute(Strip strip, bool on) {
+    SetMute(strip, !on);
+    SetMute(strip, on);
+}
+
+void Desk::SetSolo(Strip strip, bool on) {
+    StripState& state = state_.strips[strip];
+    if (!SpecOf(strip).hasSolo || state.solo == on) {
+        return;
+    }
+    state.solo = on;
+    emit stripChanged(strip, Function::Solo);
+    if (on) {
+        ApplySolo(strip);
+    } else {
+        ReleaseSolo();
+    }
+}
+
+void Desk::ApplySolo(Strip soloed) {
+    const SoloUpdate update(soloUpdating_);
+    for (const StripSpec& spec : Strips) {
+        if (!spec.hasSolo) {
+            continue;
+        }
+        if (spec.strip == soloed) {
+            SetMute(spec.strip, false);
+        } else if (!state_.strips[spec.strip].solo) {
+            SetMute(spec.strip, true);
+        }
+    }
+}
+
+void Desk::ReleaseSolo() {
+    const bool soloOn = std::any_of(Strips.begin(), Strips.end(),
+                                    [this](const StripSpec& spec) { return state_.strips[spec.strip].solo; });
+    const SoloUpdate update(soloUpdating_);
+    for (const StripSpec& spec : Strips) {
+        const StripState& state = state_.strips[spec.strip];
+        if (spec.hasSolo && !state.solo) {
+            // Another strip is still soloed, since this one is not: stay muted; else back to the memory.
+            SetMute(spec.strip, soloOn || state.muteMemory);
+        }
+    }
+}
+
+void Desk::SelectRecordSource(int source) {
+    if (IsDeskSource(source)) {
+        Ac97::SetRecordSource(source);
+    }
+    ShowRecordSource(source);
+}
+
+bool Desk::NeedsFeedbackQuestion(int source) const {
+    const bool mix = source == StereoMixSource || source == MonoMixSource;
+    const bool mixSelected = state_.recordSource == StereoMixSource || state_.recordSource == MonoMixSource;
+    return mix && !mixSelected;
+}
+
+void Desk::ShowRecordSource(int source) {
+    // A source the desk has no control for (the codec's phone input, say) shows no control selected.
+    const int shown = IsDeskSource(source) ? source : NoSource;
+    const int before = state_.recordSource;
+    if (shown == before) {
+        return;
+    }
+    state_.recordSource = shown;
+    for (const StripSpec& spec : Strips) {
+        if (spec.recordSource != NoSource && (spec.recordSource == before || spec.recordSource == shown)) {
+            emit stripChanged(spec.strip, Function::Record);
+        }
+    }
+    for (const auto& [feature, code] :
+         {std::pair{Feature::StereoMix, StereoMixSource}, std::pair{Feature::MonoMix, MonoMixSource}}) {
+        if (code == before || code == shown) {
+            emit featureChanged(feature);
+        }
+    }
+}
+
+void Desk::SetMicBoost(bool on) {
+    if (on == state_.micBoost) {
+        return;
+    }
+    ShowMicBoost(on);
+    Ac97::SetMicBoost(on);
+}
+
+void Desk::ShowMicBoost(bool on) {
+    if (on == state_.micBoost) {
+        return;
+    }
+    state_.micBoost = on;
+    emit featureChanged(Feature::Boost);
+}
+
+void Desk::SetLoopback(bool on) {
+    Ac97::SetGeneralFlags(on ? LoopbackBit : 0, LoopbackBit);
+    ShowLoopback(on);
+}
+
+void Desk::ShowLoopback(bool on) {
+    if (on == state_.loopback) {
+        return;
+    }
+    state_.loopback = on;
+    emit featureChanged(Feature::Loopback);
+}
+
+void Desk::SetMicInput(bool mic2) {
+    Ac97::SetGeneralFlags(mic2 ? Mic2Bit : 0, Mic2Bit);
+    ShowMicInput(mic2);
+}
+
+void Desk::ShowMicInput(bool mic2) {
+    if (mic2 == state_.mic2) {
+        return;
+    }
+    state_.mic2 = mic2;
+    emit featureChanged(Feature::MicSelect);
+}
+
+void Desk::Set3DMode(int level) {
+    if (level == 0) {
+        Ac97::SetGeneralFlags(0, ThreeDeeBit);
+    } else if (level > 0 && level < ThreeDeeModes) {
+        Ac97::SetGeneralFlags(ThreeDeeBit, ThreeDeeBit);
+    }
+    Show3DMode(level);
+    // A level out of range (only a damaged snapshot has one) still reaches the codec, which judges it.
+    Ac97::Set3DDepth(level);
+}
+
+void Desk::Show3DMode(int level) {
+    if (level < 0 || level >= ThreeDeeModes || level == state_.threeDee) {
+        return;
+    }
+    state_.threeDee = level;
+    emit featureChanged(Feature::ThreeDee);
+}
+
+void Desk::SetLabel(Strip strip, const QString& text) {
+    if (text == state_.strips[strip].label) {
+        return;
+    }
+    state_.strips[strip].label = text;
+    emit stripChanged(strip, Function::Label);
+}
+
+} // namespace desk

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "desk/Strips.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace desk {
+
+// Bits of the codec's general-purpose register behind the feature buttons.
+inline constexpr std::uint16_t LoopbackBit = 0x0080;
+inline constexpr std::uint16_t Mic2Bit = 0x0100;
+inline constexpr std::uint16_t ThreeDeeBit = 0x2000;
+
+struct StripState {
+    int level = 0;           // the fader, 0 (quietest) to the strip's maxLevel
+    int frame = CentreFrame; // the knob's frame, or -1 for a knob without a frame (a damaged snapshot)
+    bool mute = false;       // the strip's effective mute, as the switch shows it
+    bool muteMemory = false; // the mute the strip returns to when the last solo is released
+    bool solo = false;
+    QString label;
+};
+
+// Everything the desk shows, as plain data.
+struct DeskState {
+    DeskState();
+
+    std::array<StripState, StripCount> strips;
+    int recordSource = NoSource; // the selected record control's code; none before the first selection
+    bool micBoost = false;
+    bool loopback = false;
+    bool mic2 = false;
+    int threeDee = 0; // 0 off, 1..3 the depth
+
+    // Whether the strip's record switch is the selected record source.
+    bool Records(Strip strip) const;
+    // The pan the strip's knob stands for, 0 on Mic, which has no knob.
+    int Pan(Strip strip) const;
+};
+
+// The part of a strip a change concerns.
+enum class Function { Volume, Pan, Mute, Solo, Record, Label };
+
+// The desk's state and its rules: every operation that changes the codec writes it here, in the order the
+// desk always has, and reports each change of the state, whoever caused it (a control, a snapshot, a solo, a
+// control surface, another program on the card). The window only shows the state and hands user input in.
+class Desk : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Desk(QObject* parent = nullptr);
+
+    const DeskState& State() const { return state_; }
+
+    // Level and pan. A level is kept within the strip's range; a change writes both sides of the strip.
+    void SetLevel(Strip strip, int level);
+    // Turning a knob writes the strip at every step, also when the frame stayed. A frame beyond the last is
+    // ignored, a negative one leaves the knob without a frame (and the codec at its levels).
+    void SetPan(Strip strip, int frame);
+    // Writes the strip's levels from its level and pan.
+    void WriteLevels(Strip strip) const;
+
+    // Mute and solo. A mute changed outside a solo update is the strip's new memory; muting a soloed strip
+    // by hand turns its solo off.
+    void SetMute(Strip strip, bool on);
+    // Passes through the opposite state, so that the codec and the memory take the wanted state even when
+    // the strip shows it already.
+    void ForceMute(Strip strip, bool on);
+    void SetSolo(Strip strip, bool on);
+    bool SoloUpdating() const { return soloUpdating_; }
+
+    // Record source: a record switch's or a mix's code. The codec is written before the desk shows it,
+    // also when it is the selected source already.
+    void SelectRecordSource(int source);
+    // Recording a mix that contains the recorded input can howl: asked before a mix is selected while
+    // neither mix is, never between the two mixes.
+    bool NeedsFeedbackQuestion(int source) const;
+
+    // Features: the codec's general flags and 3D depth are written on every call.
+    void SetMicBoost(bool on);
+    void SetLoopback(bool on);
+    void SetMicInput(bool mic2);
+    // 0..3; any other level leaves the mode and the enable bit and is passed on to the codec's depth.
+    void Set3DMode(int level);
+
+    void SetLabel(Strip strip, const QString& text);
+
+    // Following the card: reads what the desk shows from the card and takes over every field that another
+    // program changed since the last look, without writing. The first look only learns the card.
+    void FollowCard();
+    // A strip whose fader or knob is under the user's hand keeps its levels until ReleaseLevels, which
+    // looks at the card again when a change waited.
+    void HoldLevels(Strip strip);
+    void ReleaseLevels();
+
+signals:
+    void stripChanged(desk::Strip strip, desk::Function function);
+    void featureChanged(desk::Feature feature);
+
+private:
+    void ShowLevels(Strip strip, int level, int frame);
+    void ShowMute(Strip strip, bool on);
+    void ShowRecordSource(int source);
+    void ShowMicBoost(bool on);
+    void ShowLoopback(bool on);
+    void ShowMicInput(bool mic2);
+    void Show3DMode(int level);
+    void ApplySolo(Strip soloed);
+    void ReleaseSolo();
+    void FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth);
+
+    DeskState state_;
+    bool soloUpdating_ = false; // mute changes of a solo update change no memory and start no solo change
+    // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
+    // since is shown: a write the card did not take (a failing card) leaves the desk as it was put.
+    std::vector<int> seenCard_;
+    std::optional<Strip> held_;
+    bool followDeferred_ = false;
+};
+
+// The record source a snapshot's number selects: a control's code, else Line's.
+int DeskSourceFor(int source);
+
+} // namespace desk

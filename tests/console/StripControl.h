@@ -1,0 +1,11 @@
+#pragma once
+
+#include "console/TfrmMain.h"
+
+// One control of a strip, for tables of cases: the strip and the control's role in it.
+template <typename Control> struct StripControl {
+    desk::Strip strip;
+    Control* TfrmMain::StripControls::*role; // null for a control the strip does not have
+
+    Control* of(const TfrmMain& window) const { return role ? window.Controls(strip).*role : nullptr; }
+};
