@@ -8,7 +8,6 @@
 #include "widgets/Switch.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QWheelEvent>
 #include <QWidget>
@@ -113,15 +112,14 @@ void DeskTray::ItemShownChanged(bool shown) {
     SetStatusNotifierItemShown(shown);
     ShowIcon(iconAllowed_ && !shown);
     // A panel that went away with the desk hidden in it would leave the desk out of reach.
-    const bool iconReachable = iconAllowed_ && QSystemTrayIcon::isSystemTrayAvailable();
+    const bool iconReachable = iconAllowed_ && XEmbedTrayAvailable();
     if (!shown && !iconReachable && !desk_.window->isVisible()) {
         desk_.showHidden();
     }
 }
 
 void DeskTray::ShowIcon(bool show) {
-    // The offscreen platform has no notification area at all.
-    icon_->setVisible(show && QGuiApplication::platformName() != QLatin1String("offscreen"));
+    icon_->setVisible(show && XEmbedTrayPossible());
 }
 
 } // namespace shell

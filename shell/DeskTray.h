@@ -18,10 +18,10 @@ class StatusNotifierItem;
 
 // Where the hidden desk waits, and what the tray does with the desk. Where a panel shows
 // StatusNotifierItems (a watcher with a host on the session bus) the program's own item stands there;
-// elsewhere Qt's icon in an XEmbed notification area. Both take the same requests: the item's click (the
-// icon's double-click) shows the desk, the middle button switches Line Out's mute as a click on the switch
-// does, and each notch of the wheel moves Line Out's fader one step through the fader itself, so the card
-// and the solo logic see an ordinary change. The tooltip names the card and Line Out's level.
+// elsewhere, on X11, Qt's icon in an XEmbed notification area. Both take the same requests: the item's
+// click (the icon's double-click) shows the desk, the middle button switches Line Out's mute as a click on
+// the switch does, and each notch of the wheel moves Line Out's fader one step through the fader itself, so
+// the card and the solo logic see an ordinary change. The tooltip names the card and Line Out's level.
 class DeskTray : public QObject {
     Q_OBJECT
 

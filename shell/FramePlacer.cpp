@@ -22,6 +22,10 @@ void FramePlacer::PlaceAt(QPoint frameTopLeft, const QMargins& expectedFrame) {
 }
 
 void FramePlacer::Place(const QMargins& expectedFrame) {
+    // A compositor that places windows itself ignores a program's wish and never says where they went.
+    if (!ProgramPlacesWindows()) {
+        return;
+    }
     settling_ = true;
     window_->move(Target(window_->rect().marginsAdded(expectedFrame)));
     // A window system that frames the window as it shows it reports no move afterwards: look once the show

@@ -18,6 +18,7 @@ namespace shell {
 // all. Centring and fitting need the frame's size: until the window is framed it is estimated from the
 // margins the caller expects (none without a window manager), and once the window manager has framed the
 // window the place is worked out again with the real frame and the window moved if the estimate was off.
+// Where the window system places windows itself (Wayland), the placer leaves the window where it puts it.
 class FramePlacer {
 public:
     explicit FramePlacer(QWidget* window);

@@ -1,5 +1,6 @@
 #include "shell/NotificationArea.h"
 
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 namespace shell {
@@ -14,7 +15,15 @@ bool NotificationAreaAvailable() {
     if (testingAnswer) {
         return *testingAnswer;
     }
-    return itemShown || QSystemTrayIcon::isSystemTrayAvailable();
+    return itemShown || XEmbedTrayAvailable();
+}
+
+bool XEmbedTrayPossible() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool XEmbedTrayAvailable() {
+    return XEmbedTrayPossible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void SetStatusNotifierItemShown(bool shown) {

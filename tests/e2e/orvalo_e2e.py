@@ -9,6 +9,7 @@ import ctypes
 import ctypes.util
 import json
 import os
+import pwd
 import re
 import select
 import shutil
@@ -317,6 +318,136 @@ class StatusNotifierPanel:
         self.process.stdout.close()
 
 
+class CompositorUnavailable(Exception):
+    """The Wayland compositor cannot start on this machine at all."""
+
+
+class Compositor:
+    """sway on its headless backend: a Wayland desktop of the test's own, one 1024x768 screen, no input
+    devices but a virtual keyboard that the test types with (wtype). Sway will not run as root, so for root it
+    runs as the nobody user, with a runtime folder of that user's own; its clients reach it by the socket's
+    full path and keep their own runtime folders."""
+
+    SCREEN = (1024, 768)
+
+    def __init__(self, processes, folder):
+        self.runtime = os.path.join(folder, "compositor-runtime")
+        home = os.path.join(folder, "compositor-home")
+        os.makedirs(self.runtime, mode=0o700)
+        os.makedirs(home)
+        config = os.path.join(folder, "sway.config")
+        with open(config, "w") as file:
+            file.write("output HEADLESS-1 resolution {}x{}\nxwayland disable\n".format(*self.SCREEN))
+        runner = []
+        if os.geteuid() == 0:
+            user = pwd.getpwnam("nobody")
+            for path in (self.runtime, home):
+                os.chown(path, user.pw_uid, user.pw_gid)
+            os.chmod(folder, 0o755)
+            runner = [tool("setpriv"), f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"]
+        env = {"PATH": os.environ.get("PATH", os.defpath), "HOME": home, "XDG_RUNTIME_DIR": self.runtime,
+               "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+        self.log = os.path.join(folder, "sway.log")
+        with open(self.log, "wb") as log:
+            self.server = processes.start([*runner, tool("sway"), "--config", config], env=env, stdout=log,
+                                          stderr=subprocess.STDOUT)
+        self.socket, self.ipc = wait_until(self._sockets, "the compositor's sockets")
+        wait_until(lambda: self.msg("-t", "get_outputs", check=False), "the compositor's screen")
+        # A keyboard on the seat for the whole test: the seat loses its keyboard, and a window the keyboard
+        # focus, whenever its last keyboard goes, as each typing wtype's does when it ends.
+        processes.start([tool("wtype"), "-s", "86400000"], env=self.env(os.environ))
+        wait_until(lambda: "keyboard" in self.msg("-t", "get_inputs", check=False), "the virtual keyboard")
+
+    def _sockets(self):
+        if self.server.poll() is not None:
+            with open(self.log, errors="replace") as log:
+                raise CompositorUnavailable(f"sway ended with status {self.server.returncode}: {log.read()}")
+        names = os.listdir(self.runtime)
+        socket = next((name for name in names if re.fullmatch(r"wayland-\d+", name)), None)
+        ipc = next((name for name in names if name.startswith("sway-ipc.")), None)
+        if socket is None or ipc is None:
+            return None
+        return os.path.join(self.runtime, socket), os.path.join(self.runtime, ipc)
+
+    def env(self, base):
+        """A client's environment: Wayland by the socket's full path, no X display."""
+        env = {key: value for key, value in base.items() if key != "DISPLAY"}
+        env.update({"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"})
+        return env
+
+    def msg(self, *args, check=True):
+        """swaymsg's answer, or "" when it failed and `check` is off."""
+        result = subprocess.run([tool("swaymsg"), "--socket", self.ipc, *args], capture_output=True, text=True,
+                                timeout=PATIENCE)
+        if result.returncode != 0:
+            if check:
+                raise AssertionError(f"swaymsg {' '.join(args)} failed: {result.stdout}{result.stderr}")
+            return ""
+        return result.stdout
+
+    def windows(self, title):
+        """The compositor's shown windows with exactly this title, as its tree describes them."""
+        found = []
+
+        def walk(node):
+            if node.get("shell") and node.get("name") == title and node.get("visible"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(json.loads(self.msg("-t", "get_tree")))
+        return found
+
+    def window_events(self, processes):
+        """The compositor's window events from now on."""
+        return WindowEvents(processes, self)
+
+    def type(self, *args):
+        """Keys through a virtual keyboard of wtype's (its arguments), to the window with the keyboard focus."""
+        result = subprocess.run([tool("wtype"), *args], env=self.env(os.environ), capture_output=True,
+                                text=True, timeout=PATIENCE)
+        if result.returncode != 0:
+            raise AssertionError(f"wtype {' '.join(args)} failed: {result.stderr}")
+
+    def colours(self, rect):
+        """The distinct colours on the screen inside {x, y, width, height}, as grim captures them."""
+        region = "{x},{y} {width}x{height}".format(**rect)
+        ppm = subprocess.run([tool("grim"), "-g", region, "-t", "ppm", "-"], env=self.env(os.environ),
+                             capture_output=True, check=True, timeout=PATIENCE).stdout
+        header = re.match(rb"P6\s+\d+\s+\d+\s+255\s", ppm)
+        pixels = ppm[header.end():]
+        return {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+
+
+class WindowEvents:
+    """The compositor's window events ("new", "title", "focus", "close", ...) from the moment this was made,
+    one JSON line each from a swaymsg subscription: a window that shows and goes again between two looks at
+    the tree is not missed."""
+
+    def __init__(self, processes, compositor):
+        self.process = processes.start([tool("swaymsg"), "--socket", compositor.ipc, "--monitor", "--raw", "-t",
+                                        "subscribe", '["window", "tick"]'], stdout=subprocess.PIPE, text=True)
+        # The compositor sends a first tick to every new subscriber: the subscription is in force from here.
+        if not json.loads(self._line()).get("first"):
+            raise AssertionError("the compositor's first event was not its first tick")
+
+    def _line(self):
+        ready, _, _ = select.select([self.process.stdout], [], [], PATIENCE)
+        line = self.process.stdout.readline() if ready else ""
+        if not line:
+            raise AssertionError("the compositor's window events stopped")
+        return line
+
+    def wait_for(self, change, title):
+        """The next event of this kind for a window with this title."""
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            event = json.loads(self._line())
+            if event.get("change") == change and event["container"].get("name") == title:
+                return event
+        raise AssertionError(f"timed out waiting for the window event {change} of {title}")
+
+
 class WindowManager:
     """openbox, a window manager that frames every window (a 1-pixel border and a caption), with the settings
     it ships with: a home of its own keeps the user's out."""
@@ -545,3 +676,16 @@ class EndToEndTest(unittest.TestCase):
             return process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"orvalo did not end within {timeout:.0f} s") from None
+
+
+# The status that tells ctest a test was skipped (SKIP_RETURN_CODE in CMakeLists.txt).
+SKIPPED = 77
+
+
+def run_tests():
+    """Runs the module's tests as unittest.main() does; the status is SKIPPED when every test was skipped
+    (the machine cannot run them at all), so that ctest reports the test as skipped, not passed."""
+    result = unittest.main(exit=False).result
+    if not result.wasSuccessful():
+        return 1
+    return SKIPPED if result.testsRun and len(result.skipped) == result.testsRun else 0
