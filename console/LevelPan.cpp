@@ -9,10 +9,10 @@ namespace {
 // 0 dB at full level, and the record gain counts up from 0 dB.
 double Decibels(const desk::DeskState& state, desk::Strip strip) {
     const int level = state.strips[strip].level;
-    if (desk::SpecOf(strip).target == desk::RecordGainTarget) {
+    if (desk::RowOf(strip).target == desk::RecordGainTarget) {
         return 1.5 * level;
     }
-    const int attenuation = desk::SpecOf(strip).maxLevel - level;
+    const int attenuation = desk::RowOf(strip).maxLevel - level;
     if (strip == desk::Master) {
         return -1.5 * attenuation;
     }
@@ -48,7 +48,7 @@ void TfrmMain::volSliderChange(widgets::Fader* sender) {
 void TfrmMain::volDoubleClick(widgets::Fader* sender) {
     // A fader at its top already writes nothing.
     if (const auto strip = StripOf(&StripControls::fader, sender)) {
-        desk_.SetLevel(*strip, desk::SpecOf(*strip).maxLevel);
+        desk_.SetLevel(*strip, desk::RowOf(*strip).maxLevel);
     }
 }
 

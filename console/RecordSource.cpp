@@ -45,10 +45,10 @@ void TfrmMain::SelectRecordSource(QWidget* control) {
 
 void TfrmMain::ShowRecordSource() {
     recordSelectedByToggle_ = nullptr;
-    for (const desk::StripSpec& spec : desk::Strips) {
-        if (widgets::Switch* record = strips_[spec.strip].record) {
+    for (const desk::StripRow& row : desk::Strips) {
+        if (widgets::Switch* record = strips_[row.strip].record) {
             const QSignalBlocker quiet(record);
-            record->setStateOn(desk_.State().Records(spec.strip));
+            record->setStateOn(desk_.State().Records(row.strip));
         }
     }
     ShowFeature(desk::Feature::StereoMix);
@@ -62,9 +62,9 @@ int TfrmMain::SourceOf(const QWidget* control) const {
     if (control == FeatureButton(desk::Feature::MonoMix)) {
         return desk::MonoMixSource;
     }
-    for (const desk::StripSpec& spec : desk::Strips) {
-        if (control != nullptr && strips_[spec.strip].record == control) {
-            return spec.recordSource;
+    for (const desk::StripRow& row : desk::Strips) {
+        if (control != nullptr && strips_[row.strip].record == control) {
+            return row.recordSource;
         }
     }
     return desk::NoSource;
@@ -78,9 +78,9 @@ QWidget* TfrmMain::RecordControlFor(int source) const {
     if (shown == desk::MonoMixSource) {
         return FeatureButton(desk::Feature::MonoMix);
     }
-    for (const desk::StripSpec& spec : desk::Strips) {
-        if (spec.recordSource == shown) {
-            return strips_[spec.strip].record;
+    for (const desk::StripRow& row : desk::Strips) {
+        if (row.recordSource == shown) {
+            return strips_[row.strip].record;
         }
     }
     return nullptr;

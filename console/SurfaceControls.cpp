@@ -28,57 +28,57 @@ std::function<void(int)> SelectRecord(TfrmMain& w, QWidget* control) {
     };
 }
 
-void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::StripSpec& spec) {
+void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::StripRow& row) {
     using namespace snapshot;
-    const desk::Strip strip = spec.strip;
+    const desk::Strip strip = row.strip;
     const TfrmMain::StripControls& widgets = w.Controls(strip);
     desk::Desk& desk = w.Desk();
     const auto state = [&desk, strip]() -> const desk::StripState& { return desk.State().strips[strip]; };
 
-    controls.push_back({Key(midimap::kVolume, spec.key),
-                        {ControlKind::Level, spec.maxLevel},
+    controls.push_back({Key(midimap::kVolume, row.key),
+                        {ControlKind::Level, row.maxLevel},
                         widgets.fader,
                         [state] { return state().level; },
                         [&desk, strip](int level) { desk.SetLevel(strip, level); }});
-    if (spec.hasKnob) {
-        controls.push_back({Key(midimap::kPan, spec.key),
+    if (row.hasKnob) {
+        controls.push_back({Key(midimap::kPan, row.key),
                             {ControlKind::Pan, desk::FrameCount - 1},
                             widgets.knob,
                             [state] { return state().frame; },
                             [&desk, strip](int frame) { desk.SetPan(strip, frame); }});
     }
-    controls.push_back({Key(midimap::kMute, spec.key), SwitchInfo, widgets.mute,
+    controls.push_back({Key(midimap::kMute, row.key), SwitchInfo, widgets.mute,
                         [state] { return state().mute ? 1 : 0; },
                         [&desk, strip](int on) { desk.SetMute(strip, on != 0); }});
-    if (spec.hasSolo) {
-        controls.push_back({Key(midimap::kSolo, spec.key), SwitchInfo, widgets.solo,
+    if (row.hasSolo) {
+        controls.push_back({Key(midimap::kSolo, row.key), SwitchInfo, widgets.solo,
                             [state] { return state().solo ? 1 : 0; },
                             [&desk, strip](int on) { desk.SetSolo(strip, on != 0); }});
     }
-    if (spec.recordSource != desk::NoSource) {
-        controls.push_back({Key(midimap::kRecord, spec.key), SwitchInfo, widgets.record,
+    if (row.recordSource != desk::NoSource) {
+        controls.push_back({Key(midimap::kRecord, row.key), SwitchInfo, widgets.record,
                             [&desk, strip] { return desk.State().Records(strip) ? 1 : 0; },
                             SelectRecord(w, widgets.record)});
     }
 }
 
-SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureSpec& spec) {
+SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureRow& row) {
     desk::Desk& desk = w.Desk();
     const desk::DeskState& state = desk.State();
-    QWidget* widget = spec.feature == desk::Feature::Boost ? static_cast<QWidget*>(w.micBoost)
-                                                           : w.FeatureButton(spec.feature);
-    switch (spec.feature) {
+    QWidget* widget = row.feature == desk::Feature::Boost ? static_cast<QWidget*>(w.micBoost)
+                                                          : w.FeatureButton(row.feature);
+    switch (row.feature) {
     case desk::Feature::Boost:
-        return {spec.key, SwitchInfo, widget, [&state] { return state.micBoost ? 1 : 0; },
+        return {row.key, SwitchInfo, widget, [&state] { return state.micBoost ? 1 : 0; },
                 [&desk](int on) { desk.SetMicBoost(on != 0); }};
     case desk::Feature::MicSelect:
-        return {spec.key, SwitchInfo, widget, [&state] { return state.mic2 ? 1 : 0; },
+        return {row.key, SwitchInfo, widget, [&state] { return state.mic2 ? 1 : 0; },
                 [&w](int second) { w.SetMicInput(second); }};
     case desk::Feature::Loopback:
-        return {spec.key, SwitchInfo, widget, [&state] { return state.loopback ? 1 : 0; },
+        return {row.key, SwitchInfo, widget, [&state] { return state.loopback ? 1 : 0; },
                 [&w](int on) { w.SetLoopback(on != 0); }};
     case desk::Feature::ThreeDee:
-        return {spec.key,
+        return {row.key,
                 {ControlKind::Steps, 3},
                 widget,
                 [&state] { return state.threeDee; },
@@ -87,8 +87,8 @@ SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureSpec& spec) {
     case desk::Feature::MonoMix:
         break;
     }
-    const int source = spec.feature == desk::Feature::StereoMix ? desk::StereoMixSource : desk::MonoMixSource;
-    return {spec.key, SwitchInfo, widget, [&state, source] { return state.recordSource == source ? 1 : 0; },
+    const int source = row.feature == desk::Feature::StereoMix ? desk::StereoMixSource : desk::MonoMixSource;
+    return {row.key, SwitchInfo, widget, [&state, source] { return state.recordSource == source ? 1 : 0; },
             SelectRecord(w, widget)};
 }
 
@@ -96,11 +96,11 @@ SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureSpec& spec) {
 
 std::vector<SurfaceControl> SurfaceControls(TfrmMain& w) {
     std::vector<SurfaceControl> controls;
-    for (const desk::StripSpec& spec : desk::Strips) {
-        AddStrip(controls, w, spec);
+    for (const desk::StripRow& row : desk::Strips) {
+        AddStrip(controls, w, row);
     }
-    for (const desk::FeatureSpec& spec : desk::Features) {
-        controls.push_back(FeatureControl(w, spec));
+    for (const desk::FeatureRow& row : desk::Features) {
+        controls.push_back(FeatureControl(w, row));
     }
     return controls;
 }

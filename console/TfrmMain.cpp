@@ -132,37 +132,37 @@ void TfrmMain::BuildLayout() {
 
     // Panels overlap at their edges; each one drawn lies over the one before.
     for (const desk::Strip strip : desk::DrawOrder) {
-        const desk::StripSpec& spec = desk::SpecOf(strip);
-        strips_[strip].panel = Place(new Panel(PanelKind(spec.look), desk), spec.names.panel,
-                                     {spec.x, kPanelTop, spec.width, kPanelHeight});
+        const desk::StripRow& row = desk::RowOf(strip);
+        strips_[strip].panel = Place(new Panel(PanelKind(row.look), desk), row.names.panel,
+                                     {row.x, kPanelTop, row.width, kPanelHeight});
     }
 
     // The strips' own controls, created after the panels so they lie above them, each strip's feature
     // buttons after its other controls. Every control starts out showing the desk's state at start.
-    for (const desk::StripSpec& spec : desk::Strips) {
-        StripControls& controls = strips_[spec.strip];
-        const desk::StripState& state = desk_.State().strips[spec.strip];
-        controls.label = Place(new StripLabel(state.label, desk), spec.names.label, LabelRect(spec.x));
+    for (const desk::StripRow& row : desk::Strips) {
+        StripControls& controls = strips_[row.strip];
+        const desk::StripState& state = desk_.State().strips[row.strip];
+        controls.label = Place(new StripLabel(state.label, desk), row.names.label, LabelRect(row.x));
         controls.label->setHint(state.label);
-        if (spec.hasKnob) {
-            controls.knob = Place(new Knob(desk), spec.names.knob, KnobRect(spec.x), spec.hints.knob);
+        if (row.hasKnob) {
+            controls.knob = Place(new Knob(desk), row.names.knob, KnobRect(row.x), row.hints.knob);
             controls.knob->setInactiveGlyph(state.frame);
         }
-        controls.fader = Place(new Fader(desk), spec.names.fader, FaderRect(spec.x), spec.hints.fader);
-        controls.fader->setMaxValue(spec.maxLevel);
+        controls.fader = Place(new Fader(desk), row.names.fader, FaderRect(row.x), row.hints.fader);
+        controls.fader->setMaxValue(row.maxLevel);
         controls.fader->setValue(state.level);
         controls.mute =
-            Place(new Switch(Switch::Kind::Mute, desk), spec.names.mute, MuteRect(spec.x), spec.hints.mute);
-        if (spec.hasSolo) {
-            controls.solo = Place(new Switch(Switch::Kind::Solo, desk), spec.names.solo, SoloRect(spec.x),
-                                  spec.hints.solo);
+            Place(new Switch(Switch::Kind::Mute, desk), row.names.mute, MuteRect(row.x), row.hints.mute);
+        if (row.hasSolo) {
+            controls.solo =
+                Place(new Switch(Switch::Kind::Solo, desk), row.names.solo, SoloRect(row.x), row.hints.solo);
         }
-        if (spec.recordSource != desk::NoSource) {
-            controls.record = Place(new Switch(Switch::Kind::Record, desk), spec.names.record,
-                                    RecordRect(spec.x), spec.hints.record);
+        if (row.recordSource != desk::NoSource) {
+            controls.record = Place(new Switch(Switch::Kind::Record, desk), row.names.record,
+                                    RecordRect(row.x), row.hints.record);
         }
-        for (const desk::FeatureSpec& feature : desk::Features) {
-            if (feature.strip != spec.strip) {
+        for (const desk::FeatureRow& feature : desk::Features) {
+            if (feature.strip != row.strip) {
                 continue;
             }
             const QRect rect(feature.x, feature.y, feature.width, feature.height);
@@ -197,7 +197,7 @@ void TfrmMain::BuildLayout() {
                 focusChain.push_back(control);
             }
         }
-        if (strip == desk::SpecOf(desk::Feature::Boost).strip) {
+        if (strip == desk::RowOf(desk::Feature::Boost).strip) {
             focusChain.push_back(micBoost);
         }
     }
@@ -231,8 +231,8 @@ void TfrmMain::BuildMenu() {
 
 void TfrmMain::ConnectHandlers() {
     // One handler serves each family of controls; every connection hands it the control as its sender.
-    for (const desk::StripSpec& spec : desk::Strips) {
-        ConnectStrip(spec.strip);
+    for (const desk::StripRow& row : desk::Strips) {
+        ConnectStrip(row.strip);
     }
     connect(micBoost, &Switch::switchedOn, this, &TfrmMain::micBoostOn);
     connect(micBoost, &Switch::switchedOff, this, &TfrmMain::micBoostOff);
@@ -290,7 +290,7 @@ void TfrmMain::ConnectStrip(desk::Strip strip) {
     }
     Switch* mute = controls.mute;
     // Emu In's mute is the record mute, with handlers of its own.
-    if (desk::SpecOf(strip).target == desk::RecordGainTarget) {
+    if (desk::RowOf(strip).target == desk::RecordGainTarget) {
         connect(mute, &Switch::switchedOn, this, &TfrmMain::inMuteOn);
         connect(mute, &Switch::switchedOff, this, &TfrmMain::inMuteOff);
     } else {

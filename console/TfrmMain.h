@@ -212,9 +212,9 @@ private:
     // The strip a control of the given role belongs to, if any.
     template <typename Control>
     std::optional<desk::Strip> StripOf(Control* StripControls::*role, const Control* control) const {
-        for (const desk::StripSpec& spec : desk::Strips) {
-            if (strips_[spec.strip].*role == control) {
-                return spec.strip;
+        for (const desk::StripRow& row : desk::Strips) {
+            if (strips_[row.strip].*role == control) {
+                return row.strip;
             }
         }
         return std::nullopt;

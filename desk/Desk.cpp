@@ -32,37 +32,37 @@ bool IsDeskSource(int source) {
     if (source == StereoMixSource || source == MonoMixSource) {
         return true;
     }
-    return source != NoSource && std::any_of(Strips.begin(), Strips.end(), [source](const StripSpec& spec) {
-               return spec.recordSource == source;
+    return source != NoSource && std::any_of(Strips.begin(), Strips.end(), [source](const StripRow& row) {
+               return row.recordSource == source;
            });
 }
 
 } // namespace
 
 DeskState::DeskState() {
-    for (const StripSpec& spec : Strips) {
-        StripState& strip = strips[spec.strip];
-        strip.level = spec.maxLevel;
-        strip.label = QString::fromUtf8(spec.caption);
+    for (const StripRow& row : Strips) {
+        StripState& strip = strips[row.strip];
+        strip.level = row.maxLevel;
+        strip.label = QString::fromUtf8(row.caption);
     }
 }
 
 bool DeskState::Records(Strip strip) const {
-    return recordSource != NoSource && SpecOf(strip).recordSource == recordSource;
+    return recordSource != NoSource && RowOf(strip).recordSource == recordSource;
 }
 
 int DeskState::Pan(Strip strip) const {
-    return SpecOf(strip).hasKnob ? PanOfFrame(strips[strip].frame) : 0;
+    return RowOf(strip).hasKnob ? PanOfFrame(strips[strip].frame) : 0;
 }
 
 int DeskSourceFor(int source) {
-    return IsDeskSource(source) ? source : SpecOf(Line).recordSource;
+    return IsDeskSource(source) ? source : RowOf(Line).recordSource;
 }
 
 Desk::Desk(QObject* parent) : QObject(parent) {}
 
 void Desk::SetLevel(Strip strip, int level) {
-    const int clamped = std::clamp(level, 0, SpecOf(strip).maxLevel);
+    const int clamped = std::clamp(level, 0, RowOf(strip).maxLevel);
     if (clamped == state_.strips[strip].level) {
         return;
     }
@@ -72,7 +72,7 @@ void Desk::SetLevel(Strip strip, int level) {
 }
 
 void Desk::SetPan(Strip strip, int frame) {
-    if (SpecOf(strip).hasKnob && frame < FrameCount) {
+    if (RowOf(strip).hasKnob && frame < FrameCount) {
         const int stored = std::max(frame, -1);
         if (stored != state_.strips[strip].frame) {
             state_.strips[strip].frame = stored;
@@ -89,7 +89,7 @@ void Desk::WriteLevels(Strip strip) const {
     if (!Ac97::PanToLevels(state_.strips[strip].level, state_.Pan(strip), &left, &right)) {
         return;
     }
-    const int target = SpecOf(strip).target;
+    const int target = RowOf(strip).target;
     if (target == RecordGainTarget) {
         Ac97::SetRecordGain(left, LeftSide);
         Ac97::SetRecordGain(right, RightSide);
@@ -106,16 +106,16 @@ void Desk::SetMute(Strip strip, bool on) {
     }
     state.mute = on;
     emit stripChanged(strip, Function::Mute);
-    const StripSpec& spec = SpecOf(strip);
+    const StripRow& row = RowOf(strip);
     // Emu In's mute is the record mute, which no solo touches: it keeps no memory.
-    if (spec.target == RecordGainTarget) {
+    if (row.target == RecordGainTarget) {
         Ac97::SetRecordMute(on);
         return;
     }
     if (!soloUpdating_) {
         state.muteMemory = on;
     }
-    Ac97::SetDestinationMute(spec.target, on);
+    Ac97::SetDestinationMute(row.target, on);
     // A strip muted by hand cannot stay soloed; turning its solo off may release the solo of the others,
     // after this strip's own mute has reached the codec.
     if (on && !soloUpdating_) {
@@ -130,7 +130,7 @@ void Desk::ForceMute(Strip strip, bool on) {
 
 void Desk::SetSolo(Strip strip, bool on) {
     StripState& state = state_.strips[strip];
-    if (!SpecOf(strip).hasSolo || state.solo == on) {
+    if (!RowOf(strip).hasSolo || state.solo == on) {
         return;
     }
     state.solo = on;
@@ -144,27 +144,27 @@ void Desk::SetSolo(Strip strip, bool on) {
 
 void Desk::ApplySolo(Strip soloed) {
     const SoloUpdate update(soloUpdating_);
-    for (const StripSpec& spec : Strips) {
-        if (!spec.hasSolo) {
+    for (const StripRow& row : Strips) {
+        if (!row.hasSolo) {
             continue;
         }
-        if (spec.strip == soloed) {
-            SetMute(spec.strip, false);
-        } else if (!state_.strips[spec.strip].solo) {
-            SetMute(spec.strip, true);
+        if (row.strip == soloed) {
+            SetMute(row.strip, false);
+        } else if (!state_.strips[row.strip].solo) {
+            SetMute(row.strip, true);
         }
     }
 }
 
 void Desk::ReleaseSolo() {
     const bool soloOn = std::any_of(Strips.begin(), Strips.end(),
-                                    [this](const StripSpec& spec) { return state_.strips[spec.strip].solo; });
+                                    [this](const StripRow& row) { return state_.strips[row.strip].solo; });
     const SoloUpdate update(soloUpdating_);
-    for (const StripSpec& spec : Strips) {
-        const StripState& state = state_.strips[spec.strip];
-        if (spec.hasSolo && !state.solo) {
+    for (const StripRow& row : Strips) {
+        const StripState& state = state_.strips[row.strip];
+        if (row.hasSolo && !state.solo) {
             // Another strip is still soloed, since this one is not: stay muted; else back to the memory.
-            SetMute(spec.strip, soloOn || state.muteMemory);
+            SetMute(row.strip, soloOn || state.muteMemory);
         }
     }
 }
@@ -190,9 +190,9 @@ void Desk::ShowRecordSource(int source) {
         return;
     }
     state_.recordSource = shown;
-    for (const StripSpec& spec : Strips) {
-        if (spec.recordSource != NoSource && (spec.recordSource == before || spec.recordSource == shown)) {
-            emit stripChanged(spec.strip, Function::Record);
+    for (const StripRow& row : Strips) {
+        if (row.recordSource != NoSource && (row.recordSource == before || row.recordSource == shown)) {
+            emit stripChanged(row.strip, Function::Record);
         }
     }
     for (const auto& [feature, code] :

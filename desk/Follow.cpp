@@ -34,11 +34,11 @@ int MuteField(int strip) {
 
 void Desk::ShowLevels(Strip strip, int level, int frame) {
     StripState& state = state_.strips[strip];
-    if (SpecOf(strip).hasKnob && frame != state.frame) {
+    if (RowOf(strip).hasKnob && frame != state.frame) {
         state.frame = frame;
         emit stripChanged(strip, Function::Pan);
     }
-    const int clamped = std::clamp(level, 0, SpecOf(strip).maxLevel);
+    const int clamped = std::clamp(level, 0, RowOf(strip).maxLevel);
     if (clamped != state.level) {
         state.level = clamped;
         emit stripChanged(strip, Function::Volume);
@@ -52,22 +52,22 @@ void Desk::ShowMute(Strip strip, bool on) {
     }
     state.mute = on;
     // What the card holds is the mute this strip returns to when a solo is released.
-    state.muteMemory = on && SpecOf(strip).target != RecordGainTarget;
+    state.muteMemory = on && RowOf(strip).target != RecordGainTarget;
     emit stripChanged(strip, Function::Mute);
 }
 
 void Desk::FollowCard() {
     std::vector<int> now(FieldCount, Unread);
-    for (const StripSpec& spec : Strips) {
+    for (const StripRow& row : Strips) {
         int left = 0;
         int right = 0;
         bool muted = false;
-        const bool read = spec.target == RecordGainTarget
+        const bool read = row.target == RecordGainTarget
                               ? Ac97::ReadRecordGain(&left, &right, &muted)
-                              : Ac97::ReadDestination(spec.target, &left, &right, &muted);
+                              : Ac97::ReadDestination(row.target, &left, &right, &muted);
         if (read) {
-            now[LevelsField(spec.strip)] = left * LevelsBase + right;
-            now[MuteField(spec.strip)] = muted ? 1 : 0;
+            now[LevelsField(row.strip)] = left * LevelsBase + right;
+            now[MuteField(row.strip)] = muted ? 1 : 0;
         }
     }
     bool boost = false;
@@ -92,8 +92,8 @@ void Desk::FollowCard() {
     }
     const auto news = [&](int field) { return now[field] != Unread && now[field] != seenCard_[field]; };
 
-    for (const StripSpec& spec : Strips) {
-        const Strip strip = spec.strip;
+    for (const StripRow& row : Strips) {
+        const Strip strip = row.strip;
         const int mute = MuteField(strip);
         if (news(mute)) {
             ShowMute(strip, now[mute] != 0);
@@ -107,7 +107,7 @@ void Desk::FollowCard() {
         // The Mic register is mono: its one level is the right field, which is the level Mic writes there.
         int level = right;
         int frame = state_.strips[strip].frame;
-        if (spec.hasKnob) {
+        if (row.hasKnob) {
             int shownLeft = 0;
             int shownRight = 0;
             if (Ac97::PanToLevels(state_.strips[strip].level, state_.Pan(strip), &shownLeft, &shownRight) &&

@@ -6,7 +6,7 @@
 
 namespace desk {
 
-const std::array<StripSpec, StripCount> Strips{{
+const std::array<StripRow, StripCount> Strips{{
     {Line,
      0,
      57,
@@ -129,7 +129,7 @@ const std::array<StripSpec, StripCount> Strips{{
      {"Master Pan", "Master Volume", "Mute Master Line Out", nullptr, nullptr}},
 }};
 
-const std::array<FeatureSpec, FeatureCount> Features{{
+const std::array<FeatureRow, FeatureCount> Features{{
     {Feature::MicSelect, Mic, "MicSelect", "micSelect", 232, 40, 41, 13, "Set MIC Input"},
     {Feature::Boost, Mic, "Boost", "micBoost", 242, 67, 20, 21, "Set Mic +20db Boost"},
     {Feature::Loopback, Pcm, "Loopback", "loopback", 288, 16, 39, 13, "Set Emu In to Emu Out loopback mode"},
@@ -138,11 +138,11 @@ const std::array<FeatureSpec, FeatureCount> Features{{
     {Feature::ThreeDee, Master, "3D", "threeDee", 418, 16, 39, 13, "Set 3D Mode"},
 }};
 
-const StripSpec& SpecOf(Strip strip) {
+const StripRow& RowOf(Strip strip) {
     return Strips[static_cast<std::size_t>(strip)];
 }
 
-const FeatureSpec& SpecOf(Feature feature) {
+const FeatureRow& RowOf(Feature feature) {
     return Features[static_cast<std::size_t>(feature)];
 }
 

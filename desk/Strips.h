@@ -41,7 +41,7 @@ struct StripHints {
     const char* record;
 };
 
-struct StripSpec {
+struct StripRow {
     Strip strip;
     int x;     // left edge of the strip's panel on the desk
     int width; // of the panel; neighbouring panels overlap at their edges
@@ -59,9 +59,9 @@ struct StripSpec {
     StripHints hints;
 };
 
-extern const std::array<StripSpec, StripCount> Strips;
+extern const std::array<StripRow, StripCount> Strips;
 
-const StripSpec& SpecOf(Strip strip);
+const StripRow& RowOf(Strip strip);
 
 // The strips in the order their panels are stacked and the Tab key visits them.
 inline constexpr std::array<Strip, StripCount> DrawOrder{Line, Pcm, Cd, Aux, Video, Mic, Input, Master};
@@ -73,7 +73,7 @@ inline constexpr std::array<Strip, StripCount> MuteFileOrder{Master, Line, Cd, V
 enum class Feature { MicSelect, Boost, Loopback, StereoMix, MonoMix, ThreeDee };
 inline constexpr int FeatureCount = 6;
 
-struct FeatureSpec {
+struct FeatureRow {
     Feature feature;
     Strip strip;      // the strip whose panel carries the button
     const char* key;  // the feature's name for a control surface
@@ -86,9 +86,9 @@ struct FeatureSpec {
 };
 
 // In the order of Feature.
-extern const std::array<FeatureSpec, FeatureCount> Features;
+extern const std::array<FeatureRow, FeatureCount> Features;
 
-const FeatureSpec& SpecOf(Feature feature);
+const FeatureRow& RowOf(Feature feature);
 
 // Knob frame f stands for the pan 2 * f - 30: frames 0..30, pans -30 (full left) to +30 (full right).
 inline constexpr int CentreFrame = 15;

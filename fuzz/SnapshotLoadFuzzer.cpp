@@ -97,18 +97,18 @@ std::string SwitchText(const widgets::Switch* sw) {
 std::map<std::string, std::string> Desk(const TfrmMain& w) {
     std::map<std::string, std::string> shown;
     const desk::DeskState& state = w.Desk().State();
-    for (const desk::StripSpec& spec : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
-        shown[spec.names.fader] = std::to_string(controls.fader->value());
+    for (const desk::StripRow& row : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(row.strip);
+        shown[row.names.fader] = std::to_string(controls.fader->value());
         if (controls.knob != nullptr) {
-            shown[spec.names.knob] = std::to_string(controls.knob->inactiveGlyph());
+            shown[row.names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        shown[spec.names.mute] =
-            SwitchText(controls.mute) + (state.strips[spec.strip].muteMemory ? "/memory" : "");
+        shown[row.names.mute] =
+            SwitchText(controls.mute) + (state.strips[row.strip].muteMemory ? "/memory" : "");
         if (controls.record != nullptr) {
-            shown[spec.names.record] = SwitchText(controls.record);
+            shown[row.names.record] = SwitchText(controls.record);
         }
-        shown[spec.names.label] = controls.label->caption().toStdString();
+        shown[row.names.label] = controls.label->caption().toStdString();
     }
     shown["micBoost"] = SwitchText(w.micBoost);
     shown["recordSource"] = std::to_string(state.recordSource);
@@ -120,20 +120,19 @@ std::map<std::string, std::string> Desk(const TfrmMain& w) {
 void CheckRanges(const TfrmMain& w) {
     const desk::DeskState& state = w.Desk().State();
     int selected = 0;
-    for (const desk::StripSpec& spec : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
+    for (const desk::StripRow& row : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(row.strip);
         Check(controls.fader->value() >= 0 && controls.fader->value() <= controls.fader->maxValue(),
               "a fader outside its travel");
-        Check(controls.fader->value() == state.strips[spec.strip].level,
-              "a fader that differs from the desk");
+        Check(controls.fader->value() == state.strips[row.strip].level, "a fader that differs from the desk");
         if (controls.knob != nullptr) {
             Check(controls.knob->inactiveGlyph() >= -1 &&
                       controls.knob->inactiveGlyph() < controls.knob->numGlyphs(),
                   "a knob outside its frames");
         }
         // The Emu In mute is the record mute, which keeps no memory.
-        if (spec.target != desk::RecordGainTarget) {
-            Check(state.strips[spec.strip].muteMemory == controls.mute->stateOn(),
+        if (row.target != desk::RecordGainTarget) {
+            Check(state.strips[row.strip].muteMemory == controls.mute->stateOn(),
                   "a mute memory that differs from its switch");
         }
         if (controls.solo != nullptr) {

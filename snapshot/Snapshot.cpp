@@ -37,27 +37,27 @@ bool Write(const std::string& path, const desk::DeskState& state) {
     SetInt(document, kGeneral, general::kFlags, Ac97::GetGeneralFlags(0xFFFF));
 
     for (const desk::Strip strip : desk::MuteFileOrder) {
-        const desk::StripSpec& spec = desk::SpecOf(strip);
-        SetInt(document, kMutes, spec.muteKey,
-               spec.target == desk::RecordGainTarget ? Ac97::GetRecordMute()
-                                                     : Ac97::GetDestinationMute(spec.target));
+        const desk::StripRow& row = desk::RowOf(strip);
+        SetInt(document, kMutes, row.muteKey,
+               row.target == desk::RecordGainTarget ? Ac97::GetRecordMute()
+                                                    : Ac97::GetDestinationMute(row.target));
     }
 
     SetInt(document, kMisc, misc::kRecordSource, Ac97::GetRecordSource());
     SetInt(document, kMisc, misc::kMicBoost, Ac97::GetMicBoost());
 
-    for (const desk::StripSpec& spec : desk::Strips) {
-        SetInt(document, kVolumes, spec.key, state.strips[spec.strip].level);
+    for (const desk::StripRow& row : desk::Strips) {
+        SetInt(document, kVolumes, row.key, state.strips[row.strip].level);
     }
-    for (const desk::StripSpec& spec : desk::Strips) {
-        if (spec.hasKnob) {
-            SetInt(document, kPans, spec.key, desk::PanOfFrame(state.strips[spec.strip].frame));
+    for (const desk::StripRow& row : desk::Strips) {
+        if (row.hasKnob) {
+            SetInt(document, kPans, row.key, desk::PanOfFrame(state.strips[row.strip].frame));
         }
     }
-    for (const desk::StripSpec& spec : desk::Strips) {
+    for (const desk::StripRow& row : desk::Strips) {
         // Written whole, however long; the document writes line breaks in it as spaces, so no name can add
         // keys or sections.
-        document.Set(kLabels, spec.labelKey, state.strips[spec.strip].label.toStdString());
+        document.Set(kLabels, row.labelKey, state.strips[row.strip].label.toStdString());
     }
 
     return document.Save(path);
@@ -81,32 +81,32 @@ bool Read(const std::string& path, desk::Desk& desk) {
     // Forcing each mute makes it reach the codec even when the desk already shows it, and every manual mute
     // memory ends equal to the stored value; then no solo is left on.
     for (const desk::Strip strip : desk::MuteFileOrder) {
-        desk.ForceMute(strip, read(kMutes, desk::SpecOf(strip).muteKey) != 0);
+        desk.ForceMute(strip, read(kMutes, desk::RowOf(strip).muteKey) != 0);
         desk.SetSolo(strip, false);
     }
 
     desk.SelectRecordSource(desk::DeskSourceFor(read(kMisc, misc::kRecordSource)));
     desk.SetMicBoost(read(kMisc, misc::kMicBoost) != 0);
 
-    for (const desk::StripSpec& spec : desk::Strips) {
-        const int before = desk.State().strips[spec.strip].level;
-        desk.SetLevel(spec.strip, read(kVolumes, spec.key));
+    for (const desk::StripRow& row : desk::Strips) {
+        const int before = desk.State().strips[row.strip].level;
+        desk.SetLevel(row.strip, read(kVolumes, row.key));
         // The pans below write every other strip's levels anyway; Mic has no knob, so an unchanged Mic level
         // would leave the codec at its reset level.
-        if (!spec.hasKnob && desk.State().strips[spec.strip].level == before) {
-            desk.WriteLevels(spec.strip);
+        if (!row.hasKnob && desk.State().strips[row.strip].level == before) {
+            desk.WriteLevels(row.strip);
         }
     }
 
-    for (const desk::StripSpec& spec : desk::Strips) {
-        if (spec.hasKnob) {
-            desk.SetPan(spec.strip, desk::FrameOfPan(read(kPans, spec.key)));
+    for (const desk::StripRow& row : desk::Strips) {
+        if (row.hasKnob) {
+            desk.SetPan(row.strip, desk::FrameOfPan(read(kPans, row.key)));
         }
     }
 
-    for (const desk::StripSpec& spec : desk::Strips) {
-        const std::optional<std::string> stored = document.Get(kLabels, spec.labelKey);
-        desk.SetLabel(spec.strip, stored ? LabelFromFile(*stored) : QString::fromLatin1(spec.labelKey));
+    for (const desk::StripRow& row : desk::Strips) {
+        const std::optional<std::string> stored = document.Get(kLabels, row.labelKey);
+        desk.SetLabel(row.strip, stored ? LabelFromFile(*stored) : QString::fromLatin1(row.labelKey));
     }
     return true;
 }

@@ -228,9 +228,9 @@ TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {
 
     ASSERT_TRUE(window.SaveSnapshot(QString::fromStdString(path)));
 
-    EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kVolumes, desk::SpecOf(desk::Cd).key, -1, path), 30);
-    EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kPans, desk::SpecOf(desk::Cd).key, 99, path), -10);
-    EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kMutes, desk::SpecOf(desk::Cd).muteKey, -1, path), 1);
+    EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kVolumes, desk::RowOf(desk::Cd).key, -1, path), 30);
+    EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kPans, desk::RowOf(desk::Cd).key, 99, path), -10);
+    EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kMutes, desk::RowOf(desk::Cd).muteKey, -1, path), 1);
     EXPECT_TRUE(card.registerWrites().empty());
 }
 

@@ -155,11 +155,11 @@ protected:
         const auto show = [&shown](const widgets::Switch* sw) {
             shown.push_back(sw->stateOn() ? QStringLiteral("on") : QStringLiteral("off"));
         };
-        for (const desk::StripSpec& spec : desk::Strips) {
-            if (spec.strip == desk::Video) {
+        for (const desk::StripRow& row : desk::Strips) {
+            if (row.strip == desk::Video) {
                 continue;
             }
-            const TfrmMain::StripControls& controls = window->Controls(spec.strip);
+            const TfrmMain::StripControls& controls = window->Controls(row.strip);
             shown.push_back(QString::number(controls.fader->value()));
             if (controls.knob != nullptr) {
                 shown.push_back(QString::number(controls.knob->inactiveGlyph()));
@@ -171,7 +171,7 @@ protected:
             }
         }
         show(window->micBoost);
-        for (const desk::FeatureSpec& feature : desk::Features) {
+        for (const desk::FeatureRow& feature : desk::Features) {
             if (const widgets::TextButton* button = window->FeatureButton(feature.feature)) {
                 shown.push_back(button->caption() + button->fontColor().name());
             }

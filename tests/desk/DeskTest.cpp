@@ -26,10 +26,10 @@ protected:
         card.clearRecords();
         QObject::connect(
             &desk, &desk::Desk::stripChanged, [this](desk::Strip strip, desk::Function function) {
-                changes.push_back(std::string(desk::SpecOf(strip).key) + "." + FunctionName(function));
+                changes.push_back(std::string(desk::RowOf(strip).key) + "." + FunctionName(function));
             });
         QObject::connect(&desk, &desk::Desk::featureChanged,
-                         [this](desk::Feature feature) { changes.push_back(desk::SpecOf(feature).key); });
+                         [this](desk::Feature feature) { changes.push_back(desk::RowOf(feature).key); });
     }
     ~DeskTest() override { Ac97::Close(); }
 

@@ -30,8 +30,8 @@ std::vector<std::string> BoxTexts(const FakePlatform& desktop) {
 void ExpectDeskInRange(const TfrmMain& w) {
     const desk::DeskState& state = w.Desk().State();
     int selected = 0;
-    for (const desk::StripSpec& spec : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
+    for (const desk::StripRow& row : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(row.strip);
         EXPECT_GE(controls.fader->value(), 0);
         EXPECT_LE(controls.fader->value(), controls.fader->maxValue());
         if (controls.knob != nullptr) {
@@ -39,8 +39,8 @@ void ExpectDeskInRange(const TfrmMain& w) {
             EXPECT_LT(controls.knob->inactiveGlyph(), controls.knob->numGlyphs());
         }
         // The Emu In mute is the record mute, which keeps no memory.
-        if (spec.target != desk::RecordGainTarget) {
-            EXPECT_EQ(state.strips[spec.strip].muteMemory, controls.mute->stateOn());
+        if (row.target != desk::RecordGainTarget) {
+            EXPECT_EQ(state.strips[row.strip].muteMemory, controls.mute->stateOn());
         }
         if (controls.solo != nullptr) {
             EXPECT_FALSE(controls.solo->stateOn());

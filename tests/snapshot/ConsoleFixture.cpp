@@ -55,24 +55,24 @@ std::string LabelState(const widgets::StripLabel* label) {
 
 ConsoleState Capture(const TfrmMain& w) {
     ConsoleState state;
-    for (const desk::StripSpec& spec : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(spec.strip);
-        state[spec.names.fader] = std::to_string(controls.fader->value());
+    for (const desk::StripRow& row : desk::Strips) {
+        const TfrmMain::StripControls& controls = w.Controls(row.strip);
+        state[row.names.fader] = std::to_string(controls.fader->value());
         if (controls.knob != nullptr) {
-            state[spec.names.knob] = std::to_string(controls.knob->inactiveGlyph());
+            state[row.names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        const bool memory = w.Desk().State().strips[spec.strip].muteMemory;
-        state[spec.names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
+        const bool memory = w.Desk().State().strips[row.strip].muteMemory;
+        state[row.names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
         if (controls.solo != nullptr) {
-            state[spec.names.solo] = SwitchState(controls.solo);
+            state[row.names.solo] = SwitchState(controls.solo);
         }
         if (controls.record != nullptr) {
-            state[spec.names.record] = SwitchState(controls.record);
+            state[row.names.record] = SwitchState(controls.record);
         }
-        state[spec.names.label] = LabelState(controls.label);
+        state[row.names.label] = LabelState(controls.label);
     }
     state["micBoost"] = SwitchState(w.micBoost);
-    for (const desk::FeatureSpec& feature : desk::Features) {
+    for (const desk::FeatureRow& feature : desk::Features) {
         if (const widgets::TextButton* button = w.FeatureButton(feature.feature)) {
             state[feature.name] = ButtonState(button);
         }
