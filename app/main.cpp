@@ -7,6 +7,8 @@
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
+#include "driver/CardChoice.h"
+#include "driver/SoundServer.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
@@ -38,7 +40,7 @@ void Print(const QString& text) {
 
 int main(int argc, char** argv) {
     QStringList arguments = app::ArgumentsOf(argc, argv);
-    app::ChooseCard(arguments);
+    const std::string device = app::ChooseCard(arguments);
     switch (app::RequestedInfo(arguments)) {
     case app::InfoRequest::Help:
         Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // At login the user's sound server may still be setting the card up, putting its own stored volumes
+    // there; the desk's restore waits for it (ten seconds at most), so that the desk is what stays.
+    driver::WaitForSoundServer(driver::CardNumber(driver::ResolveDevice(device)));
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));

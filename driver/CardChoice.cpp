@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kEmulatedTitle = "emulated card";
 
 CardSummary& Summary() {
-    static CardSummary summary{std::string(kEmulatedTitle), {}};
+    static CardSummary summary{std::string(kEmulatedTitle), {}, {}};
     return summary;
 }
 
@@ -92,7 +92,7 @@ void UseCard(std::string device) {
     DriverTable::Register(std::string(kCardDeviceName), [device]() -> std::unique_ptr<DeviceChannel> {
         const std::string resolved = ResolveDevice(device);
         if (resolved == kEmulatedDevice) {
-            Summary() = {std::string(kEmulatedTitle), {}};
+            Summary() = {std::string(kEmulatedTitle), {}, {}};
             return OpenEmulatedCard();
         }
         std::string error;

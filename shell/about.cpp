@@ -33,7 +33,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The designed box, with room below for the card it drives.
-    setFixedSize(350, 161);
+    setFixedSize(350, 177);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -62,15 +62,18 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     btnOK->setFocus();
     connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
 
-    CardText = MakeLine(this, "CardText", QString(), {8, 126, 337, 32});
+    CardText = MakeLine(this, "CardText", QString(), {8, 126, 337, 48});
     CardText->setWordWrap(true);
     CardText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TfrmAbout::ShowCard(const QString& card, const QStringList& lacking) {
+void TfrmAbout::ShowCard(const QString& card, const QStringList& lacking, const QString& sharedWith) {
     QString text = QStringLiteral("Drives: ") + card;
     if (!lacking.isEmpty()) {
         text += QStringLiteral("\nThe card has no control for: ") + lacking.join(QStringLiteral(", "));
+    }
+    if (!sharedWith.isEmpty()) {
+        text += QStringLiteral("\nMixer shared with: ") + sharedWith;
     }
     CardText->setText(text);
 }

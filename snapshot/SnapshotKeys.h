@@ -22,6 +22,14 @@ inline constexpr char kRecordSource[] = "Record Source";
 inline constexpr char kMicBoost[] = "Mic Boost";
 } // namespace misc
 
+// Beside a strip's VOLUMES key, "<key>.Card" holds the card's own left and right levels ("-13 -13") where
+// the fader stands at its bottom over a level quieter still, on the fader's scale continued downwards (a
+// 6-bit Master at -66 dB is -13), so that loading puts that level back rather than the fader's bottom. Files
+// without it, and readers that do not know it, read as before.
+namespace volumes {
+inline constexpr char kCardLevelsSuffix[] = ".Card";
+} // namespace volumes
+
 // The fixed files in the program folder.
 inline constexpr char kSettingsFileName[] = "Orvalo.INI";
 inline constexpr char kLastSnapshotName[] = "Last.ovs";
