@@ -43,7 +43,7 @@ InfoRequest RequestedInfo(const QStringList& arguments) {
 
 QString UsageText(const QString& programName) {
     return QStringLiteral(
-               "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
+               "Usage: %1 [HIDE | EXIT | HIDEEXIT | --own-mixer=on|off] [--device=NAME]\n"
                "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
                "\n"
                "Only the first argument counts, in any case, anywhere in the word:\n"
@@ -53,6 +53,8 @@ QString UsageText(const QString& programName) {
                "  HIDEEXIT   both\n"
                "  --device=NAME  the card to drive: auto, emulated, or an ALSA control\n"
                "             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)\n"
+               "  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card\n"
+               "             soft-mixer rule) or back to the sound server, and end\n"
                "  -h, --help print this text\n"
                "  --version  print the version\n")
         .arg(QFileInfo(programName).fileName());

@@ -3,6 +3,7 @@
 #include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/OwnMixerOption.h"
 #include "app/SingleDesk.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
         return 0;
     case app::InfoRequest::None:
         break;
+    }
+    if (const std::optional<int> status = app::RunOwnMixerOption(arguments, device, std::cout, std::cerr)) {
+        return *status;
     }
 
     StartFlags startFlags;

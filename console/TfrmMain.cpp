@@ -1,5 +1,6 @@
 #include "console/TfrmMain.h"
 
+#include "console/CardMenu.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "shell/DeskTray.h"
@@ -223,6 +224,8 @@ void TfrmMain::BuildMenu() {
     SaveSnapShotAs1 = addItem(File1, "SaveSnapShotAs1", QStringLiteral("Save Snapshot &As..."));
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
+
+    new console::CardMenu(*this, platform_, menuBar()->addMenu(QStringLiteral("&Card")));
 
     Hellp1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));

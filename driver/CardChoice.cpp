@@ -34,7 +34,7 @@ std::optional<std::string> TakeDeviceOption(std::vector<std::string>& args) {
 
 std::string ConfiguredDevice(const std::string& iniPath) {
     const std::string device =
-        platform::ProfileDocument::Load(iniPath).GetString("Card", "Device", std::string(kAutoDevice), 256);
+        platform::ProfileDocument::Load(iniPath).GetString(kCardSection, kDeviceKey, std::string(kAutoDevice), 256);
     return device.empty() ? std::string(kAutoDevice) : device;
 }
 

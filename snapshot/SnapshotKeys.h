@@ -47,6 +47,7 @@ inline constexpr char kMidi[] = "Midi";
 inline constexpr char kConnect[] = "Connect";
 inline constexpr char kPickup[] = "Pickup";
 inline constexpr char kMidiMap[] = "MidiMap";
+// The card's key, [Card] Device, is the card layer's: driver::kCardSection and driver::kDeviceKey.
 } // namespace settings
 
 // Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its

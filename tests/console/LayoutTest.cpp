@@ -272,9 +272,10 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
         }
         return texts;
     };
-    ASSERT_EQ(window.menuBar()->actions().size(), 2);
+    ASSERT_EQ(window.menuBar()->actions().size(), 3);
     EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(1), window.Hellp1->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(1)->text(), QLatin1String("&Card"));
+    EXPECT_EQ(window.menuBar()->actions().at(2), window.Hellp1->menuAction());
     EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
     EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));
     EXPECT_EQ(captions(window.File1),
