@@ -7,13 +7,13 @@
 // What the choice writes is the driver's (MixerOwnerTest).
 namespace {
 
-struct Run {
+struct OptionRun {
     std::optional<int> status;
     std::string out;
     std::string err;
 };
 
-Run OwnMixer(const QStringList& arguments, const std::string& device) {
+OptionRun OwnMixer(const QStringList& arguments, const std::string& device) {
     std::ostringstream out;
     std::ostringstream err;
     const std::optional<int> status = app::RunOwnMixerOption(arguments, device, out, err);
@@ -24,13 +24,13 @@ TEST(OwnMixerOption, isTheFirstArgumentAndRefusesInOneLine) {
     EXPECT_EQ(OwnMixer({"orvalo"}, "emulated").status, std::nullopt);
     EXPECT_EQ(OwnMixer({"orvalo", "EXIT", "--own-mixer=on"}, "emulated").status, std::nullopt);
 
-    const Run bad = OwnMixer({"orvalo", "--own-mixer=maybe"}, "emulated");
+    const OptionRun bad = OwnMixer({"orvalo", "--own-mixer=maybe"}, "emulated");
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err, "orvalo: --own-mixer takes on or off\n");
     EXPECT_TRUE(bad.out.empty());
 
     for (const char* value : {"--own-mixer=on", "--own-mixer=off"}) {
-        const Run emulated = OwnMixer({"orvalo", value}, "emulated");
+        const OptionRun emulated = OwnMixer({"orvalo", value}, "emulated");
         EXPECT_EQ(emulated.status, 2) << value;
         EXPECT_EQ(emulated.err, "orvalo: the card is not a kernel sound card, so no sound server shares its "
                                 "mixer; nothing was changed\n");

@@ -33,7 +33,8 @@ protected:
             [] {
                 return std::vector<console::CardEntry>{
                     {"emulated", QStringLiteral("Emulated card")},
-                    {TestAlsaCard::kDevice, QStringLiteral("SB Live! (Live)")}};
+                    {TestAlsaCard::kDevice, QStringLiteral("SB Live! (Live)")},
+                    {"nosuchcard", QStringLiteral("Gone")}};
             },
             [this](std::optional<int>) { return server; }, {}, {});
         window->show();

@@ -39,6 +39,13 @@ protected:
         }
         Ac97::Close();
     }
+    // The VOLUMES section of Last.ovs.
+    std::string Volumes() const {
+        const std::string last = programFolder.Read("Last.ovs");
+        const std::size_t start = last.find("[VOLUMES]");
+        return start == std::string::npos ? std::string()
+                                          : last.substr(start, last.find('[', start + 1) - start);
+    }
     int MasterFader() const { return window->Controls(desk::Master).fader->value(); }
     std::array<long, 2> Master() const { return card.Get("Master Playback Volume").value(); }
 
@@ -68,9 +75,9 @@ TEST_F(LevelBelowRangeTest, isShownAtTheBottomKeptByTheDesksWritesSavedAndPutBac
     window->Controls(desk::Master).mute->setStateOn(false);
     EXPECT_EQ(Master(), (std::array<long, 2>{19, 19})) << "a mute and back rewrite the register";
     Stop();
-    std::string last = programFolder.Read("Last.ovs");
-    EXPECT_NE(last.find("Master=0\n"), std::string::npos) << last;
-    EXPECT_NE(last.find("Master.Card=-13 -13\n"), std::string::npos) << last;
+    std::string volumes = Volumes();
+    EXPECT_NE(volumes.find("\nMaster=0\n"), std::string::npos) << volumes;
+    EXPECT_NE(volumes.find("\nMaster.Card=-13 -13\n"), std::string::npos) << volumes;
 
     // Whatever the card holds at the next start, the restore puts the same level back.
     for (const std::array<long, 2> before : {std::array<long, 2>{63, 63}, std::array<long, 2>{5, 5}}) {
@@ -86,9 +93,9 @@ TEST_F(LevelBelowRangeTest, isShownAtTheBottomKeptByTheDesksWritesSavedAndPutBac
     window->Controls(desk::Master).fader->setValue(1);
     EXPECT_EQ(Master(), (std::array<long, 2>{33, 33}));
     Stop();
-    last = programFolder.Read("Last.ovs");
-    EXPECT_NE(last.find("Master=1\n"), std::string::npos) << last;
-    EXPECT_EQ(last.find("Master.Card"), std::string::npos) << last;
+    volumes = Volumes();
+    EXPECT_NE(volumes.find("\nMaster=1\n"), std::string::npos) << volumes;
+    EXPECT_EQ(volumes.find("Master.Card"), std::string::npos) << volumes;
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

@@ -34,8 +34,8 @@ protected:
 
 TEST_F(AboutTest, showsTheDesignedBox) {
     EXPECT_EQ(about.windowTitle(), QLatin1String("Orvalo"));
-    EXPECT_EQ(about.minimumSize(), QSize(350, 161));
-    EXPECT_EQ(about.maximumSize(), QSize(350, 161));
+    EXPECT_EQ(about.minimumSize(), QSize(350, 177));
+    EXPECT_EQ(about.maximumSize(), QSize(350, 177));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
@@ -51,7 +51,7 @@ TEST_F(AboutTest, showsTheDesignedBox) {
           Part{about.StaticText3, "StaticText3", {56, 48, 271, 17}},
           Part{about.StaticText4, "StaticText4", {56, 64, 120, 17}},
           Part{about.btnOK, "btnOK", {280, 96, 65, 25}},
-          Part{about.CardText, "CardText", {8, 126, 337, 32}}}) {
+          Part{about.CardText, "CardText", {8, 126, 337, 48}}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(widget->objectName(), QLatin1String(name));
         EXPECT_EQ(widget->geometry(), rect);
