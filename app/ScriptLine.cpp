@@ -25,8 +25,9 @@ struct Option {
     const char* name;
     ScriptStep::Kind kind;
 };
-constexpr Option kOptions[] = {
-    {"--set", ScriptStep::Kind::Set}, {"--get", ScriptStep::Kind::Get}, {"--recall", ScriptStep::Kind::Recall}};
+constexpr Option kOptions[] = {{"--set", ScriptStep::Kind::Set},
+                               {"--get", ScriptStep::Kind::Get},
+                               {"--recall", ScriptStep::Kind::Recall}};
 
 void Line(std::ostream& stream, const QString& text) {
     stream << text.toLocal8Bit().constData() << '\n';
@@ -77,10 +78,12 @@ Script ParseScript(const QStringList& arguments) {
         const QString optionName = QLatin1String(option->name);
         if (!attached) {
             if (i + 1 >= arguments.size()) {
-                script.refused = QStringLiteral("%1 needs %2").arg(
-                    optionName, option->kind == ScriptStep::Kind::Set      ? QStringLiteral("KEY=VALUE")
-                                : option->kind == ScriptStep::Kind::Get    ? QStringLiteral("a KEY")
-                                                                           : QStringLiteral("a snapshot's NAME"));
+                script.refused =
+                    QStringLiteral("%1 needs %2")
+                        .arg(optionName, option->kind == ScriptStep::Kind::Set ? QStringLiteral("KEY=VALUE")
+                                         : option->kind == ScriptStep::Kind::Get
+                                             ? QStringLiteral("a KEY")
+                                             : QStringLiteral("a snapshot's NAME"));
                 return script;
             }
             text = arguments.at(++i);
@@ -127,9 +130,9 @@ QString CheckScript(const Script& script, const QString& snapshotFolder) {
 
 QString StartingWorkingDir() {
     using namespace snapshot;
-    const QString folder = FromLocalPath(
-        platform::GetPrivateProfileString(settings::kMisc, settings::kWorkingDir, std::string(), PATH_MAX,
-                                          LocalPath(ProgramFile(kSettingsFileName))));
+    const QString folder =
+        FromLocalPath(platform::GetPrivateProfileString(settings::kMisc, settings::kWorkingDir, std::string(),
+                                                        PATH_MAX, LocalPath(ProgramFile(kSettingsFileName))));
     return folder.isEmpty() ? ProgramFolder() : folder;
 }
 
@@ -143,8 +146,8 @@ int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err
         QDBusMessage call;
         const auto method = [](const char* name) {
             return QDBusMessage::createMethodCall(QLatin1String(SingleDesk::kServiceName),
-                                                  QLatin1String(SingleDesk::kPath), QLatin1String(kDeskInterface),
-                                                  QLatin1String(name));
+                                                  QLatin1String(SingleDesk::kPath),
+                                                  QLatin1String(kDeskInterface), QLatin1String(name));
         };
         switch (step.kind) {
         case ScriptStep::Kind::Set:
@@ -163,8 +166,9 @@ int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err
         const QDBusMessage reply = shell::SessionBus().call(call, QDBus::Block, kCallTimeoutMs);
         if (reply.type() == QDBusMessage::ErrorMessage) {
             RefusalLine(err, reply.errorMessage());
-            return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs") ? kScriptRefused
-                                                                                              : kScriptFailed;
+            return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")
+                       ? kScriptRefused
+                       : kScriptFailed;
         }
         if (step.kind == ScriptStep::Kind::Get && !reply.arguments().isEmpty()) {
             out << reply.arguments().front().toInt() << '\n';
@@ -203,18 +207,18 @@ int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::os
 }
 
 QString ScriptUsage() {
-    QString usage = QStringLiteral(
-        "\n"
-        "Driving the desk from a script or a hotkey (the running desk, else the last desk\n"
-        "without a window, saved again as Last.ovs):\n"
-        "  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is\n"
-        "             the control's units as a snapshot stores them (a fader's step, a\n"
-        "             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to\n"
-        "             move it (a pan is always absolute), or a fader's level as e.g. -9dB\n"
-        "  --get KEY  print a control's value\n"
-        "  --recall NAME  load NAME.ovs from the working folder\n"
-        "  Bad input writes one line to standard error, changes nothing, status 2.\n"
-        "Keys:\n");
+    QString usage =
+        QStringLiteral("\n"
+                       "Driving the desk from a script or a hotkey (the running desk, else the last desk\n"
+                       "without a window, saved again as Last.ovs):\n"
+                       "  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is\n"
+                       "             the control's units as a snapshot stores them (a fader's step, a\n"
+                       "             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to\n"
+                       "             move it (a pan is always absolute), or a fader's level as e.g. -9dB\n"
+                       "  --get KEY  print a control's value\n"
+                       "  --recall NAME  load NAME.ovs from the working folder\n"
+                       "  Bad input writes one line to standard error, changes nothing, status 2.\n"
+                       "Keys:\n");
     QString line = QStringLiteral(" ");
     for (const QString& key : desk::ControlKeys()) {
         if (line.size() + 1 + key.size() > 78) {

@@ -20,9 +20,9 @@ namespace {
 
 std::optional<QString> AskWithDialog(QWidget* parent) {
     bool ok = false;
-    const QString name = QInputDialog::getText(parent, QStringLiteral("Save as New Snapshot"),
-                                               QStringLiteral("Name of the new snapshot:"), QLineEdit::Normal,
-                                               QString(), &ok);
+    const QString name =
+        QInputDialog::getText(parent, QStringLiteral("Save as New Snapshot"),
+                              QStringLiteral("Name of the new snapshot:"), QLineEdit::Normal, QString(), &ok);
     return ok ? std::optional<QString>(name) : std::nullopt;
 }
 
@@ -37,7 +37,7 @@ bool SameFile(const QString& a, const QString& b) {
 } // namespace
 
 SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
-    : QObject(&window), window_(window), askName(AskWithDialog) {
+    : QObject(&window), askName(AskWithDialog), window_(window) {
     menu_ = new QMenu(QStringLiteral("&Snapshots"), &window);
     menu_->setObjectName(QStringLiteral("Snapshots1"));
     window.menuBar()->insertMenu(before, menu_);
@@ -68,7 +68,8 @@ void SnapshotsMenu::Fill() {
         }
         QAction* item = menu_->addAction(caption);
         item->setCheckable(true);
-        item->setChecked(SameFile(snapshot::SnapshotPath(window_.WorkingDir, names[place]), window_.SnapshotFileName));
+        item->setChecked(
+            SameFile(snapshot::SnapshotPath(window_.WorkingDir, names[place]), window_.SnapshotFileName));
         connect(item, &QAction::triggered, this, [this, place] { LoadListed(place); });
     }
     if (names.isEmpty()) {

@@ -61,7 +61,8 @@ const std::vector<Control>& Table() {
 
 const Control* Find(const QString& key) {
     const std::vector<Control>& table = Table();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const Control& c) { return c.key == key; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Control& c) { return c.key == key; });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -85,7 +86,8 @@ std::optional<int> StepOfDecibels(Strip strip, double decibels) {
     }
     int best = 0;
     for (int level = 1; level <= top; ++level) {
-        if (std::abs(LevelDecibels(strip, level) - decibels) < std::abs(LevelDecibels(strip, best) - decibels)) {
+        if (std::abs(LevelDecibels(strip, level) - decibels) <
+            std::abs(LevelDecibels(strip, best) - decibels)) {
             best = level;
         }
     }
@@ -162,8 +164,8 @@ std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const Q
         return NotAValue(*control, text);
     }
     // A pan is signed in its own units, so its sign never means a change.
-    const bool relative =
-        control->role != Role::Pan && (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')));
+    const bool relative = control->role != Role::Pan &&
+                          (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')));
     if (relative) {
         return ParsedValue{Relative{*number}};
     }

@@ -8,8 +8,8 @@ namespace snapshot {
 
 QStringList ListedSnapshots(const QString& folder) {
     const QString suffix = QLatin1String(kSnapshotSuffix);
-    const QStringList files = QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Readable,
-                                                     QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(folder).entryList(
+        {QLatin1Char('*') + suffix}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     QStringList names;
     for (const QString& file : files) {
         // The filter matches the suffix without regard to case; only the program's own spelling names a
@@ -22,8 +22,9 @@ QStringList ListedSnapshots(const QString& folder) {
 }
 
 bool IsSnapshotName(const QString& name) {
-    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !name.contains(QChar(0));
 }
 
 QString SnapshotPath(const QString& folder, const QString& name) {

@@ -1,5 +1,6 @@
-#include "app/CommandLine.h"
 #include "app/ScriptLine.h"
+
+#include "app/CommandLine.h"
 #include "support/gui/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,14 @@ TEST(ScriptLineTest, optionsReadInOrderWithTheirValueAttachedOrNext) {
         {{"orvalo"}, "", false},
         {{"orvalo", "HIDE"}, "", false},
         {{"orvalo", "--set", "Volume.Master=-1", "--set", "Mute.Line=1"},
-         "set Volume.Master=-1, set Mute.Line=1", false},
-        {{"orvalo", "--set=Volume.Line=-9dB", "--get=Volume.Line"}, "set Volume.Line=-9dB, get Volume.Line", false},
-        {{"orvalo", "--device=emulated", "--recall", "Studio", "--get", "3D"}, "recall Studio, get 3D", false},
+         "set Volume.Master=-1, set Mute.Line=1",
+         false},
+        {{"orvalo", "--set=Volume.Line=-9dB", "--get=Volume.Line"},
+         "set Volume.Line=-9dB, get Volume.Line",
+         false},
+        {{"orvalo", "--device=emulated", "--recall", "Studio", "--get", "3D"},
+         "recall Studio, get 3D",
+         false},
         {{"orvalo", "--set", "Volume.Line=", "--recall=My Desk"}, "set Volume.Line=, recall My Desk", false},
         {{"orvalo", "--set"}, "", true},
         {{"orvalo", "--get", "3D", "--recall"}, "get 3D", true},
@@ -65,7 +71,8 @@ TEST(ScriptLineTest, badKeysValuesAndNamesAreRefusedBeforeAnyDesk) {
     EXPECT_EQ(check({"--recall", "Elsewhere"}, path), "no snapshot 'Elsewhere' in " + path);
     for (const char* name : {"../Studio", "sub/Studio", "..", ""}) {
         EXPECT_EQ(check({"--recall", name}),
-                  QStringLiteral("'%1' is not a snapshot name (a name without a path or ..)").arg(name));
+                  QStringLiteral("'%1' is not a snapshot name (a name without a path or ..)")
+                      .arg(QString::fromUtf8(name)));
     }
 }
 

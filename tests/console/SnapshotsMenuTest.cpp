@@ -1,9 +1,12 @@
+#include "console/SnapshotsMenu.h"
+
 #include "console/LifecycleFixture.h"
 #include "console/ScriptedDesk.h"
-#include "console/SnapshotsMenu.h"
 #include "widgets/Fader.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -32,7 +35,9 @@ protected:
     void Snapshot(const std::string& name, int lineLevel) {
         programFolder.Write(name, "[VOLUMES]\nLine=" + std::to_string(lineLevel) + "\n");
     }
-    QString File(const std::string& name) const { return QString::fromStdString(programFolder.FilePath(name)); }
+    QString File(const std::string& name) const {
+        return QString::fromStdString(programFolder.FilePath(name));
+    }
     int LineLevel() const { return window.Controls(desk::Line).fader->value(); }
 
     // The menu's items as they show when it opens: "name\tkey", checked ones with a leading "x ".
@@ -41,8 +46,9 @@ protected:
         emit menu->aboutToShow();
         QStringList items;
         for (QAction* action : menu->actions()) {
-            items << (action->isSeparator() ? QStringLiteral("-")
-                                            : (action->isChecked() ? QStringLiteral("x ") : QString()) + action->text());
+            items << (action->isSeparator()
+                          ? QStringLiteral("-")
+                          : (action->isChecked() ? QStringLiteral("x ") : QString()) + action->text());
         }
         return items;
     }

@@ -40,7 +40,8 @@ TEST(ControlKeysTest, theKeysAreTheSurfaceMapsNamesForEveryControlOnce) {
         EXPECT_TRUE(keys.contains(QLatin1String(key))) << key;
     }
     // Mic has no knob, Line Out and Emu In no solo or record switch.
-    for (const char* key : {"Pan.Mic", "Solo.Master", "Record.Master", "Record.Input", "Volume", "volume.line"}) {
+    for (const char* key :
+         {"Pan.Mic", "Solo.Master", "Record.Master", "Record.Input", "Volume", "volume.line"}) {
         EXPECT_FALSE(desk::IsControlKey(QLatin1String(key))) << key;
     }
     EXPECT_EQ(keys.removeDuplicates(), 0);
@@ -96,7 +97,8 @@ TEST(ControlValueTest, valuesParseAsUnitsChangesOrDecibels) {
         const auto parsed = desk::ParseControlValue(QLatin1String(c.key), QLatin1String(c.text));
         const auto* value = std::get_if<ParsedValue>(&parsed);
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
-        ASSERT_EQ(value != nullptr, c.parsed.has_value()) << (value ? "" : std::get<QString>(parsed).toStdString());
+        ASSERT_EQ(value != nullptr, c.parsed.has_value())
+            << (value ? "" : std::get<QString>(parsed).toStdString());
         if (value != nullptr) {
             EXPECT_TRUE(*value == *c.parsed);
         }

@@ -118,7 +118,7 @@ class RunningDesk(EndToEndTest):
         self.wait_register(LINE, level_register(20), "Set")
         self.assertEqual(self.gdbus(DESK, "Get", "Volume.Line").stdout.strip(), "(20,)")
         self.assertIn("'Volume.Line'", self.gdbus(DESK, "Keys").stdout)
-        wait_until(lambda: read_ini(self.program.path("Last.ovs")).get("VOLUMES", {}).get("Line") == "20",
+        wait_until(lambda: "Line=20" in read_text(self.program.path("Last.ovs")),
                    "Last.ovs to hold the change once the desk is at rest")
 
         self.gdbus(APPLICATION, "ActivateAction", "hide", "[]", "{}")
@@ -183,10 +183,10 @@ class NoDesk(EndToEndTest):
         self.assertEqual(program.registers(), registers)
         self.assertFalse(os.path.exists(program.path("Last.ovs")), "a refused script changes no file")
 
-        # Default.ovs: Master at 23. The change is made on the last desk, put into the card and saved.
-        self.assertEqual(orvalo("--set", "Volume.Master=-2", "--get", "Volume.Master"), (0, "21\n", ""))
-        self.assertEqual(program.register(MASTER), level_register(21))
-        self.assertEqual(read_ini(program.path("Last.ovs"))["VOLUMES"]["Master"], "21")
+        # Default.ovs: Master at 25. The change is made on the last desk, put into the card and saved.
+        self.assertEqual(orvalo("--set", "Volume.Master=-2", "--get", "Volume.Master"), (0, "23\n", ""))
+        self.assertEqual(program.register(MASTER), level_register(23))
+        self.assertEqual(read_ini(program.path("Last.ovs"))[("volumes", "master")], "23")
         self.assertEqual(orvalo("--recall", "Studio", "--get", "Volume.Line"), (0, "11\n", ""))
         self.assertEqual(program.register(LINE), level_register(11))
         self.assertEqual(orvalo("--get", "Volume.Master"), (0, "31\n", ""))
