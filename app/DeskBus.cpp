@@ -3,6 +3,7 @@
 #include "console/ScriptedDesk.h"
 #include "console/TfrmMain.h"
 #include "desk/Controls.h"
+#include "shell/SessionBus.h"
 #include "snapshot/SnapshotNames.h"
 
 #include <QDBusError>
@@ -30,19 +31,21 @@ QVariant Unwrapped(const QVariant& value) {
 
 } // namespace
 
+void RefuseCall(const QDBusMessage& call, const QString& reason) {
+    call.setDelayedReply(true);
+    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, reason));
+}
+
 ApplicationAdaptor::ApplicationAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show)
     : QDBusAbstractAdaptor(busObject), window_(window), show_(std::move(show)) {}
-
-void ApplicationAdaptor::Refuse(const QString& reason) {
-    sendErrorReply(QDBusError::InvalidArgs, reason);
-}
 
 void ApplicationAdaptor::Activate(const QVariantMap& platformData) {
     TakeActivationToken(platformData);
     show_();
 }
 
-void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platformData) {
+void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platformData,
+                              const QDBusMessage& call) {
     TakeActivationToken(platformData);
     for (const QString& uri : uris) {
         const QUrl url(uri);
@@ -51,15 +54,15 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
             continue;
         }
         if (!window_.OpenSnapshotFile(path)) {
-            Refuse(QStringLiteral("could not load the snapshot %1").arg(path));
+            RefuseCall(call, QStringLiteral("could not load the snapshot %1").arg(path));
         }
         return;
     }
-    Refuse(QStringLiteral("no snapshot (.ovs) among the files to open"));
+    RefuseCall(call, QStringLiteral("no snapshot (.ovs) among the files to open"));
 }
 
 void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter,
-                                        const QVariantMap& platformData) {
+                                        const QVariantMap& platformData, const QDBusMessage& call) {
     TakeActivationToken(platformData);
     if (name == QLatin1String("hide") && parameter.isEmpty()) {
         window_.HideDesk();
@@ -68,37 +71,33 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
     if (name == QLatin1String("recall") && parameter.size() == 1) {
         const QString refused = console::RecallSnapshot(window_, Unwrapped(parameter.front()).toString());
         if (!refused.isEmpty()) {
-            Refuse(refused);
+            RefuseCall(call, refused);
         }
         return;
     }
-    Refuse(QStringLiteral("no action '%1' with %2 parameters (recall takes a name, hide none)")
-               .arg(name)
-               .arg(parameter.size()));
+    RefuseCall(call, QStringLiteral("no action '%1' with %2 parameters (recall takes a name, hide none)")
+                         .arg(name)
+                         .arg(parameter.size()));
 }
 
 DeskAdaptor::DeskAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show)
     : QDBusAbstractAdaptor(busObject), window_(window), show_(std::move(show)) {}
 
-void DeskAdaptor::Refuse(const QString& reason) {
-    sendErrorReply(QDBusError::InvalidArgs, reason);
-}
-
 void DeskAdaptor::Show() {
     show_();
 }
 
-void DeskAdaptor::Set(const QString& key, const QString& value) {
+void DeskAdaptor::Set(const QString& key, const QString& value, const QDBusMessage& call) {
     const QString refused = console::SetControl(window_, key, value);
     if (!refused.isEmpty()) {
-        Refuse(refused);
+        RefuseCall(call, refused);
     }
 }
 
-int DeskAdaptor::Get(const QString& key) {
+int DeskAdaptor::Get(const QString& key, const QDBusMessage& call) {
     const std::variant<int, QString> value = console::GetControl(window_, key);
     if (const auto* refused = std::get_if<QString>(&value)) {
-        Refuse(*refused);
+        RefuseCall(call, *refused);
         return 0;
     }
     return std::get<int>(value);
@@ -108,10 +107,10 @@ QStringList DeskAdaptor::Keys() {
     return desk::ControlKeys();
 }
 
-void DeskAdaptor::Recall(const QString& name) {
+void DeskAdaptor::Recall(const QString& name, const QDBusMessage& call) {
     const QString refused = console::RecallSnapshot(window_, name);
     if (!refused.isEmpty()) {
-        Refuse(refused);
+        RefuseCall(call, refused);
     }
 }
 

@@ -267,8 +267,13 @@ void TfrmMain::ConnectHandlers() {
 
     connect(hideTimer, &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
     connect(this, &TfrmMain::deskChanged, deskTray, &shell::DeskTray::UpdateToolTip);
-    // The title marks a desk that has left the current snapshot; a load or save clears the mark.
-    connect(this, &TfrmMain::deskChanged, this, [this] { setWindowModified(true); });
+    // The title marks a desk that has left the current snapshot; a load or save clears the mark. Without a
+    // current snapshot the title has no place for it.
+    connect(this, &TfrmMain::deskChanged, this, [this] {
+        if (!SnapshotFileName.isEmpty()) {
+            setWindowModified(true);
+        }
+    });
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) {
             trayIconDblClick();

@@ -65,7 +65,7 @@ TEST(ScriptLineTest, badKeysValuesAndNamesAreRefusedBeforeAnyDesk) {
     EXPECT_EQ(check({"--set", "Volume.Lin=3"}), "unknown control 'Volume.Lin' (orvalo --help lists them)");
     EXPECT_EQ(check({"--get", "Pan.Mic"}), "unknown control 'Pan.Mic' (orvalo --help lists them)");
     EXPECT_EQ(check({"--set", "Volume.Line=3", "--set", "Mute.Line=2"}),
-              "2 is out of range for Mute.Line (0 to 1, +N or -N)");
+              "2 is out of range for Mute.Line (0 to 1)");
     EXPECT_EQ(check({"--set", "Volume.Line=loud"}),
               "'loud' is not a value for Volume.Line (0 to 31, +N or -N or a level in dB)");
     EXPECT_EQ(check({"--recall", "Elsewhere"}, path), "no snapshot 'Elsewhere' in " + path);

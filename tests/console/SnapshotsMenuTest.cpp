@@ -105,9 +105,11 @@ TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNex
     window.snapshotsMenu->LoadListed(0);
     EXPECT_FALSE(window.isWindowModified());
     // Without a current snapshot the title is the program's alone.
+    Snapshot("Default.ovs", 20);
     window.LoadDefaults1Click();
     window.Desk().SetLevel(desk::Master, 5);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1");
+    EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBadNames) {
@@ -141,7 +143,7 @@ TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBad
 TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
     EXPECT_EQ(console::SetControl(window, "Volume.Line", "+1"), "");
     EXPECT_EQ(std::get<int>(console::GetControl(window, "Volume.Line")), LineLevel());
-    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_EQ(LineLevel(), 15);
 
     EXPECT_EQ(console::RecallSnapshot(window, "Zed"), "");
     EXPECT_EQ(LineLevel(), 13);
@@ -159,6 +161,7 @@ TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
 }
 
 TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnlyWhenAskedFor) {
+    Snapshot("Default.ovs", 20); // alpha, Default, Studio, Zed
     for (const bool enabled : {false, true}) {
         SCOPED_TRACE(enabled ? "ProgramChange=1" : "no setting");
         programFolder.Write("Orvalo.INI", enabled ? "[Midi]\nProgramChange=1\n" : "");
@@ -168,13 +171,13 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         window.LoadDefaults1Click();
         FakeSurfacePort& port = *desktop.surfacePorts.port;
-        for (const int program : {2, 3}) {
+        for (const int program : {2, 7}) {
             const int reads = port.reads;
             port.Arrive({midi::MessageKind::Program, 0, static_cast<std::uint8_t>(program), 0});
             ASSERT_TRUE(QTest::qWaitFor([&] { return port.reads > reads; }, kWaitMs));
         }
-        // Program 2 is the third listed, Zed; program 3 lists nothing and leaves it.
-        EXPECT_EQ(window.SnapshotFileName, enabled ? File("Zed.ovs") : QString());
+        // Program 2 is the third listed, Studio; program 7 lists nothing and leaves it.
+        EXPECT_EQ(window.SnapshotFileName, enabled ? File("Studio.ovs") : QString());
     }
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }

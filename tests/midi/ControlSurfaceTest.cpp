@@ -241,9 +241,9 @@ TEST_F(ControlSurfaceTest, aProgramChangeComesAfterWhatArrivedBeforeItAndIsNever
     surface.Receive(Message{midi::MessageKind::Program, 0, 4, 0});
     EXPECT_EQ(programs, (std::vector<std::pair<int, int>>{{4, 31}}));
 
-    surface.Learn("Volume.Cd");
+    surface.Learn("Volume.Input");
     surface.Receive(Message{midi::MessageKind::Program, 0, 1, 0});
-    EXPECT_EQ(surface.Learning(), std::optional<std::string>("Volume.Cd"));
+    EXPECT_EQ(surface.Learning(), std::optional<std::string>("Volume.Input"));
     EXPECT_EQ(programs.size(), 2u);
 }
 
