@@ -78,12 +78,13 @@ class RunningDesk(EndToEndTest):
         self.display.xdotool("key", *keys)
 
     def test_theSnapshotsMenuItsKeysTheModifiedMarkAndSaveAsNew(self):
-        # Alt+S opens the menu; Escape closes it. Ctrl+2 loads the second listed, Studio.
+        # Alt+S opens the menu; Escape closes it. Ctrl+3 loads the third listed: Alpha, Default (the program
+        # folder's), Studio.
         self.keys("alt+s")
         menu = wait_until(lambda: [w for w in self.display.shown_windows() if w != self.main], "the menu")[0]
         self.keys("Escape")
         wait_until(lambda: not self.display.is_shown(menu), "the menu to close")
-        self.keys("ctrl+2")
+        self.keys("ctrl+3")
         self.title_shows(MAIN_TITLE + " - Studio.ovs")
         self.wait_register(LINE, level_register(11), "Studio's Line level")
 
