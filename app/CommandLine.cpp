@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ScriptLine.h"
+
 #include <QFileInfo>
 
 namespace app {
@@ -43,7 +45,9 @@ InfoRequest RequestedInfo(const QStringList& arguments) {
 
 QString UsageText(const QString& programName) {
     return QStringLiteral(
-               "Usage: %1 [HIDE | EXIT | HIDEEXIT | --own-mixer=on|off] [--device=NAME]\n"
+               "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
+               "       %1 --own-mixer=on|off [--device=NAME]\n"
+               "       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]\n"
                "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
                "\n"
                "Only the first argument counts, in any case, anywhere in the word:\n"
@@ -57,7 +61,8 @@ QString UsageText(const QString& programName) {
                "             soft-mixer rule) or back to the sound server, and end\n"
                "  -h, --help print this text\n"
                "  --version  print the version\n")
-        .arg(QFileInfo(programName).fileName());
+               .arg(QFileInfo(programName).fileName()) +
+           ScriptUsage();
 }
 
 QString VersionText() {

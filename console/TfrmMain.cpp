@@ -1,6 +1,7 @@
 #include "console/TfrmMain.h"
 
 #include "console/CardMenu.h"
+#include "console/SnapshotsMenu.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "shell/DeskTray.h"
@@ -225,11 +226,13 @@ void TfrmMain::BuildMenu() {
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
 
-    new console::CardMenu(*this, platform_, menuBar()->addMenu(QStringLiteral("&Card")));
-
     Hellp1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));
     AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", QStringLiteral("&About Orvalo..."));
+    snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
+    auto* card = new QMenu(QStringLiteral("&Card"), menuBar());
+    menuBar()->insertMenu(Hellp1->menuAction(), card);
+    new console::CardMenu(*this, platform_, card);
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -268,6 +271,13 @@ void TfrmMain::ConnectHandlers() {
 
     connect(hideTimer, &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
     connect(this, &TfrmMain::deskChanged, deskTray, &shell::DeskTray::UpdateToolTip);
+    // The title marks a desk that has left the current snapshot; a load or save clears the mark. Without a
+    // current snapshot the title has no place for it.
+    connect(this, &TfrmMain::deskChanged, this, [this] {
+        if (!SnapshotFileName.isEmpty()) {
+            setWindowModified(true);
+        }
+    });
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) {
             trayIconDblClick();
