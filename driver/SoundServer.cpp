@@ -27,22 +27,28 @@ constexpr std::array<ServerProcess, 4> kServerProcesses{{
     {"pulseaudio", SoundServerKind::PulseAudio},
 }};
 
-bool IsSocket(const fs::path& path) {
+// The socket's age; nullopt where there is no socket.
+std::optional<std::chrono::seconds> SocketAge(const fs::path& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    if (::stat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode)) {
+        return std::nullopt;
+    }
+    const auto made = std::chrono::system_clock::from_time_t(info.st_mtime);
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - made);
 }
 
-SoundServerKind RunningServer(const std::string& runtimeFolder) {
+SoundServer RunningServer(const std::string& runtimeFolder) {
     if (runtimeFolder.empty()) {
-        return SoundServerKind::None;
+        return {};
     }
-    if (IsSocket(fs::path(runtimeFolder) / "pipewire-0")) {
-        return SoundServerKind::PipeWire;
+    for (const auto& [socket, kind] :
+         {std::pair{fs::path("pipewire-0"), SoundServerKind::PipeWire},
+          std::pair{fs::path("pulse") / "native", SoundServerKind::PulseAudio}}) {
+        if (const std::optional<std::chrono::seconds> age = SocketAge(fs::path(runtimeFolder) / socket)) {
+            return {kind, false, {}, *age < kJustStarted};
+        }
     }
-    if (IsSocket(fs::path(runtimeFolder) / "pulse" / "native")) {
-        return SoundServerKind::PulseAudio;
-    }
-    return SoundServerKind::None;
+    return {};
 }
 
 const ServerProcess* ServerProcessOf(const fs::path& process) {
@@ -76,7 +82,7 @@ SoundServerPlaces SystemPlaces() {
 }
 
 SoundServer FindSoundServer(std::optional<int> card, const SoundServerPlaces& places) {
-    SoundServer server{RunningServer(places.runtimeFolder), false, {}};
+    SoundServer server = RunningServer(places.runtimeFolder);
     if (!card) {
         return server;
     }
@@ -137,7 +143,7 @@ bool WaitForSoundServer(std::optional<int> card, const SoundServerWait& wait,
         return false;
     }
     SoundServer server = lookNow();
-    if (server.kind == SoundServerKind::None || server.holdsCard) {
+    if (server.kind == SoundServerKind::None || server.holdsCard || !server.justStarted) {
         return false;
     }
     std::chrono::milliseconds waited{0};

@@ -22,8 +22,11 @@ enum class SoundServerKind { None, PipeWire, PulseAudio };
 struct SoundServer {
     SoundServerKind kind = SoundServerKind::None;
     bool holdsCard = false;
-    std::string process; // the process holding the card, "wireplumber"; empty when none does
+    std::string process;      // the process holding the card, "wireplumber"; empty when none does
+    bool justStarted = false; // its socket was made within the last kJustStarted: a login in progress
 };
+
+inline constexpr std::chrono::seconds kJustStarted{30};
 
 struct SoundServerPlaces {
     std::string runtimeFolder; // the user's runtime folder; empty when there is none
@@ -44,11 +47,12 @@ std::string SharedWithText(const SoundServer& server);
 // for any other name ("emulated", a plugin of the ALSA configuration).
 std::optional<int> CardNumber(std::string_view device);
 
-// A sound server still setting the card up is one that runs for this user but does not hold the card yet
-// (at login it starts beside everything else). The desk waits for it, so that its own restore comes after
-// the server's and the desk is what stays on the card: until the server holds the card, then for a grace
-// in which it puts its stored volumes there, bounded by `limit` in all. A server that held the card at the
-// first look has set it up long ago, and with no server there is no wait. Returns whether it waited.
+// A sound server still setting the card up is one that started moments ago (its socket is younger than
+// kJustStarted: a login in progress) and does not hold the card yet. The desk waits for it, so that its own
+// restore comes after the server's and the desk is what stays on the card: until the server holds the card,
+// then for a grace in which it puts its stored volumes there, bounded by `limit` in all. A server that held
+// the card at the first look, one that has run for long without taking it (a card it is told to leave alone),
+// and no server at all mean no wait. Returns whether it waited.
 struct SoundServerWait {
     std::chrono::milliseconds limit{10000};
     std::chrono::milliseconds grace{1000};

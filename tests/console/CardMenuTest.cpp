@@ -120,7 +120,7 @@ TEST_F(CardMenuTest, ownsTheMixerOnlyWhereASoundServerSharesTheCardAndAsksFirst)
     };
     EXPECT_FALSE(action()->isEnabled()) << "no sound server";
     EXPECT_FALSE(action()->isChecked());
-    server = {driver::SoundServerKind::PipeWire, true, "wireplumber"};
+    server = {driver::SoundServerKind::PipeWire, true, "wireplumber", false};
     ASSERT_TRUE(action()->isEnabled());
 
     action()->trigger(); // answered No

@@ -41,7 +41,7 @@ protected:
     }
 
     MixerOwnerAnswer Set(bool on, std::optional<int> card, SoundServerKind kind = SoundServerKind::PipeWire) {
-        return driver::SetMixerOwner(on, card, SoundServer{kind, true, "wireplumber"}, places,
+        return driver::SetMixerOwner(on, card, SoundServer{kind, true, "wireplumber", false}, places,
                                      [this](const std::vector<std::string>& command, std::string& output) {
                                          ran.push_back(command);
                                          if (command.front() == "wireplumber") {

@@ -41,6 +41,9 @@ public:
         ::close(fd);
     }
     void PlainFile(const std::string& name) { std::ofstream(root_ / "run" / name) << ""; }
+    void Age(const std::string& name, std::chrono::seconds age) {
+        fs::last_write_time(root_ / "run" / name, fs::file_time_type::clock::now() - age);
+    }
     void Process(int pid, const std::string& name, const std::vector<std::string>& open) {
         const fs::path process = root_ / "proc" / std::to_string(pid);
         fs::create_directories(process / "fd");
@@ -64,6 +67,7 @@ TEST(SoundServer, isFoundByItsSocketAndHoldsTheCardWhoseControlDeviceItHasOpen) 
         SoundServerKind kind;
         bool holds;
         const char* text;
+        bool justStarted = true;
     };
     const auto desktop = [](Neighbourhood& n) {
         n.Listen("pipewire-0");
@@ -73,7 +77,7 @@ TEST(SoundServer, isFoundByItsSocketAndHoldsTheCardWhoseControlDeviceItHasOpen) 
         n.Process(12, "amixer", {"/dev/snd/controlC0"});
     };
     const Case cases[] = {
-        {"nothing runs", [](Neighbourhood&) {}, 0, SoundServerKind::None, false, ""},
+        {"nothing runs", [](Neighbourhood&) {}, 0, SoundServerKind::None, false, "", false},
         {"WirePlumber holds card 1", desktop, 1, SoundServerKind::PipeWire, true, "PipeWire (wireplumber)"},
         {"another program's hold is not a server's", desktop, 0, SoundServerKind::PipeWire, false, ""},
         {"a PCM alone is not the card's mixer", desktop, 2, SoundServerKind::PipeWire, false, ""},
@@ -98,6 +102,7 @@ TEST(SoundServer, isFoundByItsSocketAndHoldsTheCardWhoseControlDeviceItHasOpen) 
         EXPECT_EQ(server.kind, c.kind);
         EXPECT_EQ(server.holdsCard, c.holds);
         EXPECT_EQ(driver::SharedWithText(server), c.text);
+        EXPECT_EQ(server.justStarted, c.justStarted);
     }
 }
 
@@ -112,8 +117,9 @@ TEST(SoundServer, cardNumbersComeFromHardwareNamesOnly) {
 TEST(SoundServer, aRestoreWaitsBoundedForAServerStillSettingTheCardUp) {
     using namespace std::chrono_literals;
     const SoundServer none{};
-    const SoundServer running{SoundServerKind::PipeWire, false, {}};
-    const SoundServer holding{SoundServerKind::PipeWire, true, "wireplumber"};
+    const SoundServer running{SoundServerKind::PipeWire, false, {}, true};
+    const SoundServer holding{SoundServerKind::PipeWire, true, "wireplumber", true};
+    const SoundServer longRunning{SoundServerKind::PipeWire, false, {}, false};
     // The server takes the card at the 97th look, 9.6 s into the wait.
     std::vector<SoundServer> late(96, running);
     late.push_back(holding);
@@ -128,6 +134,7 @@ TEST(SoundServer, aRestoreWaitsBoundedForAServerStillSettingTheCardUp) {
         {"no sound server", 0, {none}, false, 0ms},
         {"the server set the card up long ago", 0, {holding}, false, 0ms},
         {"the emulated card", std::nullopt, {running}, false, 0ms},
+        {"a server that has long run without taking the card", 0, {longRunning}, false, 0ms},
         {"the server takes the card after three looks, then a grace",
          0,
          {running, running, running, holding},
