@@ -229,10 +229,10 @@ void TfrmMain::BuildMenu() {
     Hellp1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));
     AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", QStringLiteral("&About Orvalo..."));
-    snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
     auto* card = new QMenu(QStringLiteral("&Card"), menuBar());
     menuBar()->insertMenu(Hellp1->menuAction(), card);
     new console::CardMenu(*this, platform_, card);
+    snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
 }
 
 void TfrmMain::ConnectHandlers() {

@@ -275,8 +275,8 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
     };
     ASSERT_EQ(window.menuBar()->actions().size(), 4);
     EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(1), window.snapshotsMenu->menu()->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(2)->text(), QLatin1String("&Card"));
+    EXPECT_EQ(window.menuBar()->actions().at(1)->text(), QLatin1String("&Card"));
+    EXPECT_EQ(window.menuBar()->actions().at(2), window.snapshotsMenu->menu()->menuAction());
     EXPECT_EQ(window.menuBar()->actions().at(3), window.Hellp1->menuAction());
     EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
     EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));
