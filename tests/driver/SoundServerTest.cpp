@@ -90,9 +90,15 @@ TEST(SoundServer, isFoundByItsSocketAndHoldsTheCardWhoseControlDeviceItHasOpen) 
          0, SoundServerKind::PulseAudio, true, "PulseAudio"},
         {"a server not started from this runtime folder still holds the card",
          [](Neighbourhood& n) { n.Process(30, "pipewire", {"/dev/snd/controlC0"}); }, 0,
-         SoundServerKind::PipeWire, true, "PipeWire"},
+         SoundServerKind::PipeWire, true, "PipeWire", false},
         {"a file that is no socket is no server", [](Neighbourhood& n) { n.PlainFile("pipewire-0"); }, 0,
-         SoundServerKind::None, false, ""},
+         SoundServerKind::None, false, "", false},
+        {"a server that has run for a while",
+         [](Neighbourhood& n) {
+             n.Listen("pipewire-0");
+             n.Age("pipewire-0", std::chrono::seconds(31));
+         },
+         0, SoundServerKind::PipeWire, false, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
