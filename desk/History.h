@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace desk {
 
@@ -37,6 +38,9 @@ public:
 
     // Without a clock, the steady clock.
     explicit History(Desk& desk, Clock clock = {}, QObject* parent = nullptr);
+
+    // For a test that lets seconds pass without waiting for them.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
 
     // Forgets every step: the desk as it stands is as far back as undo goes.
     void Clear();

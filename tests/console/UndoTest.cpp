@@ -1,3 +1,4 @@
+#include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "driver/DeviceDriver.h"
 #include "driver/emulated/EmulatedCard.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ protected:
     }
     ~UndoTest() override {
         window.reset();
+        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
@@ -133,11 +136,14 @@ TEST_F(UndoTest, theEditMenuFollowsFileWithNothingToUndoAtTheStart) {
     EXPECT_FALSE(Action("Undo1")->isEnabled());
 }
 
-TEST_F(UndoTest, aFaderDragIsOneStep) {
+TEST_F(UndoTest, aFaderDragIsOneStepHoweverLongItTakes) {
+    std::chrono::steady_clock::time_point now{};
+    window->History().SetClock([&] { return now; });
     widgets::Fader* fader = Fader(desk::Line);
     const QPoint grip = widgets::faderThumbRect(fader->size(), 10, 31).center();
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, grip);
     for (int dy : {-10, -25, -40, -60}) {
+        now += std::chrono::seconds(2); // a slow drag, with pauses no level change would join across
         QTest::mouseMove(fader, grip + QPoint(0, dy));
     }
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, -60));
