@@ -3,6 +3,7 @@
 #include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/RunningDesk.h"
 #include "app/SingleDesk.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
@@ -10,6 +11,8 @@
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
+#include "shell/OnScreen.h"
+#include "shell/SessionBus.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
@@ -50,6 +53,8 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // Before anything of Qt's can ask for a session bus that the session does not have.
+    shell::NeverLaunchASessionBus();
     StartFlags startFlags;
     app::ParseCommandLine(arguments, startFlags);
     if (app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
@@ -73,6 +78,9 @@ int main(int argc, char** argv) {
 
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
+    // The menu bar belongs to the desk's fixed face, never to a desktop's global menu, whose look-up would
+    // also ask the session bus before the window shows.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     app::GuardedApplication application(argc, argv, showException);
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
@@ -80,7 +88,7 @@ int main(int argc, char** argv) {
         if (startFlags.exitAfterStart) {
             std::cerr << "Orvalo: a desk is already running; nothing restored\n";
         } else if (!startFlags.startHidden) {
-            app::SingleDesk::ShowRunningDesk();
+            app::RunningDesk::Show();
         }
         return 0;
     }
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
                          &shell::DeskTray::Activate);
         QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                          [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+        shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {

@@ -34,7 +34,8 @@ public:
     };
 
     // `icon` is the XEmbed icon, shown here unless the item stands in a panel. Without a session bus
-    // there is no item.
+    // there is no item; with one, the item is made once the desk is on screen, and the icon waits for the
+    // bus's answer whether a panel shows items.
     DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent = nullptr);
 
     // The card in use, known once it is open; until then the tooltip is the program's name.
@@ -56,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ConnectToPanels();
     void ItemShownChanged(bool shown);
     void ShowIcon(bool show);
 
