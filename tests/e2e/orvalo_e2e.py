@@ -329,7 +329,8 @@ class SessionBus:
         if refused_names:
             path = os.path.join(folder, "bus.conf")
             with open(path, "w") as file:
-                file.write("<busconfig><type>session</type><auth>EXTERNAL</auth><policy context=\"default\">"
+                file.write(f"<busconfig><type>session</type><listen>{self.address}</listen><auth>EXTERNAL</auth>"
+                           "<policy context=\"default\">"
                            "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
                            "<allow own=\"*\"/>"
                            + "".join(f"<deny own=\"{name}\"/>" for name in refused_names)
@@ -405,7 +406,9 @@ class LXQtPanel:
         os.makedirs(os.path.join(config, "lxqt"))
         with open(os.path.join(config, "lxqt", "panel.conf"), "w") as file:
             file.write(self.CONFIGURATION)
-        env = bus.env(display.env(os.environ))
+        # The tests' own environment runs Qt programs offscreen; the panel is to show on the display.
+        env = bus.env(display.env({key: value for key, value in os.environ.items()
+                                   if key not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}))
         env.update({"HOME": home, "XDG_CONFIG_HOME": config, "XDG_RUNTIME_DIR": os.path.join(folder, "lxqt-runtime")})
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         if data_dirs:
