@@ -33,26 +33,32 @@ QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
 
 } // namespace
 
-DeskTray::DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent)
-    : QObject(parent), desk_(desk), icon_(icon), toolTip_(QStringLiteral("Orvalo")) {
-    icon_->setToolTip(toolTip_);
-    if (SessionBusExists()) {
-        // Whether a panel shows items is asked once the desk is on screen; Qt's icon waits for the answer.
-        WhenFirstOnScreen(desk_.window, this, [this] { ConnectToPanels(); });
-    } else {
-        iconAllowed_ = true;
-        ShowIcon(true);
-    }
+DeskTray::DeskTray(const Desk& desk, QObject* parent)
+    : QObject(parent), desk_(desk), toolTip_(QStringLiteral("Orvalo")) {
+    WhenFirstOnScreen(desk_.window, this, [this] { ConnectToDesktop(); });
+    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+}
 
+void DeskTray::ConnectToDesktop() {
+    icon_ = new QSystemTrayIcon(desk_.window->windowIcon(), this);
+    icon_->setObjectName(QStringLiteral("trayIcon"));
+    icon_->setToolTip(toolTip_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::MiddleClick) {
+        if (reason == QSystemTrayIcon::DoubleClick) {
+            desk_.showHidden();
+        } else if (reason == QSystemTrayIcon::MiddleClick) {
             ToggleLineOutMute();
         }
     });
     icon_->installEventFilter(this);
-    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+    if (SessionBusExists()) {
+        ConnectToPanels();
+    } else {
+        iconAllowed_ = true;
+        ShowIcon(true);
+    }
 }
 
 void DeskTray::ConnectToPanels() {
@@ -99,7 +105,9 @@ void DeskTray::UpdateToolTip() {
         return;
     }
     toolTip_ = text;
-    icon_->setToolTip(text);
+    if (icon_ != nullptr) {
+        icon_->setToolTip(text);
+    }
     if (item_ != nullptr) {
         item_->object()->setToolTipTitle(text);
     }

@@ -10,7 +10,7 @@ import subprocess
 import unittest
 
 from orvalo_e2e import (PATIENCE, Display, EndToEndTest, ProgramFolder, SessionBus, StatusNotifierPanel,
-                        WindowManager, on_emulated_card, wait_until)
+                        WindowManager, on_emulated_card, tool, wait_until)
 
 MAIN_TITLE = "Orvalo v1.1"
 ALREADY_RUNNING = "Orvalo: a desk is already running; nothing restored\n"
@@ -92,14 +92,16 @@ class SingleDesk(EndToEndTest):
 
     def test_withoutASessionBusNothingOutlivesTheDeskAndASecondStartShowsIt(self):
         display = Display(self.processes, self.root)
-        manager = WindowManager(self.processes, display, self.root)
+        WindowManager(self.processes, display, self.root)
         program = ProgramFolder(self.root)
         for run in range(3):
             with self.subTest(run=run):
                 # HIDE without a notification area minimises the desk; a second start brings it back.
                 first = program.start(self.processes, "HIDE", display=display)
                 program.wait_ready(first)
-                window = wait_until(lambda: manager.shown_windows(MAIN_TITLE), "the desk to show")[0]
+                # Minimised or not yet: the hide timer may have run by the time of the first look.
+                window = int(wait_until(lambda: display.run(tool("xdotool"), "search", "--name", f"^{MAIN_TITLE}$",
+                                                            check=False).stdout.split(), "the desk's window")[0])
                 wait_until(lambda: not display.window(window)["mapped"], "the desk to minimise")
                 self.assertEqual(self.second_start(program, display=display), (0, ""))
                 wait_until(lambda: display.window(window)["mapped"], "the running desk to show")
