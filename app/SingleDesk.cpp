@@ -77,7 +77,7 @@ void SingleDesk::ClaimBusName() {
         return;
     }
     // The object is there before the name, so a caller that finds the name finds the desk behind it.
-    bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportScriptableSlots);
+    bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportAdaptors);
     QDBusMessage request = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
