@@ -353,6 +353,13 @@ class SessionBus:
         env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         return env
 
+    def has_owner(self, name):
+        """Whether someone owns the name on the bus now."""
+        result = subprocess.run([tool("dbus-send"), "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                                env=self.env(os.environ), capture_output=True, text=True, timeout=PATIENCE)
+        return "boolean true" in result.stdout
+
 
 class StatusNotifierPanel:
     """A panel that shows StatusNotifierItems: sni_panel.py, a watcher with a host, run by the system's
@@ -425,11 +432,7 @@ class LXQtPanel:
         return int(ids[0]) if ids else None
 
     def _watcher_on_bus(self):
-        result = subprocess.run([tool("dbus-send"), "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                                 "string:org.kde.StatusNotifierWatcher"],
-                                env=self.bus.env(os.environ), capture_output=True, text=True, timeout=PATIENCE)
-        return "boolean true" in result.stdout
+        return self.bus.has_owner("org.kde.StatusNotifierWatcher")
 
     def place(self):
         return self.display.window(self.window)
