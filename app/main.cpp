@@ -1,8 +1,11 @@
 #include "app/CardSetting.h"
 #include "app/CommandLine.h"
+#include "app/DeskBus.h"
 #include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/RunningDesk.h"
+#include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
@@ -10,6 +13,8 @@
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
+#include "shell/OnScreen.h"
+#include "shell/SessionBus.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
@@ -34,6 +39,10 @@ void Print(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
+void Refuse(const QString& reason) {
+    std::cerr << "Orvalo: " << reason.toLocal8Bit().constData() << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,9 +59,27 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // Before anything of Qt's can ask for a session bus that the session does not have.
+    shell::NeverLaunchASessionBus();
+    // A script changes the desk and ends: the running desk's, else the last desk as EXIT restores it, never
+    // with a window or a box. Whatever can be judged before any desk is judged first.
+    const app::Script script = app::ParseScript(arguments);
+    const bool scripted = !script.steps.empty() || !script.refused.isEmpty();
+    if (scripted) {
+        const QString refused = script.refused.isEmpty() ? app::CheckScript(script) : script.refused;
+        if (!refused.isEmpty()) {
+            Refuse(refused);
+            return app::kScriptRefused;
+        }
+    }
+
     StartFlags startFlags;
-    app::ParseCommandLine(arguments, startFlags);
-    if (app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
+    if (scripted) {
+        startFlags.exitAfterStart = true;
+    } else {
+        app::ParseCommandLine(arguments, startFlags);
+    }
+    if (scripted || app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
@@ -73,16 +100,29 @@ int main(int argc, char** argv) {
 
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
+    // The menu bar belongs to the desk's fixed face, never to a desktop's global menu, whose look-up would
+    // also ask the session bus before the window shows.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     app::GuardedApplication application(argc, argv, showException);
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
     if (!singleDesk.Claim()) {
+        if (scripted) {
+            return app::SendToRunningDesk(script, std::cout, std::cerr);
+        }
         if (startFlags.exitAfterStart) {
             std::cerr << "Orvalo: a desk is already running; nothing restored\n";
         } else if (!startFlags.startHidden) {
-            app::SingleDesk::ShowRunningDesk();
+            app::RunningDesk::Show();
         }
         return 0;
+    }
+    if (scripted) {
+        const QString refused = app::CheckScript(script, app::StartingWorkingDir());
+        if (!refused.isEmpty()) {
+            Refuse(refused);
+            return app::kScriptRefused;
+        }
     }
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
@@ -107,6 +147,7 @@ int main(int argc, char** argv) {
     }
 
     fontConfig.wait();
+    int scriptStatus = app::kScriptDone;
     try {
         auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
@@ -116,14 +157,31 @@ int main(int argc, char** argv) {
         QObject::connect(&endSignals, &app::EndSignals::received, frmMain, &QWidget::close);
         QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
                          &shell::DeskTray::Activate);
+        const auto show = [&singleDesk] { singleDesk.Show(); };
+        new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
+        new app::DeskAdaptor(&singleDesk, *frmMain, show);
+        if (scripted) {
+            // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
+            QObject::connect(
+                frmMain, &TfrmMain::activationDone, frmMain,
+                [frmMain, &script, &scriptStatus] {
+                    scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
+                    frmMain->close();
+                },
+                Qt::QueuedConnection);
+        }
         QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                          [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+        shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }
     Ac97::SetMessageBox({});
+    if (scriptStatus != app::kScriptDone) {
+        return scriptStatus;
+    }
     // A run nobody watched tells a script whether anything went wrong; a person has seen the boxes.
     return unattended && boxesOnStandardError.AnyWritten() ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "console/TfrmMain.h"
 
 #include "console/EditMenu.h"
+#include "console/SnapshotsMenu.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "shell/DeskTray.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <vector>
 
@@ -102,13 +102,10 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
     hideTimer->setSingleShot(true);
     hideTimer->setInterval(1000);
 
-    // The icon is in the notification area from the window's creation to its destruction, shown or hidden;
-    // a notification area that appears later still receives it. The offscreen platform has none at all.
-    trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    // The item or icon waits in the notification area from the window's first show to its destruction,
+    // shown or hidden; a notification area that appears later still receives it.
     deskTray = new shell::DeskTray(
-        {this, strips_[desk::Master].fader, strips_[desk::Master].mute, [this] { trayIconDblClick(); }},
-        trayIcon, this);
+        {this, strips_[desk::Master].fader, strips_[desk::Master].mute, [this] { trayIconDblClick(); }}, this);
     deskTray->setObjectName(QStringLiteral("deskTray"));
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));
@@ -229,6 +226,7 @@ void TfrmMain::BuildMenu() {
     Hellp1 = menuBar()->addMenu(QStringLiteral("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));
     AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", QStringLiteral("&About Orvalo..."));
+    snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -267,9 +265,11 @@ void TfrmMain::ConnectHandlers() {
 
     connect(hideTimer, &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
     connect(this, &TfrmMain::deskChanged, deskTray, &shell::DeskTray::UpdateToolTip);
-    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) {
-            trayIconDblClick();
+    // The title marks a desk that has left the current snapshot; a load or save clears the mark. Without a
+    // current snapshot the title has no place for it.
+    connect(this, &TfrmMain::deskChanged, this, [this] {
+        if (!SnapshotFileName.isEmpty()) {
+            setWindowModified(true);
         }
     });
 }
