@@ -1,5 +1,6 @@
 #include "console/LifecycleFixture.h"
 #include "console/SnapshotsMenu.h"
+#include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -273,13 +273,18 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
         }
         return texts;
     };
-    ASSERT_EQ(window.menuBar()->actions().size(), 4);
+    ASSERT_EQ(window.menuBar()->actions().size(), 5);
     EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(1)->text(), QLatin1String("&Card"));
-    EXPECT_EQ(window.menuBar()->actions().at(2), window.snapshotsMenu->menu()->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(3), window.Hellp1->menuAction());
+    const QMenu* edit = window.menuBar()->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->objectName(), QLatin1String("Edit1"));
+    EXPECT_EQ(window.menuBar()->actions().at(2)->text(), QLatin1String("&Card"));
+    EXPECT_EQ(window.menuBar()->actions().at(3), window.snapshotsMenu->menu()->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(4), window.Hellp1->menuAction());
     EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
+    EXPECT_EQ(edit->title(), QLatin1String("&Edit"));
     EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));
+    EXPECT_EQ(captions(edit), (std::vector<std::string>{"&Undo", "&Redo"}));
     EXPECT_EQ(captions(window.File1),
               (std::vector<std::string>{"Load &Default Snapshot", "-", "&Open Snapshot...", "&Save Snapshot",
                                         "Save Snapshot &As...", "-", "E&xit"}));
@@ -296,9 +301,9 @@ TEST_F(LayoutTest, componentsWithoutAPlaceAreSetUp) {
     EXPECT_EQ(window.hideTimer->interval(), 1000);
     EXPECT_FALSE(window.hideTimer->isActive());
 
-    EXPECT_EQ(window.trayIcon->toolTip(), QLatin1String("Orvalo"));
-    EXPECT_FALSE(window.trayIcon->icon().isNull());
-    EXPECT_EQ(window.trayIcon->contextMenu(), nullptr);
+    // Qt's icon is made once the window is on screen (see LifecycleTest); its tooltip is known before.
+    EXPECT_EQ(window.deskTray->toolTip(), QLatin1String("Orvalo"));
+    EXPECT_EQ(window.deskTray->icon(), nullptr);
 
     EXPECT_TRUE(window.frmPlacement->active());
     const QString settingsFile = QString::fromStdString(programFolder.FilePath("Orvalo.INI"));
