@@ -99,11 +99,14 @@ private:
     Knob* knob() const { return static_cast<Knob*>(widget()); }
 };
 
-// A switch or feature button: checkable, its state, and a press that clicks it as the left button does.
-// The click runs once the bus's call has returned: the mix buttons may ask first, in a box of their own.
+// A switch or feature button: a toggle with its checked state, and a press that clicks it as the left
+// button does. Its role is the check box's: Qt's AT-SPI bridge shows a checkable button as a plain push
+// button that says nothing while it is off, where a check box is heard as checked or not checked either
+// way. The click runs once the bus's call has returned: the mix buttons may ask first, in a box of their
+// own.
 template <typename Control> class AccessibleToggle : public QAccessibleWidget {
 public:
-    explicit AccessibleToggle(Control* control) : QAccessibleWidget(control, QAccessible::Button) {}
+    explicit AccessibleToggle(Control* control) : QAccessibleWidget(control, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();

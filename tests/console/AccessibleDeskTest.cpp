@@ -95,7 +95,7 @@ TEST_F(AccessibleDeskTest, everyStripControlHasItsRoleNameDescriptionAndValue) {
             SCOPED_TRACE(name);
             QAccessibleInterface* sw = Of(control);
             ASSERT_NE(sw, nullptr);
-            EXPECT_EQ(sw->role(), QAccessible::Button);
+            EXPECT_EQ(sw->role(), QAccessible::CheckBox);
             EXPECT_EQ(sw->text(QAccessible::Name), QLatin1String(name));
             EXPECT_EQ(sw->text(QAccessible::Description), control->toolTip());
             EXPECT_TRUE(sw->state().checkable);
@@ -133,7 +133,7 @@ TEST_F(AccessibleDeskTest, featureButtonsAndTheRenameBoxSayWhatTheyAre) {
         SCOPED_TRACE(c.name);
         QAccessibleInterface* iface = Of(c.control);
         ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
         EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(c.name));
         EXPECT_EQ(iface->text(QAccessible::Description), QLatin1String(c.description));
         EXPECT_TRUE(iface->state().checkable);

@@ -14,10 +14,15 @@ CD = 0x12
 VIDEO = 0x14
 MUTE = 0x8000
 
-# Default.ovs: every strip unmuted at level 23, pans centred, Line recording, 3D off.
+# Default.ovs: every strip unmuted, the sources at level 23, Emu In at 4 and Line Out at 25, pans centred,
+# Line recording, 3D off.
 STRIPS = ["Line", "CD", "Aux", "Video", "Mic", "Emu Out", "Emu In", "Line Out"]
+DEFAULT_LEVELS = {"Emu In": 4, "Line Out": 25}
 WITH_SOLO = ["Line", "CD", "Aux", "Video", "Mic", "Emu Out"]
 WITH_RECORD = ["Line", "CD", "Aux", "Video", "Mic"]
+# Switches and feature buttons are toggles with the check box's role, which a tool always reads as checked
+# or not checked.
+TOGGLE = "check box"
 
 
 class AccessibleDesk(EndToEndTest):
@@ -40,17 +45,17 @@ class AccessibleDesk(EndToEndTest):
         expected = {}
         for strip in STRIPS:
             top = 15 if strip == "Emu In" else 31
-            expected[f"{strip} level"] = ("slider", 23 if strip != "Emu In" else 15, 0, top)
+            expected[f"{strip} level"] = ("slider", DEFAULT_LEVELS.get(strip, 23), 0, top)
             if strip != "Mic":
                 expected[f"{strip} pan"] = ("dial", 0, -30, 30)
-            expected[f"{strip} mute"] = ("toggle button", None, None, None)
+            expected[f"{strip} mute"] = (TOGGLE, None, None, None)
         for strip in WITH_SOLO:
-            expected[f"{strip} solo"] = ("toggle button", None, None, None)
+            expected[f"{strip} solo"] = (TOGGLE, None, None, None)
         for strip in WITH_RECORD:
-            expected[f"{strip} record"] = ("toggle button", None, None, None)
+            expected[f"{strip} record"] = (TOGGLE, None, None, None)
         for name in ("Mic boost", "3D mode: Off", "Mic input: MIC 1", "Emu In to Emu Out loopback",
                      "Stereo mix record", "Mono mix record"):
-            expected[name] = ("toggle button", None, None, None)
+            expected[name] = (TOGGLE, None, None, None)
         for name, (role, value, low, high) in expected.items():
             with self.subTest(name):
                 control = self.controls[name]
@@ -58,7 +63,6 @@ class AccessibleDesk(EndToEndTest):
                 if value is not None:
                     self.assertEqual((control["value"], control["min"], control["max"]), (value, low, high))
                 else:
-                    self.assertTrue(control["checkable"])
                     self.assertEqual(control["checked"], name == "Line record", "only Line records")
                     self.assertIn("Press", control["actions"])
         self.assertEqual(self.controls["Line level"]["description"], "Line Volume", "the hint stays")

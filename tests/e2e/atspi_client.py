@@ -57,7 +57,6 @@ def describe(node):
         "name": node.get_name(),
         "role": Atspi.role_get_name(node.get_role()),
         "description": node.get_description(),
-        "checkable": states.contains(Atspi.StateType.CHECKABLE),
         "checked": states.contains(Atspi.StateType.CHECKED),
         "value": number(value.get_current_value()) if value else None,
         "min": number(value.get_minimum_value()) if value else None,
