@@ -114,7 +114,7 @@ TEST_F(LayoutTest, everyControlHasItsNamePlaceAndHint) {
         EXPECT_EQ(control->parentWidget(), window.centralWidget());
         EXPECT_EQ(control->geometry(), expected.rect);
         EXPECT_EQ(control->toolTip(), QLatin1String(expected.hint));
-        EXPECT_EQ(control->accessibleName(), QLatin1String(expected.hint));
+        EXPECT_EQ(control->accessibleDescription(), QLatin1String(expected.hint));
     }
 }
 
