@@ -3,6 +3,8 @@
 #include "console/Helper.h"
 #include "console/StartFlags.h"
 #include "desk/Desk.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/Platform.h"
 #include "shell/FramePlacer.h"
 
@@ -61,6 +63,11 @@ public:
     void hideTimerTimer();
     void Exit1Click();
     bool activated() const { return activated_; }
+    // The desk is told to end from outside (an end signal, the session manager). Every open box, dialog,
+    // menu and the rename field closes first; once the boxes' own event loops have returned, the close
+    // sequence runs once, from the main loop. From here on the desk asks and tells nothing in a box: nobody
+    // may be there to answer, so what it would show goes to standard error instead.
+    void EndRequested();
     // The first show restores the window's place (the placement store) before the window is mapped.
     void setVisible(bool visible) override;
 
@@ -200,6 +207,20 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Every box and dialog the desk opens runs an event loop of its own on the stack, under the handler
+    // that opened it; the window must outlive both. While one is open a close waits, and it runs once the
+    // last one has returned.
+    class OpenBox;
+    platform::MessageBox::Answer ShowBox(const QString& text, const QString& caption,
+                                         platform::MessageBox::Buttons buttons);
+    QString ChooseSnapshot(QString (platform::FileDialogs::*dialog)(QWidget*,
+                                                                    const platform::FileDialogSetup&),
+                           const platform::FileDialogSetup& setup);
+    // A close is waiting or the desk is told to end: nothing new may open.
+    bool Ending() const { return ending_ || closeWaiting_; }
+    void CloseOpenParts();
+    void DropRename();
+
     void BuildLayout();
     void BuildMenu();
     void ConnectHandlers();
@@ -236,6 +257,9 @@ private:
     shell::FramePlacer trayReturn_{this};
     bool activated_ = false;
     bool closed_ = false;
+    bool ending_ = false;       // told to end from outside
+    bool closeWaiting_ = false; // a close came while a box was open and waits for it to return
+    int openBoxes_ = 0;
     bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
