@@ -94,6 +94,15 @@ QString TfrmMain::ChooseSnapshot(QString (platform::FileDialogs::*dialog)(QWidge
     return Ending() ? QString() : path;
 }
 
+bool TfrmMain::RunBox(const std::function<void()>& box) {
+    if (Ending()) {
+        return false;
+    }
+    const OpenBox open(*this);
+    box();
+    return !Ending();
+}
+
 void TfrmMain::EndRequested() {
     ending_ = true;
     CloseOpenParts();
@@ -171,6 +180,7 @@ void TfrmMain::FormActivate() {
     }
     frmPlacement->setActive(false);
     platform::ReportReady();
+    emit activationDone();
 }
 
 void TfrmMain::FormClose() {
@@ -188,17 +198,21 @@ void TfrmMain::FormClose() {
 
 void TfrmMain::hideTimerTimer() {
     if (startFlags_.startHidden) {
-        // Without a notification area a hidden window could never come back.
-        if (shell::NotificationAreaAvailable()) {
-            hide();
-        } else {
-            showMinimized();
-        }
+        HideDesk();
     }
     if (startFlags_.exitAfterStart) {
         close();
     }
     hideTimer->stop();
+}
+
+void TfrmMain::HideDesk() {
+    // Without a notification area a hidden window could never come back.
+    if (shell::NotificationAreaAvailable()) {
+        hide();
+    } else {
+        showMinimized();
+    }
 }
 
 void TfrmMain::Exit1Click() {
