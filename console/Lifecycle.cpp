@@ -33,8 +33,9 @@ constexpr int kOuterHeight = 350;
 // The mute and solo switches end here. A window system whose caption is much taller than the classic one
 // would push them out of view at 350 pixels, so the window grows just enough to keep them.
 constexpr int kSwitchRowBottom = 296;
-// The strips' panels end here: the desk's own height below the menu bar.
-constexpr int kDeskHeight = 310;
+// The desk's own height below the menu bar: the strips' panels, which begin one pixel down and end at 310,
+// and one pixel below them, as inside openbox's frame on X11 (329 pixels with the menu bar).
+constexpr int kDeskHeight = 311;
 
 // The frame's height is known only once the window system has framed the window; until then it is 0.
 void FitOuterHeight(QMainWindow& window) {
