@@ -1,9 +1,9 @@
 #include "app/CardSetting.h"
 #include "app/CommandLine.h"
 #include "app/DeskBus.h"
-#include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/OutsideEnd.h"
 #include "app/OwnMixerOption.h"
 #include "app/RunningDesk.h"
 #include "app/ScriptLine.h"
@@ -160,10 +160,10 @@ int main(int argc, char** argv) {
     try {
         auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(frmMain, &QObject::destroyed, &application, &QCoreApplication::quit);
-        // kill, logout and Ctrl+C close the desk as File > Exit does.
-        const app::EndSignals endSignals;
-        QObject::connect(&endSignals, &app::EndSignals::received, frmMain, &QWidget::close);
+        // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
+        QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
+        // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
+        const app::OutsideEnd outsideEnd(*frmMain);
         QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
                          &shell::DeskTray::Activate);
         const auto show = [&singleDesk] { singleDesk.Show(); };

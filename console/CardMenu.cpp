@@ -103,23 +103,35 @@ void CardMenu::Rebuild() {
 }
 
 void CardMenu::OwnsMixerTriggered(bool on) {
-    if (on &&
-        platform_.messageBox.Show(
-            &window_,
-            QStringLiteral("WARNING: Orvalo will own the card's mixer: the desktop's volume becomes a "
-                           "software gain in front of the card, and the desk alone sets the codec. "
-                           "WirePlumber restarts to apply it. Continue?"),
-            kCaption, platform::MessageBox::Buttons::YesNoDefaultNo) != platform::MessageBox::Answer::Yes) {
-        ownsMixer_->setChecked(false);
-        return;
+    // Every box goes through the window, so that an end arriving while one is open waits for it and nothing
+    // carries on into a desk that has closed.
+    if (on) {
+        auto answer = platform::MessageBox::Answer::No;
+        const bool running = window_.RunBox([this, &answer] {
+            answer = platform_.messageBox.Show(
+                &window_,
+                QStringLiteral("WARNING: Orvalo will own the card's mixer: the desktop's volume becomes a "
+                               "software gain in front of the card, and the desk alone sets the codec. "
+                               "WirePlumber restarts to apply it. Continue?"),
+                kCaption, platform::MessageBox::Buttons::YesNoDefaultNo);
+        });
+        if (!running || answer != platform::MessageBox::Answer::Yes) {
+            ownsMixer_->setChecked(false);
+            return;
+        }
     }
     const std::optional<int> card = CardNumberInUse();
-    const driver::MixerOwnerAnswer answer = driver::SetMixerOwner(on, card, finder_(card), places_, run_);
-    QString text = QString::fromStdString(answer.message);
+    const driver::MixerOwnerAnswer result = driver::SetMixerOwner(on, card, finder_(card), places_, run_);
+    QString text = QString::fromStdString(result.message);
     text[0] = text[0].toUpper();
-    platform_.messageBox.Show(
-        &window_, answer.done ? text + QLatin1Char('.') : QStringLiteral("ERROR: ") + text + QLatin1Char('?'),
-        kCaption, platform::MessageBox::Buttons::Ok);
+    if (!window_.RunBox([this, &result, &text] {
+            platform_.messageBox.Show(&window_,
+                                      result.done ? text + QLatin1Char('.')
+                                                  : QStringLiteral("ERROR: ") + text + QLatin1Char('?'),
+                                      kCaption, platform::MessageBox::Buttons::Ok);
+        })) {
+        return;
+    }
     Rebuild();
 }
 
@@ -140,10 +152,13 @@ bool CardMenu::UseCard(const std::string& device) {
         platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
                                             snapshot::LocalPath(window_.IniFileName));
     } else {
-        platform_.messageBox.Show(&window_, QStringLiteral("ERROR: Could not activate AC97 mixer?"), kCaption,
-                                  platform::MessageBox::Buttons::Ok);
+        const bool running = window_.RunBox([this] {
+            platform_.messageBox.Show(&window_, QStringLiteral("ERROR: Could not activate AC97 mixer?"),
+                                      kCaption, platform::MessageBox::Buttons::Ok);
+        });
+        // Back on the card it came from, so that a close that waited for the box saves from it.
         driver::UseCard(previous);
-        if (!Ac97::Open()) {
+        if (!Ac97::Open() || !running) {
             return false;
         }
     }

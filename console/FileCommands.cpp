@@ -64,7 +64,7 @@ bool TfrmMain::SaveSnapshotAsCurrent(const QString& path) {
 }
 
 void TfrmMain::ShowBox(const QString& text) {
-    platform_.messageBox.Show(this, text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
 }
 
 void TfrmMain::LoadDefaults1Click() {
@@ -75,15 +75,14 @@ void TfrmMain::LoadDefaults1Click() {
         setWindowTitle(shell::ProgramTitle());
         setWindowModified(false);
     } else {
-        platform_.messageBox.Show(this,
-                                  QStringLiteral("ERROR: Could not load the default snapshot (Default.ovs)?"),
-                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        ShowBox(QStringLiteral("ERROR: Could not load the default snapshot (Default.ovs)?"),
+                snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
     }
 }
 
 void TfrmMain::OpenSnapshot1Click() {
-    const QString path = platform_.fileDialogs.GetOpenFileName(
-        this, SnapshotDialog(QStringLiteral("Open Snapshot"), WorkingDir));
+    const QString path = ChooseSnapshot(&platform::FileDialogs::GetOpenFileName,
+                                        SnapshotDialog(QStringLiteral("Open Snapshot"), WorkingDir));
     if (path.isEmpty()) {
         return;
     }
@@ -105,8 +104,8 @@ void TfrmMain::SaveSnapshot1Click() {
 }
 
 void TfrmMain::SaveSnapShotAs1Click() {
-    const QString path = platform_.fileDialogs.GetSaveFileName(
-        this, SnapshotDialog(QStringLiteral("Save Snapshot"), WorkingDir));
+    const QString path = ChooseSnapshot(&platform::FileDialogs::GetSaveFileName,
+                                        SnapshotDialog(QStringLiteral("Save Snapshot"), WorkingDir));
     if (path.isEmpty()) {
         return;
     }

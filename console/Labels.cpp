@@ -54,3 +54,10 @@ void TfrmMain::SetChannelLabel(const QString& text, widgets::StripLabel* label) 
         ShowStrip(*strip, desk::Function::Label);
     }
 }
+
+void TfrmMain::DropRename() {
+    // An end is no leave of the box: what was typed is dropped, as by Escape.
+    if (!nameEdit->isHidden()) {
+        CloseNameEdit(nameEdit);
+    }
+}

@@ -4,21 +4,26 @@
 #include "driver/SoundServer.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
+#include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "shell/NotificationArea.h"
+#include "shell/WindowPlace.h"
 #include "shell/about.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/RestSave.h"
 #include "snapshot/SnapshotKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHideEvent>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 namespace {
@@ -29,12 +34,20 @@ constexpr int kOuterHeight = 350;
 // The mute and solo switches end here. A window system whose caption is much taller than the classic one
 // would push them out of view at 350 pixels, so the window grows just enough to keep them.
 constexpr int kSwitchRowBottom = 296;
+// The desk's own height below the menu bar: the strips' panels, which begin one pixel down and end at 310,
+// and one pixel below them, as inside openbox's frame on X11 (329 pixels with the menu bar).
+constexpr int kDeskHeight = 311;
 
 // The frame's height is known only once the window system has framed the window; until then it is 0.
 void FitOuterHeight(QMainWindow& window) {
     const int frameHeight = window.frameGeometry().height() - window.height();
     const int menuBarHeight = window.menuBar()->sizeHint().height();
-    const int height = std::max(kOuterHeight - frameHeight, menuBarHeight + kSwitchRowBottom);
+    // A Wayland compositor that draws no frame, or one the program never learns of, would leave all 350
+    // pixels to the client and a band under the switch row: the window holds the desk alone, as it does
+    // inside a window manager's frame on X11. A frame the program draws itself counts as on X11.
+    const int height = frameHeight == 0 && !shell::ProgramPlacesWindows()
+                           ? menuBarHeight + kDeskHeight
+                           : std::max(kOuterHeight - frameHeight, menuBarHeight + kSwitchRowBottom);
     const QSize size(window.centralWidget()->width(), height);
     if (window.minimumSize() != size || window.maximumSize() != size) {
         window.setFixedSize(size);
@@ -42,6 +55,85 @@ void FitOuterHeight(QMainWindow& window) {
 }
 
 } // namespace
+
+class TfrmMain::OpenBox {
+public:
+    explicit OpenBox(TfrmMain& window) : window_(window) { ++window_.openBoxes_; }
+    ~OpenBox() {
+        if (--window_.openBoxes_ == 0 && window_.closeWaiting_) {
+            // Posted: the handler that opened the box returns to the main loop first.
+            QMetaObject::invokeMethod(
+                &window_, [window = &window_] { window->close(); }, Qt::QueuedConnection);
+        }
+    }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+private:
+    TfrmMain& window_;
+};
+
+platform::MessageBox::Answer TfrmMain::ShowBox(const QString& text, const QString& caption,
+                                               platform::MessageBox::Buttons buttons) {
+    platform::StandardErrorMessageBox unseen(std::cerr);
+    if (Ending()) {
+        return unseen.Show(this, text, caption, buttons);
+    }
+    const OpenBox open(*this);
+    const platform::MessageBox::Answer answer = platform_.messageBox.Show(this, text, caption, buttons);
+    // A box closed for the end gives the answer that changes nothing, whatever the user was about to press.
+    return Ending() ? platform::MessageBox::DefaultAnswer(buttons) : answer;
+}
+
+QString TfrmMain::ChooseSnapshot(QString (platform::FileDialogs::*dialog)(QWidget*,
+                                                                          const platform::FileDialogSetup&),
+                                 const platform::FileDialogSetup& setup) {
+    if (Ending()) {
+        return QString();
+    }
+    const OpenBox open(*this);
+    const QString path = (platform_.fileDialogs.*dialog)(this, setup);
+    return Ending() ? QString() : path;
+}
+
+bool TfrmMain::RunBox(const std::function<void()>& box) {
+    if (Ending()) {
+        return false;
+    }
+    const OpenBox open(*this);
+    box();
+    return !Ending();
+}
+
+void TfrmMain::EndRequested() {
+    ending_ = true;
+    CloseOpenParts();
+    if (!closed_) {
+        close();
+    }
+}
+
+void TfrmMain::CloseOpenParts() {
+    // A menu is a popup with no event loop of its own: closing it is all it needs.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) {
+            break;
+        }
+    }
+    // Boxes and dialogs, the innermost first; each one's loop returns once control is back in it.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        if (QApplication::activeModalWidget() == modal) {
+            break;
+        }
+    }
+    DropRename();
+}
 
 void TfrmMain::FormCreate() {
     FitOuterHeight(*this);
@@ -52,24 +144,33 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormActivate() {
-    // Once per run, and never after the window has closed.
-    if (activated_ || closed_) {
+    // Once per run, and never once the window is closing.
+    if (activated_ || closed_ || Ending()) {
         return;
     }
     activated_ = true;
     if (!Ac97::Open()) {
-        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not activate AC97 mixer?"),
-                                  QStringLiteral("Orvalo"), platform::MessageBox::Buttons::Ok);
+        ShowBox(QStringLiteral("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
+                platform::MessageBox::Buttons::Ok);
         close();
         return;
     }
     channelOpened_ = true;
     deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));
-    Ac97::Initialize();
+    {
+        // The codec layer's own box (codec not ready) opens in here.
+        const OpenBox open(*this);
+        Ac97::Initialize();
+    }
     StartupRestore();
     WatchCard();
     // Undo goes back as far as the desk that the start put in place.
     history_.Clear();
+    // Told to end while a box of the start-up was open: the close that follows saves the restored desk, as
+    // the card holds it; nothing of a running desk starts.
+    if (Ending()) {
+        return;
+    }
     // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
     restSave_ = new snapshot::RestSave(
         [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
@@ -140,6 +241,9 @@ void TfrmMain::trayIconDblClick() {
 }
 
 void TfrmMain::AboutOrvalo1Click() {
+    if (Ending()) {
+        return;
+    }
     // Made when first asked for: most runs never open it, and an EXIT or HIDE start-up should not pay for
     // it. Kept afterwards, so it opens again where the user left it.
     if (frmAbout == nullptr) {
@@ -153,6 +257,7 @@ void TfrmMain::AboutOrvalo1Click() {
     const std::string sharedWith =
         driver::SharedWithText(driver::FindSoundServer(driver::CardNumber(card.device)));
     frmAbout->ShowCard(QString::fromStdString(card.title), lacking, QString::fromStdString(sharedWith));
+    const OpenBox open(*this);
     frmAbout->exec();
 }
 
@@ -197,6 +302,15 @@ void TfrmMain::hideEvent(QHideEvent* e) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
+    if (openBoxes_ > 0) {
+        // A close from under an open box (an end signal, the hide timer): the box's loop and the handler
+        // that opened it are still on the stack, and both use this window. They return first.
+        closeWaiting_ = true;
+        CloseOpenParts();
+        e->ignore();
+        return;
+    }
+    closeWaiting_ = false;
     if (!closed_) {
         closed_ = true;
         FormClose();

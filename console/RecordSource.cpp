@@ -27,10 +27,9 @@ bool TfrmMain::ConfirmRecordSource(QWidget* control) {
     if (!desk_.NeedsFeedbackQuestion(SourceOf(control))) {
         return true;
     }
-    return platform_.messageBox.Show(
-               this, QStringLiteral("WARNING: This could cause a feedback loop, continue?"),
-               QStringLiteral("Orvalo"),
-               platform::MessageBox::Buttons::YesNoDefaultNo) == platform::MessageBox::Answer::Yes;
+    return ShowBox(QStringLiteral("WARNING: This could cause a feedback loop, continue?"),
+                   QStringLiteral("Orvalo"),
+                   platform::MessageBox::Buttons::YesNoDefaultNo) == platform::MessageBox::Answer::Yes;
 }
 
 void TfrmMain::SelectRecordSource(QWidget* control) {

@@ -94,8 +94,8 @@ bool SnapshotsMenu::LoadListed(int place) {
 }
 
 void SnapshotsMenu::SaveAsNew() {
-    const std::optional<QString> answer = askName(&window_);
-    if (!answer) {
+    std::optional<QString> answer;
+    if (!window_.RunBox([this, &answer] { answer = askName(&window_); }) || !answer) {
         return;
     }
     QString name = *answer;

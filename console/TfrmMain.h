@@ -4,12 +4,15 @@
 #include "console/StartFlags.h"
 #include "desk/Desk.h"
 #include "desk/History.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
 #include "platform/gui/Platform.h"
 #include "shell/FramePlacer.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +65,11 @@ public:
     void hideTimerTimer();
     void Exit1Click();
     bool activated() const { return activated_; }
+    // The desk is told to end from outside (an end signal, the session manager). Every open box, dialog,
+    // menu and the rename field closes first; once the boxes' own event loops have returned, the close
+    // sequence runs once, from the main loop. From here on the desk asks and tells nothing in a box: nobody
+    // may be there to answer, so what it would show goes to standard error instead.
+    void EndRequested();
     // The first show restores the window's place (the placement store) before the window is mapped.
     void setVisible(bool visible) override;
 
@@ -147,6 +155,10 @@ public:
     bool SaveSnapshotAsCurrent(const QString& path);
     // A warning box of the window with an OK button.
     void ShowBox(const QString& text);
+    // Runs a box or dialog of the desk's own, whose event loop runs on the stack under the caller: a close
+    // meanwhile waits until it has returned. False, without running it, while the desk is closing, and when
+    // the desk began to close while it was open: the caller then does nothing more.
+    bool RunBox(const std::function<void()>& box);
     // Hides the desk as HIDE does: into the notification area, or minimised where there is none.
     void HideDesk();
 
@@ -214,6 +226,20 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Every box and dialog the desk opens runs an event loop of its own on the stack, under the handler
+    // that opened it; the window must outlive both. While one is open a close waits, and it runs once the
+    // last one has returned.
+    class OpenBox;
+    platform::MessageBox::Answer ShowBox(const QString& text, const QString& caption,
+                                         platform::MessageBox::Buttons buttons);
+    QString ChooseSnapshot(QString (platform::FileDialogs::*dialog)(QWidget*,
+                                                                    const platform::FileDialogSetup&),
+                           const platform::FileDialogSetup& setup);
+    // A close is waiting or the desk is told to end: nothing new may open.
+    bool Ending() const { return ending_ || closeWaiting_; }
+    void CloseOpenParts();
+    void DropRename();
+
     void BuildLayout();
     void BuildMenu();
     void ConnectHandlers();
@@ -251,6 +277,9 @@ private:
     shell::FramePlacer trayReturn_{this};
     bool activated_ = false;
     bool closed_ = false;
+    bool ending_ = false;       // told to end from outside
+    bool closeWaiting_ = false; // a close came while a box was open and waits for it to return
+    int openBoxes_ = 0;
     bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;

@@ -16,16 +16,13 @@ constexpr char kOutPortName[] = "Orvalo Control Out";
 constexpr unsigned int kReadable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
 constexpr unsigned int kWritable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
 
-// alsa-lib reports a failed open on its own; a desk without a sequencer says nothing.
-void Silent(const char*, int, const char*, int, const char*, ...) {}
-
 } // namespace
 
 std::unique_ptr<Sequencer> Sequencer::Open() {
     snd_seq_t* seq = nullptr;
-    snd_lib_error_set_handler(Silent);
+    // alsa-lib's complaint about a missing sequencer goes to the process's one error handler, which the
+    // program set before anything opened (see driver/alsa/AlsaMessages.h); the sequencer never sets its own.
     const int opened = snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
-    snd_lib_error_set_handler(nullptr);
     if (opened < 0) {
         return nullptr;
     }

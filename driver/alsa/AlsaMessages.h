@@ -8,6 +8,8 @@
 namespace driver {
 
 // Routes alsa-lib's messages here from now on, for the whole process; calling it again changes nothing.
+// This is the process's one owner of alsa-lib's error handler: every user of alsa-lib (the card, the
+// sequencer of the control surface) calls it before its first use, and nothing else sets a handler.
 void KeepAlsaMessages();
 
 // The last message alsa-lib gave since the last take ("Invalid CTL nosuchcard"), or an empty text.

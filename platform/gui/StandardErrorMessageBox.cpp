@@ -12,7 +12,7 @@ MessageBox::Answer StandardErrorMessageBox::Show(QWidget*, const QString& text, 
     const QByteArray localCaption = caption.toLocal8Bit();
     Write(std::string_view(localText.constData(), std::size_t(localText.size())),
           std::string_view(localCaption.constData(), std::size_t(localCaption.size())));
-    return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    return DefaultAnswer(buttons);
 }
 
 void StandardErrorMessageBox::Write(std::string_view text, std::string_view caption) {

@@ -295,8 +295,32 @@ def _cursor_is_invisible(display_name):
         x11.XCloseDisplay(connection)
 
 
+def _selection_owner(display_name, selection):
+    """The window that owns an X selection, or 0 while nobody does; no command-line tool tells it."""
+    x11 = ctypes.CDLL(_library("X11", "libx11-6"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetSelectionOwner.restype = ctypes.c_ulong
+    x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    connection = x11.XOpenDisplay(display_name.encode())
+    if not connection:
+        raise AssertionError(f"cannot open display {display_name}")
+    try:
+        return x11.XGetSelectionOwner(connection, x11.XInternAtom(connection, selection.encode(), 0))
+    finally:
+        x11.XCloseDisplay(connection)
+
+
 class TrayHost:
-    """trayer, a notification area on the top edge of the screen."""
+    """trayer, a notification area on the top edge of the screen.
+
+    What a program needs of it is the notification area's selection (_NET_SYSTEM_TRAY_S0): whoever owns it
+    takes icons in. That is what the start waits for. trayer's panel, sized to its icons (`--widthtype
+    request`), is a sliver while it holds none, and the window manager may not have mapped it yet; it is
+    looked up once it holds an icon."""
 
     def __init__(self, processes, display, folder):
         self.display = display
@@ -304,19 +328,23 @@ class TrayHost:
             processes.start([tool("trayer"), "--edge", "top", "--align", "right", "--widthtype", "request",
                              "--height", "24", "--SetDockType", "true"],
                             env=display.env(os.environ), stdout=log, stderr=subprocess.STDOUT)
-        self.panel = wait_until(lambda: self._panel(), "the tray host's panel")
+        wait_until(lambda: _selection_owner(display.name, "_NET_SYSTEM_TRAY_S0"),
+                   "the tray host to own the notification area")
 
-    def _panel(self):
-        result = self.display.run(tool("xdotool"), "search", "--onlyvisible", "--classname", "^panel$",
-                                  check=False)
-        ids = result.stdout.split()
-        return int(ids[0]) if ids else None
+    def _panels(self):
+        result = self.display.run(tool("xdotool"), "search", "--classname", "^panel$", check=False)
+        return [int(window_id) for window_id in result.stdout.split()]
 
     def embedded_icon(self, title):
-        """The icon window with this title that the tray host has taken into its panel, or None."""
-        tree = self.display.run(tool("xwininfo"), "-tree", "-id", str(self.panel)).stdout
-        match = re.search(r"(0x[0-9a-fA-F]+) \"" + re.escape(title) + "\"", tree)
-        return int(match.group(1), 16) if match else None
+        """The icon window with this title that the tray host has taken into its shown panel, or None."""
+        for panel in self._panels():
+            if not self.display.is_shown(panel):
+                continue
+            tree = self.display.run(tool("xwininfo"), "-tree", "-id", str(panel), check=False).stdout
+            match = re.search(r"(0x[0-9a-fA-F]+) \"" + re.escape(title) + "\"", tree)
+            if match:
+                return int(match.group(1), 16)
+        return None
 
 
 class SessionBus:

@@ -14,6 +14,8 @@ MAIN_TITLE = "Orvalo v1.1"
 # Another program sets the CD register to attenuation 4 on both sides: the desk saves CD level 27.
 CD_REGISTER = "0x12"
 CD_AT_27 = "0x0404"
+# The menu bar and the strips: the client area's height inside openbox's frame on X11, 350 pixels outside.
+DESK_HEIGHT = 329
 
 
 class WaylandDesk(EndToEndTest):
@@ -45,7 +47,11 @@ class WaylandDesk(EndToEndTest):
         with open(self.program.path("Orvalo.INI"), "w") as settings:
             settings.write("[WindowPlacement]\nLeft=-3000\nTop=-3000\n")
         process = self.start()
-        window = self.shown_window()["rect"]
+        node = self.shown_window()
+        window = node["rect"]
+        # Sway draws the frame itself and tells the client of none: the client area holds the menu bar and
+        # the desk alone, as inside a window manager's frame on X11, with no band below the switch row.
+        self.assertEqual(node["window_rect"]["height"], DESK_HEIGHT)
         width, height = Compositor.SCREEN
         self.assertTrue(0 <= window["x"] and window["x"] + window["width"] <= width and 0 <= window["y"]
                         and window["y"] + window["height"] <= height, window)
