@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace app {
@@ -42,7 +43,8 @@ InfoRequest RequestedInfo(const QStringList& arguments) {
 }
 
 QString UsageText(const QString& programName) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "app::CommandLine",
                "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
                "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
                "\n"

@@ -4,6 +4,7 @@
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
 #include "app/SingleDesk.h"
+#include "app/Translations.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
@@ -23,10 +24,23 @@
 
 namespace {
 
+// The codec layer knows no Qt; its texts are translated here, on their way to the person.
+constexpr char kCodecContext[] = "Ac97";
+constexpr const char* kCodecTexts[] = {QT_TRANSLATE_NOOP("Ac97", "FATAL: AC97 Codec not ready?")};
+
+QString CodecText(std::string_view text) {
+    for (const char* known : kCodecTexts) {
+        if (text == known) {
+            return QCoreApplication::translate(kCodecContext, known);
+        }
+    }
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // The codec layer's own box (codec not ready): no owner window, its own caption.
 void ShowCodecBox(std::string_view text, std::string_view caption) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok);
+                    CodecText(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -40,9 +54,13 @@ int main(int argc, char** argv) {
     QStringList arguments = app::ArgumentsOf(argc, argv);
     app::ChooseCard(arguments);
     switch (app::RequestedInfo(arguments)) {
-    case app::InfoRequest::Help:
+    case app::InfoRequest::Help: {
+        // The usage in the desktop's language, without connecting to any display.
+        const QCoreApplication translating(argc, argv);
+        const app::Translations translations;
         Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));
         return 0;
+    }
     case app::InfoRequest::Version:
         Print(app::VersionText());
         return 0;
@@ -74,11 +92,16 @@ int main(int argc, char** argv) {
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
     app::GuardedApplication application(argc, argv, showException);
+    const app::Translations translations;
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
     if (!singleDesk.Claim()) {
         if (startFlags.exitAfterStart) {
-            std::cerr << "Orvalo: a desk is already running; nothing restored\n";
+            std::cerr << QCoreApplication::translate("main",
+                                                     "Orvalo: a desk is already running; nothing restored")
+                             .toLocal8Bit()
+                             .constData()
+                      << '\n';
         } else if (!startFlags.startHidden) {
             app::SingleDesk::ShowRunningDesk();
         }
@@ -100,7 +123,9 @@ int main(int argc, char** argv) {
                                 desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
     if (unattended) {
         Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
-            boxesOnStandardError.Write(text, caption);
+            boxesOnStandardError.Show(nullptr, CodecText(text),
+                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                      platform::MessageBox::Buttons::Ok);
         });
     } else {
         Ac97::SetMessageBox(ShowCodecBox);

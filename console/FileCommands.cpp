@@ -9,7 +9,7 @@
 namespace {
 
 platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
-    return {title, QStringLiteral("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
+    return {title, TfrmMain::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
 }
 
 // After a successful Open or Save As the file is the current snapshot: the title names it and the next
@@ -46,23 +46,22 @@ void TfrmMain::LoadDefaults1Click() {
         SnapshotFileName.clear();
         setWindowTitle(shell::ProgramTitle());
     } else {
-        platform_.messageBox.Show(this,
-                                  QStringLiteral("ERROR: Could not load the default snapshot (Default.ovs)?"),
+        platform_.messageBox.Show(this, tr("ERROR: Could not load the default snapshot (Default.ovs)?"),
                                   snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
     }
 }
 
 void TfrmMain::OpenSnapshot1Click() {
-    const QString path = platform_.fileDialogs.GetOpenFileName(
-        this, SnapshotDialog(QStringLiteral("Open Snapshot"), WorkingDir));
+    const QString path =
+        platform_.fileDialogs.GetOpenFileName(this, SnapshotDialog(tr("Open Snapshot"), WorkingDir));
     if (path.isEmpty()) {
         return;
     }
     if (LoadSnapshot(path)) {
         MakeCurrent(*this, path);
     } else {
-        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not load the snapshot?"),
-                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        platform_.messageBox.Show(this, tr("ERROR: Could not load the snapshot?"), snapshot::kBoxCaption,
+                                  platform::MessageBox::Buttons::Ok);
     }
 }
 
@@ -72,21 +71,21 @@ void TfrmMain::SaveSnapshot1Click() {
         return;
     }
     if (!SaveSnapshot(SnapshotFileName)) {
-        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not save the snapshot?"),
-                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        platform_.messageBox.Show(this, tr("ERROR: Could not save the snapshot?"), snapshot::kBoxCaption,
+                                  platform::MessageBox::Buttons::Ok);
     }
 }
 
 void TfrmMain::SaveSnapShotAs1Click() {
-    const QString path = platform_.fileDialogs.GetSaveFileName(
-        this, SnapshotDialog(QStringLiteral("Save Snapshot"), WorkingDir));
+    const QString path =
+        platform_.fileDialogs.GetSaveFileName(this, SnapshotDialog(tr("Save Snapshot"), WorkingDir));
     if (path.isEmpty()) {
         return;
     }
     if (SaveSnapshot(path)) {
         MakeCurrent(*this, path);
     } else {
-        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not save the snapshot?"),
-                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        platform_.messageBox.Show(this, tr("ERROR: Could not save the snapshot?"), snapshot::kBoxCaption,
+                                  platform::MessageBox::Buttons::Ok);
     }
 }

@@ -29,6 +29,15 @@ constexpr int kOuterHeight = 350;
 // would push them out of view at 350 pixels, so the window grows just enough to keep them.
 constexpr int kSwitchRowBottom = 296;
 
+// The emulated card's title is the program's own words, shown in its language; a real card's names the card
+// and its codec.
+QString CardTitle(const driver::CardSummary& card) {
+    if (card.title == driver::kEmulatedTitle) {
+        return TfrmMain::tr("emulated card");
+    }
+    return QString::fromStdString(card.title);
+}
+
 // The frame's height is known only once the window system has framed the window; until then it is 0.
 void FitOuterHeight(QMainWindow& window) {
     const int frameHeight = window.frameGeometry().height() - window.height();
@@ -57,13 +66,13 @@ void TfrmMain::FormActivate() {
     }
     activated_ = true;
     if (!Ac97::Open()) {
-        platform_.messageBox.Show(this, QStringLiteral("ERROR: Could not activate AC97 mixer?"),
-                                  QStringLiteral("Orvalo"), platform::MessageBox::Buttons::Ok);
+        platform_.messageBox.Show(this, tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
+                                  platform::MessageBox::Buttons::Ok);
         close();
         return;
     }
     channelOpened_ = true;
-    deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));
+    deskTray->setCardTitle(CardTitle(driver::CardInUse()));
     Ac97::Initialize();
     StartupRestore();
     WatchCard();
@@ -142,7 +151,7 @@ void TfrmMain::AboutOrvalo1Click() {
     for (const std::string& function : card.lacking) {
         lacking.append(QString::fromStdString(function));
     }
-    frmAbout->ShowCard(QString::fromStdString(card.title), lacking);
+    frmAbout->ShowCard(CardTitle(card), lacking);
     frmAbout->exec();
 }
 

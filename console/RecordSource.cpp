@@ -28,8 +28,7 @@ bool TfrmMain::ConfirmRecordSource(QWidget* control) {
         return true;
     }
     return platform_.messageBox.Show(
-               this, QStringLiteral("WARNING: This could cause a feedback loop, continue?"),
-               QStringLiteral("Orvalo"),
+               this, tr("WARNING: This could cause a feedback loop, continue?"), QStringLiteral("Orvalo"),
                platform::MessageBox::Buttons::YesNoDefaultNo) == platform::MessageBox::Answer::Yes;
 }
 

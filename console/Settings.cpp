@@ -35,18 +35,16 @@ void TfrmMain::StartupRestore() {
     if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
         return;
     }
-    platform_.messageBox.Show(
-        this,
-        QStringLiteral("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
-                       "default snapshot (Default.ovs)?"),
-        snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    platform_.messageBox.Show(this,
+                              tr("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
+                                 "default snapshot (Default.ovs)?"),
+                              snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
 }
 
 void TfrmMain::ExitSave() {
     if (!SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName))) {
-        platform_.messageBox.Show(
-            this, QStringLiteral("ERROR: Could not save the current mixer snapshot (Last.ovs)?"),
-            snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        platform_.messageBox.Show(this, tr("ERROR: Could not save the current mixer snapshot (Last.ovs)?"),
+                                  snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
     }
 }
 

@@ -18,6 +18,8 @@ namespace driver {
 
 inline constexpr std::string_view kAutoDevice = "auto";
 inline constexpr std::string_view kEmulatedDevice = "emulated";
+// The title of the emulated card, which the desk shows in its language.
+inline constexpr std::string_view kEmulatedTitle = "emulated card";
 inline constexpr std::string_view kDeviceOption = "--device=";
 
 // Takes every `--device=NAME` out of `args` (the program's arguments, without its name) and returns the

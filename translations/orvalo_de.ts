@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Ac97</name>
+    <message>
+        <source>FATAL: AC97 Codec not ready?</source>
+        <translation>SCHWERER FEHLER: AC97-Codec nicht bereit?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>By the Orvalo authors.</source>
+        <translation>Von den Orvalo-Autoren.</translation>
+    </message>
+    <message>
+        <source>Made for the AC97 codec of a Creative</source>
+        <translation>Für den AC97-Codec einer Creative</translation>
+    </message>
+    <message>
+        <source>SoundBlaster Live! card.</source>
+        <translation>SoundBlaster-Live!-Karte.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Drives: %1</source>
+        <translation>Steuert: %1</translation>
+    </message>
+    <message>
+        <source>The card has no control for: %1</source>
+        <translation>Die Karte hat keinen Regler für: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Snapshots (*.ovs)</source>
+        <translation>Snapshots (*.ovs)</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
+        <translation>FEHLER: Der Standard-Snapshot (Default.ovs) konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>Open Snapshot</source>
+        <translation>Snapshot öffnen</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Snapshot speichern</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>WARNING: This could cause a feedback loop, continue?</source>
+        <translation>WARNUNG: Das kann eine Rückkopplung verursachen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
+        <translation>FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der Standard-Snapshot (Default.ovs) konnte geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
+        <translation>FEHLER: Der aktuelle Mixer-Snapshot (Last.ovs) konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Snapshot</source>
+        <translation>Standard-Snapshot &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Open Snapshot...</source>
+        <translation>Snapshot &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Snapshot</source>
+        <translation>Snapshot &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Snapshot &amp;As...</source>
+        <translation>Snapshot speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvalo...</source>
+        <translation>&amp;Über Orvalo...</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>emulierte Karte</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+Console mixer for the AC97 codec of a SoundBlaster Live! card.
+
+Only the first argument counts, in any case, anywhere in the word:
+  HIDE       hide the window in the notification area one second after start
+  EXIT       put the last mixer snapshot into the codec, save it and end one
+             second after start (runs without a display when there is none)
+  HIDEEXIT   both
+  --device=NAME  the card to drive: auto, emulated, or an ALSA control
+             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+  -h, --help print this text
+  --version  print the version
+</source>
+        <translation>Aufruf: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+Mischpult für den AC97-Codec einer SoundBlaster-Live!-Karte.
+
+Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
+  HIDE       das Fenster eine Sekunde nach dem Start im Infobereich verbergen
+  EXIT       den letzten Mixer-Snapshot in den Codec laden, ihn speichern und
+             eine Sekunde nach dem Start enden (ohne Anzeige, wenn keine da ist)
+  HIDEEXIT   beides
+  --device=NAME  die Karte, die gesteuert wird: auto, emulated oder ein ALSA-
+             Gerätename wie hw:0 (Vorgabe: [Card] Device= in Orvalo.INI, sonst auto)
+  -h, --help diesen Text ausgeben
+  --version  die Version ausgeben
+</translation>
+    </message>
+</context>
+<context>
+    <name>app::ExceptionGuard</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>console::SurfaceLearn</name>
+    <message>
+        <source>MIDI Learn</source>
+        <translation>MIDI-Lernen</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>MIDI-Zuordnung löschen</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Strips</name>
+    <message>
+        <source>Line Pan</source>
+        <translation>Panorama (Line)</translation>
+    </message>
+    <message>
+        <source>Line Volume</source>
+        <translation>Pegel (Line)</translation>
+    </message>
+    <message>
+        <source>Mute Line Input</source>
+        <translation>Line-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Line Input</source>
+        <translation>Line-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set Line Record</source>
+        <translation>Line als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>CD Pan</source>
+        <translation>Panorama (CD)</translation>
+    </message>
+    <message>
+        <source>CD Volume</source>
+        <translation>Pegel (CD)</translation>
+    </message>
+    <message>
+        <source>Mute CD Input</source>
+        <translation>CD-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo CD Input</source>
+        <translation>CD-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set CD Record</source>
+        <translation>CD als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Aux Pan</source>
+        <translation>Panorama (Aux)</translation>
+    </message>
+    <message>
+        <source>Aux Volume</source>
+        <translation>Pegel (Aux)</translation>
+    </message>
+    <message>
+        <source>Mute Aux Input</source>
+        <translation>Aux-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Aux Input</source>
+        <translation>Aux-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set Aux Record</source>
+        <translation>Aux als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Video Pan</source>
+        <translation>Panorama (Video)</translation>
+    </message>
+    <message>
+        <source>Video Volume</source>
+        <translation>Pegel (Video)</translation>
+    </message>
+    <message>
+        <source>Mute Video Input</source>
+        <translation>Video-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Video Input</source>
+        <translation>Video-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set Video Record</source>
+        <translation>Video als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>Pegel (Mic)</translation>
+    </message>
+    <message>
+        <source>Mute Mic Input</source>
+        <translation>Mic-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Mic Input</source>
+        <translation>Mic-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set MIC Record</source>
+        <translation>Mic als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Emu Out Pan</source>
+        <translation>Panorama (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Emu Out Volume</source>
+        <translation>Pegel (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Mute Emu PCM Output</source>
+        <translation>PCM-Ausgang (Emu Out) stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Emu PCM Output</source>
+        <translation>PCM-Ausgang (Emu Out) solo schalten</translation>
+    </message>
+    <message>
+        <source>Emu In Pan</source>
+        <translation>Panorama (Emu In)</translation>
+    </message>
+    <message>
+        <source>Emu In Volume</source>
+        <translation>Pegel (Emu In)</translation>
+    </message>
+    <message>
+        <source>Mute Emu Input</source>
+        <translation>Aufnahme (Emu In) stummschalten</translation>
+    </message>
+    <message>
+        <source>Master Pan</source>
+        <translation>Panorama (Line Out)</translation>
+    </message>
+    <message>
+        <source>Master Volume</source>
+        <translation>Pegel (Line Out)</translation>
+    </message>
+    <message>
+        <source>Mute Master Line Out</source>
+        <translation>Summenausgang (Line Out) stummschalten</translation>
+    </message>
+    <message>
+        <source>Set MIC Input</source>
+        <translation>Mikrofoneingang wählen</translation>
+    </message>
+    <message>
+        <source>Set Mic +20db Boost</source>
+        <translation>Mikrofonverstärkung +20 dB schalten</translation>
+    </message>
+    <message>
+        <source>Set Emu In to Emu Out loopback mode</source>
+        <translation>Emu In auf Emu Out durchschleifen (Loopback)</translation>
+    </message>
+    <message>
+        <source>Set Stereo Mix Record</source>
+        <translation>Stereo-Summe als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Set Mono Mix Record</source>
+        <translation>Mono-Summe als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Set 3D Mode</source>
+        <translation>3D-Modus wählen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvalo: a desk is already running; nothing restored</source>
+        <translation>Orvalo: Ein Mischpult läuft bereits; nichts wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DeskTray</name>
+    <message>
+        <source>muted</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <source>Orvalo: %1 - Line Out %2</source>
+        <translation>Orvalo: %1 - Line Out %2</translation>
+    </message>
+</context>
+</TS>
