@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ScriptLine.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -46,6 +48,7 @@ QString UsageText(const QString& programName) {
     return QCoreApplication::translate(
                "app::CommandLine",
                "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
+               "       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]\n"
                "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
                "\n"
                "Only the first argument counts, in any case, anywhere in the word:\n"
@@ -57,7 +60,8 @@ QString UsageText(const QString& programName) {
                "             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)\n"
                "  -h, --help print this text\n"
                "  --version  print the version\n")
-        .arg(QFileInfo(programName).fileName());
+               .arg(QFileInfo(programName).fileName()) +
+           ScriptUsage();
 }
 
 QString VersionText() {

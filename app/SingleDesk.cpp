@@ -30,7 +30,8 @@ bool SingleDesk::Claim() {
             if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
                 return false;
             }
-            bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportScriptableSlots);
+            // The desk's interfaces are adaptors of this object (app/DeskBus.h), Show among them.
+            bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportAdaptors);
             return true;
         }
     }

@@ -1,8 +1,10 @@
 #include "app/CardSetting.h"
 #include "app/CommandLine.h"
+#include "app/DeskBus.h"
 #include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
 #include "app/Translations.h"
 #include "app/Unattended.h"
@@ -48,6 +50,10 @@ void Print(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
+void Refuse(const QString& reason) {
+    std::cerr << "Orvalo: " << reason.toLocal8Bit().constData() << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,9 +74,25 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // A script changes the desk and ends: the running desk's, else the last desk as EXIT restores it, never
+    // with a window or a box. Whatever can be judged before any desk is judged first.
+    const app::Script script = app::ParseScript(arguments);
+    const bool scripted = !script.steps.empty() || !script.refused.isEmpty();
+    if (scripted) {
+        const QString refused = script.refused.isEmpty() ? app::CheckScript(script) : script.refused;
+        if (!refused.isEmpty()) {
+            Refuse(refused);
+            return app::kScriptRefused;
+        }
+    }
+
     StartFlags startFlags;
-    app::ParseCommandLine(arguments, startFlags);
-    if (app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
+    if (scripted) {
+        startFlags.exitAfterStart = true;
+    } else {
+        app::ParseCommandLine(arguments, startFlags);
+    }
+    if (scripted || app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
@@ -96,6 +118,9 @@ int main(int argc, char** argv) {
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
     if (!singleDesk.Claim()) {
+        if (scripted) {
+            return app::SendToRunningDesk(script, std::cout, std::cerr);
+        }
         if (startFlags.exitAfterStart) {
             std::cerr << QCoreApplication::translate("main",
                                                      "Orvalo: a desk is already running; nothing restored")
@@ -106,6 +131,13 @@ int main(int argc, char** argv) {
             app::SingleDesk::ShowRunningDesk();
         }
         return 0;
+    }
+    if (scripted) {
+        const QString refused = app::CheckScript(script, app::StartingWorkingDir());
+        if (!refused.isEmpty()) {
+            Refuse(refused);
+            return app::kScriptRefused;
+        }
     }
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
@@ -132,6 +164,7 @@ int main(int argc, char** argv) {
     }
 
     fontConfig.wait();
+    int scriptStatus = app::kScriptDone;
     try {
         auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
@@ -141,6 +174,19 @@ int main(int argc, char** argv) {
         QObject::connect(&endSignals, &app::EndSignals::received, frmMain, &QWidget::close);
         QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
                          &shell::DeskTray::Activate);
+        const auto show = [&singleDesk] { singleDesk.Show(); };
+        new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
+        new app::DeskAdaptor(&singleDesk, *frmMain, show);
+        if (scripted) {
+            // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
+            QObject::connect(
+                frmMain, &TfrmMain::activationDone, frmMain,
+                [frmMain, &script, &scriptStatus] {
+                    scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
+                    frmMain->close();
+                },
+                Qt::QueuedConnection);
+        }
         QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                          [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
         frmMain->show();
@@ -149,6 +195,9 @@ int main(int argc, char** argv) {
         showException(app::ExceptionMessage(exception));
     }
     Ac97::SetMessageBox({});
+    if (scriptStatus != app::kScriptDone) {
+        return scriptStatus;
+    }
     // A run nobody watched tells a script whether anything went wrong; a person has seen the boxes.
     return unattended && boxesOnStandardError.AnyWritten() ? 1 : 0;
 }

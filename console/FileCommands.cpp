@@ -13,11 +13,15 @@ platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& fo
 }
 
 // After a successful Open or Save As the file is the current snapshot: the title names it and the next
-// dialog opens in its folder.
+// dialog opens in its folder. The desk holds the file as it is: the title's modified mark is off until the
+// next change.
 void MakeCurrent(TfrmMain& window, const QString& path) {
     window.SnapshotFileName = path;
-    window.setWindowTitle(shell::ProgramTitle() + QStringLiteral(" - ") +
-                          snapshot::FromLocalPath(platform::NamePart(snapshot::LocalPath(path))));
+    // A name's own "[*]" is doubled, which Qt shows as the text itself rather than as the mark.
+    const QString name = snapshot::FromLocalPath(platform::NamePart(snapshot::LocalPath(path)))
+                             .replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    window.setWindowTitle(shell::ProgramTitle() + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    window.setWindowModified(false);
     window.WorkingDir = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
 }
 
@@ -39,12 +43,33 @@ bool TfrmMain::LoadSnapshot(const QString& pFilename) {
     return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
 }
 
+bool TfrmMain::OpenSnapshotFile(const QString& path) {
+    if (!LoadSnapshot(path)) {
+        return false;
+    }
+    MakeCurrent(*this, path);
+    return true;
+}
+
+bool TfrmMain::SaveSnapshotAsCurrent(const QString& path) {
+    if (!SaveSnapshot(path)) {
+        return false;
+    }
+    MakeCurrent(*this, path);
+    return true;
+}
+
+void TfrmMain::ShowBox(const QString& text) {
+    platform_.messageBox.Show(this, text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+}
+
 void TfrmMain::LoadDefaults1Click() {
     if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
         // With no current snapshot the next Save asks for a name instead of overwriting the one opened
         // before.
         SnapshotFileName.clear();
         setWindowTitle(shell::ProgramTitle());
+        setWindowModified(false);
     } else {
         platform_.messageBox.Show(this, tr("ERROR: Could not load the default snapshot (Default.ovs)?"),
                                   snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
@@ -57,11 +82,8 @@ void TfrmMain::OpenSnapshot1Click() {
     if (path.isEmpty()) {
         return;
     }
-    if (LoadSnapshot(path)) {
-        MakeCurrent(*this, path);
-    } else {
-        platform_.messageBox.Show(this, tr("ERROR: Could not load the snapshot?"), snapshot::kBoxCaption,
-                                  platform::MessageBox::Buttons::Ok);
+    if (!OpenSnapshotFile(path)) {
+        ShowBox(tr("ERROR: Could not load the snapshot?"));
     }
 }
 
@@ -70,9 +92,10 @@ void TfrmMain::SaveSnapshot1Click() {
         SaveSnapShotAs1Click();
         return;
     }
-    if (!SaveSnapshot(SnapshotFileName)) {
-        platform_.messageBox.Show(this, tr("ERROR: Could not save the snapshot?"), snapshot::kBoxCaption,
-                                  platform::MessageBox::Buttons::Ok);
+    if (SaveSnapshot(SnapshotFileName)) {
+        setWindowModified(false);
+    } else {
+        ShowBox(tr("ERROR: Could not save the snapshot?"));
     }
 }
 
@@ -82,10 +105,7 @@ void TfrmMain::SaveSnapShotAs1Click() {
     if (path.isEmpty()) {
         return;
     }
-    if (SaveSnapshot(path)) {
-        MakeCurrent(*this, path);
-    } else {
-        platform_.messageBox.Show(this, tr("ERROR: Could not save the snapshot?"), snapshot::kBoxCaption,
-                                  platform::MessageBox::Buttons::Ok);
+    if (!SaveSnapshotAsCurrent(path)) {
+        ShowBox(tr("ERROR: Could not save the snapshot?"));
     }
 }

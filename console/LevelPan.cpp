@@ -1,23 +1,15 @@
 #include "console/TfrmMain.h"
+#include "desk/Controls.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"
 
 namespace {
 
-// The level as the codec plays it: each step is 1.5 dB. The inputs are +12 dB at full level, Line Out is
-// 0 dB at full level, and the record gain counts up from 0 dB.
+// The level as the codec plays it, with the mic's boost.
 double Decibels(const desk::DeskState& state, desk::Strip strip) {
-    const int level = state.strips[strip].level;
-    if (desk::RowOf(strip).target == desk::RecordGainTarget) {
-        return 1.5 * level;
-    }
-    const int attenuation = desk::RowOf(strip).maxLevel - level;
-    if (strip == desk::Master) {
-        return -1.5 * attenuation;
-    }
     const double boost = (strip == desk::Mic && state.micBoost) ? 20.0 : 0.0;
-    return 12.0 - 1.5 * attenuation + boost;
+    return desk::LevelDecibels(strip, state.strips[strip].level) + boost;
 }
 
 } // namespace

@@ -89,6 +89,7 @@ void TfrmMain::FormActivate() {
     }
     frmPlacement->setActive(false);
     platform::ReportReady();
+    emit activationDone();
 }
 
 void TfrmMain::FormClose() {
@@ -106,17 +107,21 @@ void TfrmMain::FormClose() {
 
 void TfrmMain::hideTimerTimer() {
     if (startFlags_.startHidden) {
-        // Without a notification area a hidden window could never come back.
-        if (shell::NotificationAreaAvailable()) {
-            hide();
-        } else {
-            showMinimized();
-        }
+        HideDesk();
     }
     if (startFlags_.exitAfterStart) {
         close();
     }
     hideTimer->stop();
+}
+
+void TfrmMain::HideDesk() {
+    // Without a notification area a hidden window could never come back.
+    if (shell::NotificationAreaAvailable()) {
+        hide();
+    } else {
+        showMinimized();
+    }
 }
 
 void TfrmMain::Exit1Click() {

@@ -1,5 +1,6 @@
 #include "console/SurfaceLink.h"
 
+#include "console/SnapshotsMenu.h"
 #include "console/TfrmMain.h"
 #include "platform/Profile.h"
 #include "platform/gui/SurfacePorts.h"
@@ -17,6 +18,7 @@ using snapshot::settings::kConnect;
 using snapshot::settings::kMidi;
 using snapshot::settings::kMidiMap;
 using snapshot::settings::kPickup;
+using snapshot::settings::kProgramChange;
 
 } // namespace
 
@@ -39,6 +41,9 @@ SurfaceLink::SurfaceLink(TfrmMain& window, std::unique_ptr<midi::Port> port, QSt
         platform::ProfileDocument::Load(snapshot::LocalPath(settingsFile_));
     surface_.SetMap(midi::MidiMap(settings.Entries(kMidiMap), Controls()));
     surface_.SetPickup(settings.GetInt(kMidi, kPickup, 1) != 0);
+    if (settings.GetInt(kMidi, kProgramChange, 0) != 0) {
+        surface_.onProgramChange = [&window](int program) { window.snapshotsMenu->LoadListed(program); };
+    }
     surface_.onLearned = [this](const std::string& key, const midi::Binding& binding,
                                 const std::vector<std::string>& taken) {
         WriteLearned(key, binding, taken);

@@ -1,5 +1,6 @@
 #include "console/TfrmMain.h"
 
+#include "console/SnapshotsMenu.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "shell/DeskTray.h"
@@ -228,6 +229,7 @@ void TfrmMain::BuildMenu() {
     Hellp1 = menuBar()->addMenu(tr("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));
     AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", tr("&About Orvalo..."));
+    snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -266,6 +268,13 @@ void TfrmMain::ConnectHandlers() {
 
     connect(hideTimer, &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
     connect(this, &TfrmMain::deskChanged, deskTray, &shell::DeskTray::UpdateToolTip);
+    // The title marks a desk that has left the current snapshot; a load or save clears the mark. Without a
+    // current snapshot the title has no place for it.
+    connect(this, &TfrmMain::deskChanged, this, [this] {
+        if (!SnapshotFileName.isEmpty()) {
+            setWindowModified(true);
+        }
+    });
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) {
             trayIconDblClick();

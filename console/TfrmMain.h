@@ -21,6 +21,7 @@ class FormPlacement;
 class TfrmAbout;
 
 namespace console {
+class SnapshotsMenu;
 class SurfaceLink;
 class SurfaceLearn;
 } // namespace console
@@ -139,6 +140,13 @@ public:
     void OpenSnapshot1Click();
     void SaveSnapshot1Click();
     void SaveSnapShotAs1Click();
+    // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
+    bool OpenSnapshotFile(const QString& path);
+    bool SaveSnapshotAsCurrent(const QString& path);
+    // A warning box of the window with an OK button.
+    void ShowBox(const QString& text);
+    // Hides the desk as HIDE does: into the notification area, or minimised where there is none.
+    void HideDesk();
 
     // Each strip's controls; a control the strip does not have is null.
     struct StripControls {
@@ -173,6 +181,7 @@ public:
     QAction* SaveSnapshot1;
     QAction* SaveSnapShotAs1;
     QAction* Exit1;
+    console::SnapshotsMenu* snapshotsMenu;
     QMenu* Hellp1;
     QAction* AboutOrvalo1;
 
@@ -191,6 +200,8 @@ signals:
     // The desk's state changed, whoever changed it (the user, a snapshot, a control surface, the card); the
     // controls show the change already.
     void deskChanged();
+    // The activation sequence has ended with the card open and the last desk restored.
+    void activationDone();
 
 protected:
     bool event(QEvent* e) override;

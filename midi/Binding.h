@@ -14,7 +14,7 @@ namespace midi {
 enum class BindingMode : std::uint8_t { Absolute, Relative, Latch };
 
 struct Binding {
-    MessageKind kind;
+    MessageKind kind;     // a control change or a note, never a program change
     std::uint8_t channel; // 0..15
     std::uint8_t number;  // 0..127
     BindingMode mode = BindingMode::Absolute;

@@ -48,6 +48,14 @@ int ControlSurface::Current(const std::string& key) const {
 }
 
 void ControlSurface::Receive(const Message& message) {
+    if (message.kind == MessageKind::Program) {
+        // A program picks a whole desk: what the surface moved before it comes first, what follows it after.
+        if (onProgramChange) {
+            Apply();
+            onProgramChange(message.number);
+        }
+        return;
+    }
     // A note's release is never a choice for learning, nor does it drive anything.
     if (message.kind == MessageKind::Note && message.value == 0) {
         return;

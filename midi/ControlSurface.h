@@ -45,6 +45,9 @@ public:
     void Learn(const std::string& key);
     void CancelLearn() { learning_.reset(); }
     const std::optional<std::string>& Learning() const { return learning_; }
+    // A program change from the surface, after every value that arrived before it has been applied. Never
+    // learned, never bound to a control.
+    std::function<void(int program)> onProgramChange;
     // After a learn: the control, its new binding and the controls the binding was taken from.
     std::function<void(const std::string& key, const Binding& binding, const std::vector<std::string>& taken)>
         onLearned;

@@ -34,6 +34,13 @@ std::optional<Message> DecodeEvent(const snd_seq_event_t& event) {
         const std::uint8_t velocity = event.type == SND_SEQ_EVENT_NOTEON ? note.velocity : 0;
         return Message{MessageKind::Note, note.channel, note.note, velocity};
     }
+    case SND_SEQ_EVENT_PGMCHANGE: {
+        const snd_seq_ev_ctrl_t& control = event.data.control;
+        if (control.channel >= ChannelCount || control.value < 0 || control.value > DataTop) {
+            return std::nullopt;
+        }
+        return Message{MessageKind::Program, control.channel, static_cast<std::uint8_t>(control.value), 0};
+    }
     default:
         return std::nullopt;
     }
@@ -42,10 +49,16 @@ std::optional<Message> DecodeEvent(const snd_seq_event_t& event) {
 snd_seq_event_t EncodeEvent(const Message& message) {
     snd_seq_event_t event{};
     snd_seq_ev_clear(&event);
-    if (message.kind == MessageKind::Cc) {
+    switch (message.kind) {
+    case MessageKind::Cc:
         snd_seq_ev_set_controller(&event, message.channel, message.number, message.value);
-    } else {
+        break;
+    case MessageKind::Note:
         snd_seq_ev_set_noteon(&event, message.channel, message.number, message.value);
+        break;
+    case MessageKind::Program:
+        snd_seq_ev_set_pgmchange(&event, message.channel, message.number);
+        break;
     }
     return event;
 }

@@ -49,10 +49,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     QFont underlined = StaticText1->font();
     underlined.setUnderline(true);
     StaticText1->setFont(underlined);
-    StaticText2 = MakeLine(this, "StaticText2", tr("By the Orvalo authors."), {56, 32, 108, 17});
+    // The text lines below the title are as wide as the longest, so that a translation a little longer than
+    // the English text still fits; left-aligned, the English lines look as in their designed boxes.
+    StaticText2 = MakeLine(this, "StaticText2", tr("By the Orvalo authors."), {56, 32, 271, 17});
     StaticText3 =
         MakeLine(this, "StaticText3", tr("Made for the AC97 codec of a Creative"), {56, 48, 271, 17});
-    StaticText4 = MakeLine(this, "StaticText4", tr("SoundBlaster Live! card."), {56, 64, 120, 17});
+    StaticText4 = MakeLine(this, "StaticText4", tr("SoundBlaster Live! card."), {56, 64, 271, 17});
 
     btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));

@@ -38,6 +38,8 @@ inline constexpr char kTop[] = "Top";
 inline constexpr char kMidi[] = "Midi";
 inline constexpr char kConnect[] = "Connect";
 inline constexpr char kPickup[] = "Pickup";
+// 1: a program change n loads the snapshot the Snapshots menu lists at place n + 1. Off by default.
+inline constexpr char kProgramChange[] = "ProgramChange";
 inline constexpr char kMidiMap[] = "MidiMap";
 } // namespace settings
 

@@ -118,6 +118,7 @@
     <name>app::CommandLine</name>
     <message>
         <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console mixer for the AC97 codec of a SoundBlaster Live! card.
 
 Only the first argument counts, in any case, anywhere in the word:
@@ -131,6 +132,7 @@ Only the first argument counts, in any case, anywhere in the word:
   --version  print the version
 </source>
         <translation>Aufruf: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Mischpult für den AC97-Codec einer SoundBlaster-Live!-Karte.
 
 Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
@@ -150,6 +152,76 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ScriptLine</name>
+    <message>
+        <source>
+Driving the desk from a script or a hotkey (the running desk, else the last desk
+without a window, saved again as Last.ovs):
+  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
+             the control's units as a snapshot stores them (a fader's step, a
+             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
+             move it (a pan is always absolute), or a fader's level as e.g. -9dB
+  --get KEY  print a control's value
+  --recall NAME  load NAME.ovs from the working folder
+  Bad input writes one line to standard error, changes nothing, status 2.
+Keys:
+</source>
+        <translation>
+Das Mischpult aus einem Skript oder per Tastenkürzel steuern (das laufende
+Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs gespeichert):
+  --set KEY=VALUE  einen Regler setzen; mehrfach möglich, der Reihe nach. VALUE
+             in den Einheiten, die ein Snapshot speichert (die Stufe eines
+             Faders, Panorama -30..30 gerade, 0 oder 1 für einen Schalter, 0..3
+             für 3D), +N oder -N zum Verschieben (Panorama immer absolut) oder
+             der Pegel eines Faders, z. B. -9dB
+  --get KEY  den Wert eines Reglers ausgeben
+  --recall NAME  NAME.ovs aus dem Arbeitsordner laden
+  Eine fehlerhafte Eingabe schreibt eine Zeile auf die Standardfehlerausgabe,
+  ändert nichts und endet mit Status 2.
+Schlüssel (KEY):
+</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotsMenu</name>
+    <message>
+        <source>Save as New Snapshot</source>
+        <translation>Als neuen Snapshot speichern</translation>
+    </message>
+    <message>
+        <source>Name of the new snapshot:</source>
+        <translation>Name des neuen Snapshots:</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots</source>
+        <translation>&amp;Snapshots</translation>
+    </message>
+    <message>
+        <source>(No snapshots in the working folder)</source>
+        <translation>(Keine Snapshots im Arbeitsordner)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Snapshot...</source>
+        <translation>Als &amp;neuen Snapshot speichern...</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <translation>FEHLER: „%1“ ist kein Snapshot-Name: Er darf weder leer noch Last sein und weder / noch \ noch .. enthalten?</translation>
+    </message>
+    <message>
+        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <translation>FEHLER: Es gibt bereits einen Snapshot namens „%1“?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,7 @@
     <name>app::CommandLine</name>
     <message>
         <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console mixer for the AC97 codec of a SoundBlaster Live! card.
 
 Only the first argument counts, in any case, anywhere in the word:
@@ -130,7 +131,8 @@ Only the first argument counts, in any case, anywhere in the word:
   -h, --help print this text
   --version  print the version
 </source>
-        <translation>Uso: %1 [HIDE | EXIT | HIDEEXIT] [--device=NOMBRE]
+        <translation>Uso: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+     %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Consola de mezcla para el códec AC97 de una tarjeta SoundBlaster Live!.
 
 Solo cuenta el primer argumento, en mayúsculas o minúsculas, en cualquier
@@ -141,7 +143,7 @@ parte de la palabra:
              y termina un segundo después de arrancar (sin pantalla cuando no
              hay ninguna)
   HIDEEXIT   ambas cosas
-  --device=NOMBRE  la tarjeta que se controla: auto, emulated o un nombre de
+  --device=NAME  la tarjeta que se controla: auto, emulated o un nombre de
              control ALSA como hw:0 (por defecto: [Card] Device= de
              Orvalo.INI; si no, auto)
   -h, --help muestra este texto
@@ -154,6 +156,76 @@ parte de la palabra:
     <message>
         <source>An unknown error occurred.</source>
         <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ScriptLine</name>
+    <message>
+        <source>
+Driving the desk from a script or a hotkey (the running desk, else the last desk
+without a window, saved again as Last.ovs):
+  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
+             the control's units as a snapshot stores them (a fader's step, a
+             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
+             move it (a pan is always absolute), or a fader's level as e.g. -9dB
+  --get KEY  print a control's value
+  --recall NAME  load NAME.ovs from the working folder
+  Bad input writes one line to standard error, changes nothing, status 2.
+Keys:
+</source>
+        <translation>
+Controlar la consola desde un script o un atajo de teclado (la consola abierta;
+si no, la última consola sin ventana, guardada de nuevo como Last.ovs):
+  --set KEY=VALUE  ajusta un control; se puede repetir, en orden. VALUE va en
+             las unidades de una instantánea (el paso de un fader, un panorama
+             par de -30 a 30, 0 o 1 para un interruptor, 0 a 3 para el 3D), +N o
+             -N para moverlo (el panorama siempre es absoluto), o el nivel de un
+             fader, por ejemplo -9dB
+  --get KEY  muestra el valor de un control
+  --recall NAME  carga NAME.ovs desde la carpeta de trabajo
+  Una entrada errónea escribe una línea en la salida de error, no cambia nada y
+  termina con el código 2.
+Claves (KEY):
+</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotsMenu</name>
+    <message>
+        <source>Save as New Snapshot</source>
+        <translation>Guardar como nueva instantánea</translation>
+    </message>
+    <message>
+        <source>Name of the new snapshot:</source>
+        <translation>Nombre de la nueva instantánea:</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots</source>
+        <translation>&amp;Instantáneas</translation>
+    </message>
+    <message>
+        <source>(No snapshots in the working folder)</source>
+        <translation>(No hay instantáneas en la carpeta de trabajo)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Snapshot...</source>
+        <translation>Guardar como &amp;nueva instantánea...</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>ERROR: ¿No se pudo cargar la instantánea?</translation>
+    </message>
+    <message>
+        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <translation>ERROR: ¿«%1» no es un nombre de instantánea: no puede estar vacío ni ser Last, ni contener / \ o ..?</translation>
+    </message>
+    <message>
+        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <translation>ERROR: ¿Ya existe una instantánea llamada «%1»?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
     </message>
 </context>
 <context>

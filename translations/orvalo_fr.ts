@@ -118,6 +118,7 @@
     <name>app::CommandLine</name>
     <message>
         <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console mixer for the AC97 codec of a SoundBlaster Live! card.
 
 Only the first argument counts, in any case, anywhere in the word:
@@ -130,7 +131,8 @@ Only the first argument counts, in any case, anywhere in the word:
   -h, --help print this text
   --version  print the version
 </source>
-        <translation>Utilisation : %1 [HIDE | EXIT | HIDEEXIT] [--device=NOM]
+        <translation>Utilisation : %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+              %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console de mixage pour le codec AC97 d'une carte SoundBlaster Live!.
 
 Seul le premier argument compte, en majuscules ou minuscules, où que ce soit
@@ -141,7 +143,7 @@ dans le mot :
              l'enregistre et termine une seconde après le démarrage
              (sans affichage s'il n'y en a pas)
   HIDEEXIT   les deux
-  --device=NOM  la carte à piloter : auto, emulated ou un nom de contrôle
+  --device=NAME  la carte à piloter : auto, emulated ou un nom de contrôle
              ALSA tel que hw:0 (par défaut : [Card] Device= d'Orvalo.INI,
              sinon auto)
   -h, --help affiche ce texte
@@ -154,6 +156,76 @@ dans le mot :
     <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s'est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ScriptLine</name>
+    <message>
+        <source>
+Driving the desk from a script or a hotkey (the running desk, else the last desk
+without a window, saved again as Last.ovs):
+  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
+             the control's units as a snapshot stores them (a fader's step, a
+             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
+             move it (a pan is always absolute), or a fader's level as e.g. -9dB
+  --get KEY  print a control's value
+  --recall NAME  load NAME.ovs from the working folder
+  Bad input writes one line to standard error, changes nothing, status 2.
+Keys:
+</source>
+        <translation>
+Piloter la console depuis un script ou un raccourci (la console ouverte, sinon
+la dernière console sans fenêtre, enregistrée à nouveau dans Last.ovs) :
+  --set KEY=VALUE  règle une commande ; à répéter, appliqué dans l'ordre. VALUE
+             est dans les unités d'un instantané (le cran d'un fader, un
+             panoramique pair de -30 à 30, 0 ou 1 pour un bouton, 0 à 3 pour la
+             3D), +N ou -N pour la déplacer (un panoramique est toujours
+             absolu), ou le niveau d'un fader, par exemple -9dB
+  --get KEY  affiche la valeur d'une commande
+  --recall NAME  charge NAME.ovs depuis le dossier de travail
+  Une entrée erronée écrit une ligne sur la sortie d'erreur, ne change rien et
+  termine avec le code 2.
+Clés (KEY) :
+</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotsMenu</name>
+    <message>
+        <source>Save as New Snapshot</source>
+        <translation>Enregistrer comme nouvel instantané</translation>
+    </message>
+    <message>
+        <source>Name of the new snapshot:</source>
+        <translation>Nom du nouvel instantané :</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots</source>
+        <translation>&amp;Instantanés</translation>
+    </message>
+    <message>
+        <source>(No snapshots in the working folder)</source>
+        <translation>(Aucun instantané dans le dossier de travail)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Snapshot...</source>
+        <translation>Enregistrer comme &amp;nouvel instantané...</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>ERREUR : impossible de charger l'instantané ?</translation>
+    </message>
+    <message>
+        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <translation>ERREUR : « %1 » n'est pas un nom d'instantané : il ne doit être ni vide ni Last, ni contenir / \ ou .. ?</translation>
+    </message>
+    <message>
+        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <translation>ERREUR : un instantané nommé « %1 » existe déjà ?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>ERREUR : impossible d'enregistrer l'instantané ?</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "console/LifecycleFixture.h"
+#include "console/SnapshotsMenu.h"
 #include "shell/FormPlacement.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -272,9 +273,10 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
         }
         return texts;
     };
-    ASSERT_EQ(window.menuBar()->actions().size(), 2);
+    ASSERT_EQ(window.menuBar()->actions().size(), 3);
     EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(1), window.Hellp1->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(1), window.snapshotsMenu->menu()->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(2), window.Hellp1->menuAction());
     EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
     EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));
     EXPECT_EQ(captions(window.File1),

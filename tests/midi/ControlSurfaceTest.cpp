@@ -232,4 +232,19 @@ TEST_F(ControlSurfaceTest, learnBindsTheNextControlOrNotePress) {
     EXPECT_EQ(learned.size(), 2u);
 }
 
+TEST_F(ControlSurfaceTest, aProgramChangeComesAfterWhatArrivedBeforeItAndIsNeverLearned) {
+    surface.SetPickup(false);
+    desk.Change("Volume.Line", 0);
+    std::vector<std::pair<int, int>> programs; // (program, Line's level when it came)
+    surface.onProgramChange = [&](int program) { programs.emplace_back(program, desk.Value("Volume.Line")); };
+    surface.Receive(Cc(1, 0, 127));
+    surface.Receive(Message{midi::MessageKind::Program, 0, 4, 0});
+    EXPECT_EQ(programs, (std::vector<std::pair<int, int>>{{4, 31}}));
+
+    surface.Learn("Volume.Input");
+    surface.Receive(Message{midi::MessageKind::Program, 0, 1, 0});
+    EXPECT_EQ(surface.Learning(), std::optional<std::string>("Volume.Input"));
+    EXPECT_EQ(programs.size(), 2u);
+}
+
 } // namespace

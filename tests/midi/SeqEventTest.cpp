@@ -31,6 +31,9 @@ TEST(SeqEvent, controlsAndNotesDecode) {
     // A release reads as velocity 0, whatever its release velocity.
     EXPECT_EQ(midi::DecodeEvent(NoteEvent(SND_SEQ_EVENT_NOTEOFF, 9, 36, 64)),
               (Message{MessageKind::Note, 9, 36, 0}));
+    snd_seq_event_t program{};
+    snd_seq_ev_set_pgmchange(&program, 2, 5);
+    EXPECT_EQ(midi::DecodeEvent(program), (Message{MessageKind::Program, 2, 5, 0}));
 }
 
 TEST(SeqEvent, eventsNoWireCarriesAreIgnored) {
@@ -40,15 +43,15 @@ TEST(SeqEvent, eventsNoWireCarriesAreIgnored) {
     // A controller whose flags claim a variable-length body is not a controller the desk can trust.
     snd_seq_event_t variableController = Controller(0, 1, 1);
     snd_seq_ev_set_variable(&variableController, sizeof bytes, bytes);
-    snd_seq_event_t program{};
-    snd_seq_ev_set_pgmchange(&program, 0, 5);
+    snd_seq_event_t badProgram{};
+    snd_seq_ev_set_pgmchange(&badProgram, 0, 128);
     snd_seq_event_t start{};
     start.type = SND_SEQ_EVENT_PORT_START;
 
     const snd_seq_event_t ignored[] = {
         sysex,
         variableController,
-        program,
+        badProgram,
         start,
         Controller(16, 1, 1),
         Controller(255, 1, 1),

@@ -109,7 +109,7 @@ TEST_P(HostileSnapshotFile, opensWithoutABoxAndChangesNoFile) {
     desktop.fileDialogs.AnswerNext(QString::fromStdString(hostile));
     window->OpenSnapshot1Click();
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - hostile.ovs"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - hostile.ovs[*]"));
     GetParam().expect(*window);
     ExpectDeskInRange(*window);
 

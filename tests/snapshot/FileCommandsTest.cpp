@@ -58,7 +58,7 @@ TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
     EXPECT_TRUE(call.setup.fileName.isEmpty());
 
     EXPECT_EQ(window->Controls(desk::Line).fader->value(), 21);
-    EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - rock.ovs", rock, File("Mixer/Snaps/")}));
+    EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - rock.ovs[*]", rock, File("Mixer/Snaps/")}));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
     // The next dialog opens where the last file came from.
@@ -104,7 +104,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
     EXPECT_EQ(call.setup.defaultSuffix, "ovs");
     EXPECT_EQ(call.setup.initialFolder, File(""));
     EXPECT_TRUE(call.setup.fileName.isEmpty());
-    EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - live.ovs", live, File("Mixer/Snaps/")}));
+    EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - live.ovs[*]", live, File("Mixer/Snaps/")}));
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=17"), std::string::npos);
 
     // With a current snapshot, Save writes it again without a dialog; title and folder stay.
@@ -113,7 +113,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
     window->SaveSnapshot1Click();
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 1u);
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=3"), std::string::npos);
-    EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - live.ovs", live, File("")}));
+    EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - live.ovs[*]", live, File("")}));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(FileCommandsTest, saveAsReplacesAnExistingFileWithoutAQuestion) {
     window->SaveSnapShotAs1Click();
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
     EXPECT_NE(folder.Read("Mixer/Snaps/old.ovs").find("Line=29"), std::string::npos);
-    EXPECT_EQ(window->windowTitle(), "Orvalo v1.1 - old.ovs");
+    EXPECT_EQ(window->windowTitle(), "Orvalo v1.1 - old.ovs[*]");
 }
 
 TEST_F(FileCommandsTest, aSaveThatFailsShowsTheBoxAndKeepsTheCurrentSnapshot) {
@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, theTitleShowsTheWholeFileNameAndNeverTheFolder) {
         const QString path = Snapshot(std::string("Mixer/Snaps/") + name, 1);
         fake.fileDialogs.AnswerNext(path);
         window->OpenSnapshot1Click();
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - ") + QString::fromUtf8(name));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - ") + QString::fromUtf8(name) + "[*]");
     }
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+
+class TfrmMain;
+
+// The running desk on the session bus, on the object that holds the program's name (app::SingleDesk): the
+// desktop's activation interface (org.freedesktop.Application, as the desktop entry specification defines
+// it) and the desk's own interface for scripts. Every change made through them is an ordinary change of the
+// desk; a request the desk refuses is answered with an InvalidArgs error that says why, and changes nothing.
+// Each method takes the call's message last (not part of its D-Bus signature), to answer it with that error.
+namespace app {
+
+// The error of a refused request, sent instead of the method's reply.
+void RefuseCall(const QDBusMessage& call, const QString& reason);
+
+class ApplicationAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    // `show` brings the desk forward, out of the notification area if it waits there.
+    ApplicationAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show);
+
+public slots:
+    void Activate(const QVariantMap& platformData);
+    // Loads the first snapshot (.ovs) among the URIs as File > Open does.
+    void Open(const QStringList& uris, const QVariantMap& platformData, const QDBusMessage& call);
+    // "recall" with a snapshot's name, "hide" without a parameter.
+    void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData,
+                        const QDBusMessage& call);
+
+private:
+    TfrmMain& window_;
+    std::function<void()> show_;
+};
+
+class DeskAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.orvalo.Desk")
+
+public:
+    DeskAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show);
+
+public slots:
+    // What a second start asks of the running desk: to come forward.
+    void Show();
+    // Values as on the command line: units, +N or -N, or a fader's level in dB.
+    void Set(const QString& key, const QString& value, const QDBusMessage& call);
+    int Get(const QString& key, const QDBusMessage& call);
+    QStringList Keys();
+    void Recall(const QString& name, const QDBusMessage& call);
+
+private:
+    TfrmMain& window_;
+    std::function<void()> show_;
+};
+
+} // namespace app

@@ -1,0 +1,235 @@
+#include "app/ScriptLine.h"
+
+#include "app/SingleDesk.h"
+#include "console/ScriptedDesk.h"
+#include "console/TfrmMain.h"
+#include "desk/Controls.h"
+#include "platform/Profile.h"
+#include "shell/SessionBus.h"
+#include "snapshot/ProgramFiles.h"
+#include "snapshot/SnapshotKeys.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <climits>
+#include <ostream>
+#include <variant>
+
+namespace app {
+
+namespace {
+
+constexpr char kDeskInterface[] = "org.example.orvalo.Desk";
+constexpr int kCallTimeoutMs = 20000;
+
+struct Option {
+    const char* name;
+    ScriptStep::Kind kind;
+};
+constexpr Option kOptions[] = {{"--set", ScriptStep::Kind::Set},
+                               {"--get", ScriptStep::Kind::Get},
+                               {"--recall", ScriptStep::Kind::Recall}};
+
+void Line(std::ostream& stream, const QString& text) {
+    stream << text.toLocal8Bit().constData() << '\n';
+}
+
+// Refusals are one line, as a script's log shows them.
+void RefusalLine(std::ostream& stream, const QString& reason) {
+    Line(stream, QStringLiteral("Orvalo: ") + reason);
+}
+
+std::variant<ScriptStep, QString> StepOf(ScriptStep::Kind kind, const QString& option, const QString& text) {
+    if (kind != ScriptStep::Kind::Set) {
+        return ScriptStep{kind, text, QString()};
+    }
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        return QStringLiteral("%1 takes KEY=VALUE, not '%2'").arg(option, text);
+    }
+    return ScriptStep{kind, text.left(equals), text.mid(equals + 1)};
+}
+
+} // namespace
+
+Script ParseScript(const QStringList& arguments) {
+    Script script;
+    QStringList others;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const Option* option = nullptr;
+        QString text;
+        bool attached = false;
+        for (const Option& candidate : kOptions) {
+            const QString name = QLatin1String(candidate.name);
+            if (argument == name) {
+                option = &candidate;
+            } else if (argument.startsWith(name + QLatin1Char('='))) {
+                option = &candidate;
+                text = argument.mid(name.size() + 1);
+                attached = true;
+            }
+        }
+        if (option == nullptr) {
+            if (!argument.startsWith(QLatin1String("--device="))) {
+                others.append(argument);
+            }
+            continue;
+        }
+        const QString optionName = QLatin1String(option->name);
+        if (!attached) {
+            if (i + 1 >= arguments.size()) {
+                script.refused =
+                    QStringLiteral("%1 needs %2")
+                        .arg(optionName, option->kind == ScriptStep::Kind::Set ? QStringLiteral("KEY=VALUE")
+                                         : option->kind == ScriptStep::Kind::Get
+                                             ? QStringLiteral("a KEY")
+                                             : QStringLiteral("a snapshot's NAME"));
+                return script;
+            }
+            text = arguments.at(++i);
+        }
+        std::variant<ScriptStep, QString> step = StepOf(option->kind, optionName, text);
+        if (const auto* refused = std::get_if<QString>(&step)) {
+            script.refused = *refused;
+            return script;
+        }
+        script.steps.push_back(std::get<ScriptStep>(std::move(step)));
+    }
+    if (!script.steps.empty() && !others.isEmpty()) {
+        script.refused = QStringLiteral("'%1' cannot go with --set, --get or --recall").arg(others.front());
+    }
+    return script;
+}
+
+QString CheckScript(const Script& script, const QString& snapshotFolder) {
+    for (const ScriptStep& step : script.steps) {
+        QString refused;
+        switch (step.kind) {
+        case ScriptStep::Kind::Set: {
+            const auto parsed = desk::ParseControlValue(step.key, step.value);
+            if (const auto* reason = std::get_if<QString>(&parsed)) {
+                refused = *reason;
+            }
+            break;
+        }
+        case ScriptStep::Kind::Get:
+            if (!desk::IsControlKey(step.key)) {
+                refused = std::get<QString>(desk::ParseControlValue(step.key, QString()));
+            }
+            break;
+        case ScriptStep::Kind::Recall:
+            refused = console::CheckRecall(snapshotFolder, step.key);
+            break;
+        }
+        if (!refused.isEmpty()) {
+            return refused;
+        }
+    }
+    return {};
+}
+
+QString StartingWorkingDir() {
+    using namespace snapshot;
+    const QString folder =
+        FromLocalPath(platform::GetPrivateProfileString(settings::kMisc, settings::kWorkingDir, std::string(),
+                                                        PATH_MAX, LocalPath(ProgramFile(kSettingsFileName))));
+    return folder.isEmpty() ? ProgramFolder() : folder;
+}
+
+int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err) {
+    if (!shell::SessionBusExists() || !shell::SessionBus().isConnected()) {
+        RefusalLine(err, QStringLiteral("a desk is running, but without a session bus it cannot be reached; "
+                                        "nothing changed"));
+        return kScriptFailed;
+    }
+    for (const ScriptStep& step : script.steps) {
+        QDBusMessage call;
+        const auto method = [](const char* name) {
+            return QDBusMessage::createMethodCall(QLatin1String(SingleDesk::kServiceName),
+                                                  QLatin1String(SingleDesk::kPath),
+                                                  QLatin1String(kDeskInterface), QLatin1String(name));
+        };
+        switch (step.kind) {
+        case ScriptStep::Kind::Set:
+            call = method("Set");
+            call << step.key << step.value;
+            break;
+        case ScriptStep::Kind::Get:
+            call = method("Get");
+            call << step.key;
+            break;
+        case ScriptStep::Kind::Recall:
+            call = method("Recall");
+            call << step.key;
+            break;
+        }
+        const QDBusMessage reply = shell::SessionBus().call(call, QDBus::Block, kCallTimeoutMs);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            RefusalLine(err, reply.errorMessage());
+            return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")
+                       ? kScriptRefused
+                       : kScriptFailed;
+        }
+        if (step.kind == ScriptStep::Kind::Get && !reply.arguments().isEmpty()) {
+            out << reply.arguments().front().toInt() << '\n';
+        }
+    }
+    return kScriptDone;
+}
+
+int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err) {
+    for (const ScriptStep& step : script.steps) {
+        QString refused;
+        switch (step.kind) {
+        case ScriptStep::Kind::Set:
+            refused = console::SetControl(window, step.key, step.value);
+            break;
+        case ScriptStep::Kind::Get: {
+            const std::variant<int, QString> value = console::GetControl(window, step.key);
+            if (const auto* reason = std::get_if<QString>(&value)) {
+                refused = *reason;
+            } else {
+                out << std::get<int>(value) << '\n';
+            }
+            break;
+        }
+        case ScriptStep::Kind::Recall:
+            refused = console::RecallSnapshot(window, step.key);
+            break;
+        }
+        if (!refused.isEmpty()) {
+            RefusalLine(err, refused);
+            return kScriptRefused;
+        }
+    }
+    out.flush();
+    return kScriptDone;
+}
+
+QString ScriptUsage() {
+    QString usage = QCoreApplication::translate(
+        "app::ScriptLine",
+        "\n"
+        "Driving the desk from a script or a hotkey (the running desk, else the last desk\n"
+        "without a window, saved again as Last.ovs):\n"
+        "  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is\n"
+        "             the control's units as a snapshot stores them (a fader's step, a\n"
+        "             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to\n"
+        "             move it (a pan is always absolute), or a fader's level as e.g. -9dB\n"
+        "  --get KEY  print a control's value\n"
+        "  --recall NAME  load NAME.ovs from the working folder\n"
+        "  Bad input writes one line to standard error, changes nothing, status 2.\n"
+        "Keys:\n");
+    QString line = QStringLiteral(" ");
+    for (const QString& key : desk::ControlKeys()) {
+        if (line.size() + 1 + key.size() > 78) {
+            usage += line + QLatin1Char('\n');
+            line = QStringLiteral(" ");
+        }
+        line += QLatin1Char(' ') + key;
+    }
+    return usage + line + QLatin1Char('\n');
+}
+
+} // namespace app

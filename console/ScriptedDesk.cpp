@@ -1,0 +1,48 @@
+#include "console/ScriptedDesk.h"
+
+#include "console/TfrmMain.h"
+#include "desk/Controls.h"
+#include "snapshot/SnapshotNames.h"
+
+#include <QFileInfo>
+
+namespace console {
+
+QString SetControl(TfrmMain& window, const QString& key, const QString& value) {
+    const std::variant<desk::ParsedValue, QString> parsed = desk::ParseControlValue(key, value);
+    if (const auto* reason = std::get_if<QString>(&parsed)) {
+        return *reason;
+    }
+    desk::SetControl(window.Desk(), key, std::get<desk::ParsedValue>(parsed));
+    return {};
+}
+
+std::variant<int, QString> GetControl(const TfrmMain& window, const QString& key) {
+    if (!desk::IsControlKey(key)) {
+        return QStringLiteral("unknown control '%1' (orvalo --help lists them)").arg(key);
+    }
+    return desk::ControlValue(window.Desk().State(), key);
+}
+
+QString CheckRecall(const QString& folder, const QString& name) {
+    if (!snapshot::IsSnapshotName(name)) {
+        return QStringLiteral("'%1' is not a snapshot name (a name without a path or ..)").arg(name);
+    }
+    if (!folder.isEmpty() && !QFileInfo(snapshot::SnapshotPath(folder, name)).isFile()) {
+        return QStringLiteral("no snapshot '%1' in %2").arg(name, folder);
+    }
+    return {};
+}
+
+QString RecallSnapshot(TfrmMain& window, const QString& name) {
+    const QString refused = CheckRecall(window.WorkingDir, name);
+    if (!refused.isEmpty()) {
+        return refused;
+    }
+    if (!window.OpenSnapshotFile(snapshot::SnapshotPath(window.WorkingDir, name))) {
+        return QStringLiteral("could not load the snapshot '%1'").arg(name);
+    }
+    return {};
+}
+
+} // namespace console

@@ -1,0 +1,265 @@
+#include "desk/Controls.h"
+
+#include "snapshot/SnapshotKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace desk {
+
+namespace {
+
+enum class Role { Volume, Pan, Mute, Solo, Record, Feature };
+
+struct Control {
+    QString key;
+    Role role;
+    Strip strip;
+    Feature feature;
+    int low;
+    int high;
+};
+
+constexpr int PanStep = 2;
+constexpr int ThreeDeeTop = 3;
+constexpr double DecibelsPerStep = 1.5;
+constexpr double InputTopDecibels = 12.0;
+
+QString Key(const char* function, const char* strip) {
+    return QLatin1String(function) + QLatin1Char('.') + QLatin1String(strip);
+}
+
+const std::vector<Control>& Table() {
+    static const std::vector<Control> table = [] {
+        using namespace snapshot::midimap;
+        std::vector<Control> controls;
+        const int panTop = PanOfFrame(FrameCount - 1);
+        for (const StripRow& row : Strips) {
+            const Strip s = row.strip;
+            controls.push_back({Key(kVolume, row.key), Role::Volume, s, {}, 0, row.maxLevel});
+            if (row.hasKnob) {
+                controls.push_back({Key(kPan, row.key), Role::Pan, s, {}, -panTop, panTop});
+            }
+            controls.push_back({Key(kMute, row.key), Role::Mute, s, {}, 0, 1});
+            if (row.hasSolo) {
+                controls.push_back({Key(kSolo, row.key), Role::Solo, s, {}, 0, 1});
+            }
+            if (row.recordSource != NoSource) {
+                controls.push_back({Key(kRecord, row.key), Role::Record, s, {}, 0, 1});
+            }
+        }
+        for (const FeatureRow& row : Features) {
+            const int high = row.feature == Feature::ThreeDee ? ThreeDeeTop : 1;
+            controls.push_back({QLatin1String(row.key), Role::Feature, row.strip, row.feature, 0, high});
+        }
+        return controls;
+    }();
+    return table;
+}
+
+const Control* Find(const QString& key) {
+    const std::vector<Control>& table = Table();
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Control& c) { return c.key == key; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+// A whole number, with an optional sign; nothing else around it.
+std::optional<int> Number(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok || text.trimmed() != text || text.isEmpty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The step nearest to a level in dB, or nullopt when the level lies more than half a step beyond the
+// fader's ends. Of two steps equally near, the quieter.
+std::optional<int> StepOfDecibels(Strip strip, double decibels) {
+    const int top = RowOf(strip).maxLevel;
+    if (decibels < LevelDecibels(strip, 0) - DecibelsPerStep / 2 ||
+        decibels > LevelDecibels(strip, top) + DecibelsPerStep / 2) {
+        return std::nullopt;
+    }
+    int best = 0;
+    for (int level = 1; level <= top; ++level) {
+        if (std::abs(LevelDecibels(strip, level) - decibels) <
+            std::abs(LevelDecibels(strip, best) - decibels)) {
+            best = level;
+        }
+    }
+    return best;
+}
+
+QString Range(const Control& control) {
+    if (control.role == Role::Pan) {
+        return QStringLiteral("an even pan from %1 to %2").arg(control.low).arg(control.high);
+    }
+    return QStringLiteral("%1 to %2").arg(control.low).arg(control.high);
+}
+
+QString NotAValue(const Control& control, const QString& text) {
+    QString forms = Range(control);
+    if (control.role != Role::Pan) {
+        forms += QStringLiteral(", +N or -N");
+    }
+    if (control.role == Role::Volume) {
+        forms += QStringLiteral(" or a level in dB");
+    }
+    return QStringLiteral("'%1' is not a value for %2 (%3)").arg(text, control.key, forms);
+}
+
+} // namespace
+
+QStringList ControlKeys() {
+    QStringList keys;
+    for (const Control& control : Table()) {
+        keys.append(control.key);
+    }
+    return keys;
+}
+
+bool IsControlKey(const QString& key) {
+    return Find(key) != nullptr;
+}
+
+double LevelDecibels(Strip strip, int level) {
+    const StripRow& row = RowOf(strip);
+    if (row.target == RecordGainTarget) {
+        return DecibelsPerStep * level;
+    }
+    const double attenuation = DecibelsPerStep * (row.maxLevel - level);
+    return strip == Master ? -attenuation : InputTopDecibels - attenuation;
+}
+
+std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const QString& text) {
+    const Control* control = Find(key);
+    if (control == nullptr) {
+        return QStringLiteral("unknown control '%1' (orvalo --help lists them)").arg(key);
+    }
+    if (control->role == Role::Volume && text.endsWith(QLatin1String("dB"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const QString number = text.chopped(2);
+        const double decibels = number.toDouble(&ok);
+        if (!ok || number.trimmed() != number || !std::isfinite(decibels)) {
+            return NotAValue(*control, text);
+        }
+        const std::optional<int> step = StepOfDecibels(control->strip, decibels);
+        if (!step) {
+            return QStringLiteral("%1 is out of range for %2 (%3 dB to %4 dB)")
+                .arg(text, control->key)
+                .arg(LevelDecibels(control->strip, 0))
+                .arg(LevelDecibels(control->strip, control->high));
+        }
+        return ParsedValue{Absolute{*step}};
+    }
+    const std::optional<int> number = Number(text);
+    if (!number) {
+        return NotAValue(*control, text);
+    }
+    if (control->role == Role::Pan && *number % PanStep != 0) {
+        return NotAValue(*control, text);
+    }
+    // A pan is signed in its own units, so its sign never means a change.
+    const bool relative = control->role != Role::Pan &&
+                          (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')));
+    if (relative) {
+        return ParsedValue{Relative{*number}};
+    }
+    if (*number < control->low || *number > control->high) {
+        return QStringLiteral("%1 is out of range for %2 (%3)").arg(text, control->key, Range(*control));
+    }
+    return ParsedValue{Absolute{*number}};
+}
+
+int ControlValue(const DeskState& state, const QString& key) {
+    const Control& control = *Find(key);
+    const StripState& strip = state.strips[control.strip];
+    switch (control.role) {
+    case Role::Volume:
+        return strip.level;
+    case Role::Pan:
+        return state.Pan(control.strip);
+    case Role::Mute:
+        return strip.mute ? 1 : 0;
+    case Role::Solo:
+        return strip.solo ? 1 : 0;
+    case Role::Record:
+        return state.Records(control.strip) ? 1 : 0;
+    case Role::Feature:
+        break;
+    }
+    switch (control.feature) {
+    case Feature::MicSelect:
+        return state.mic2 ? 1 : 0;
+    case Feature::Boost:
+        return state.micBoost ? 1 : 0;
+    case Feature::Loopback:
+        return state.loopback ? 1 : 0;
+    case Feature::StereoMix:
+        return state.recordSource == StereoMixSource ? 1 : 0;
+    case Feature::MonoMix:
+        return state.recordSource == MonoMixSource ? 1 : 0;
+    case Feature::ThreeDee:
+        break;
+    }
+    return state.threeDee;
+}
+
+void SetControl(Desk& desk, const QString& key, const ParsedValue& value) {
+    const Control& control = *Find(key);
+    int target = 0;
+    if (const auto* absolute = std::get_if<Absolute>(&value)) {
+        target = absolute->value;
+    } else {
+        const int current = ControlValue(desk.State(), key);
+        target = std::clamp(current + std::get<Relative>(value).change, control.low, control.high);
+    }
+    const Strip strip = control.strip;
+    switch (control.role) {
+    case Role::Volume:
+        desk.SetLevel(strip, target);
+        return;
+    case Role::Pan:
+        desk.SetPan(strip, FrameOfPan(target));
+        return;
+    case Role::Mute:
+        desk.SetMute(strip, target != 0);
+        return;
+    case Role::Solo:
+        desk.SetSolo(strip, target != 0);
+        return;
+    case Role::Record:
+        if (target != 0) {
+            desk.SelectRecordSource(RowOf(strip).recordSource);
+        }
+        return;
+    case Role::Feature:
+        break;
+    }
+    switch (control.feature) {
+    case Feature::MicSelect:
+        desk.SetMicInput(target != 0);
+        return;
+    case Feature::Boost:
+        desk.SetMicBoost(target != 0);
+        return;
+    case Feature::Loopback:
+        desk.SetLoopback(target != 0);
+        return;
+    case Feature::StereoMix:
+    case Feature::MonoMix:
+        if (target != 0) {
+            desk.SelectRecordSource(control.feature == Feature::StereoMix ? StereoMixSource : MonoMixSource);
+        }
+        return;
+    case Feature::ThreeDee:
+        desk.Set3DMode(target);
+        return;
+    }
+}
+
+} // namespace desk
