@@ -8,6 +8,7 @@
 #include "widgets/Fader.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +31,7 @@ struct Expected {
     const char* loadFailed;
     const char* lineVolumeHint;
     const char* aboutAuthors;
+    const char* qtYes; // a button of Qt's own boxes, from Qt's translations
 };
 
 const Expected kLanguages[] = {
@@ -41,7 +43,8 @@ const Expected kLanguages[] = {
      "Open Snapshot",
      "ERROR: Could not load the snapshot?",
      "Line Volume",
-     "By the Orvalo authors."},
+     "By the Orvalo authors.",
+     "&Yes"},
     {"German",
      {"de", "", "", ""},
      "de",
@@ -51,7 +54,8 @@ const Expected kLanguages[] = {
      "Snapshot öffnen",
      "FEHLER: Der Snapshot konnte nicht geladen werden?",
      "Pegel (Line)",
-     "Von den Orvalo-Autoren."},
+     "Von den Orvalo-Autoren.",
+     "&Ja"},
     {"French",
      {"", "", "fr_FR.UTF-8", ""},
      "fr",
@@ -61,7 +65,8 @@ const Expected kLanguages[] = {
      "Ouvrir un instantané",
      "ERREUR\u00a0: impossible de charger l'instantané\u00a0?",
      "Niveau (Line)",
-     "Par les auteurs d'Orvalo."},
+     "Par les auteurs d'Orvalo.",
+     "&Oui"},
     {"Spanish",
      {"", "", "", "es_ES.UTF-8"},
      "es",
@@ -71,7 +76,8 @@ const Expected kLanguages[] = {
      "Abrir instantánea",
      "ERROR: ¿No se pudo cargar la instantánea?",
      "Nivel (Line)",
-     "Por los autores de Orvalo."},
+     "Por los autores de Orvalo.",
+     "&Sí"},
 };
 
 QStringList Texts(const QList<QAction*>& actions) {
@@ -118,6 +124,7 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         SCOPED_TRACE(expected.what);
         const app::Translations translations(expected.locale);
         EXPECT_EQ(translations.language(), QString::fromUtf8(expected.language));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(expected.qtYes));
         FakePlatform desktop;
         TfrmMain window(desktop.Platform(), {});
 
