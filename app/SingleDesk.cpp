@@ -1,17 +1,24 @@
 #include "app/SingleDesk.h"
 
+#include "app/RunningDesk.h"
 #include "shell/SessionBus.h"
 
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QLoggingCategory>
 
 namespace app {
 namespace {
 
-constexpr int kShowTimeoutMs = 5000;
+Q_LOGGING_CATEGORY(lcSingleDesk, "orvalo.singledesk")
+
+// RequestName's flag and answer (the bus's own protocol): never wait in the queue for the name.
+constexpr uint kDoNotQueue = 4;
+constexpr uint kPrimaryOwner = 1;
 
 } // namespace
 
@@ -20,36 +27,72 @@ SingleDesk::SingleDesk(QObject* parent) : QObject(parent) {}
 SingleDesk::~SingleDesk() = default;
 
 bool SingleDesk::Claim() {
-    if (shell::SessionBusExists()) {
-        QDBusConnection bus = shell::SessionBus();
-        if (bus.isConnected()) {
-            const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-                bus.interface()->registerService(QLatin1String(kServiceName),
-                                                 QDBusConnectionInterface::DontQueueService,
-                                                 QDBusConnectionInterface::DontAllowReplacement);
-            if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
-                return false;
-            }
-            // The desk's interfaces are adaptors of this object (app/DeskBus.h), Show among them.
-            bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportAdaptors);
-            return true;
-        }
-    }
-    lock_ = std::make_unique<QLockFile>(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                                        QStringLiteral("/orvalo.lock"));
+    const QString socketPath = RunningDesk::SocketPath();
+    lock_ = std::make_unique<QLockFile>(QFileInfo(socketPath).path() + QStringLiteral("/orvalo.lock"));
     // No age makes a lock stale, only a holder that is gone.
     lock_->setStaleLockTime(0);
-    return lock_->tryLock(0);
+    if (!lock_->tryLock(0)) {
+        return false;
+    }
+    // The lock is ours, so a socket file there is a crashed desk's.
+    QLocalServer::removeServer(socketPath);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            Serve(socket);
+        }
+    });
+    if (!server_->listen(socketPath)) {
+        // The desk still runs, and later starts still find the lock: they only cannot bring it forward.
+        qCWarning(lcSingleDesk) << "cannot listen at" << socketPath << ":" << server_->errorString();
+    }
+    return true;
 }
 
-void SingleDesk::ShowRunningDesk() {
+void SingleDesk::Serve(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        while (socket->canReadLine()) {
+            const QString request = QString::fromUtf8(socket->readLine()).trimmed();
+            socket->write(Answer(request).toUtf8() + '\n');
+        }
+    });
+}
+
+QString SingleDesk::Answer(const QString& request) {
+    if (request == QLatin1String(RunningDesk::kShow)) {
+        Show();
+        return QLatin1String(RunningDesk::kDone);
+    }
+    return QLatin1String(RunningDesk::kUnknown);
+}
+
+void SingleDesk::ClaimBusName() {
     if (!shell::SessionBusExists()) {
         return;
     }
-    const QDBusMessage show =
-        QDBusMessage::createMethodCall(QLatin1String(kServiceName), QLatin1String(kPath),
-                                       QStringLiteral("org.example.orvalo.Desk"), QStringLiteral("Show"));
-    shell::SessionBus().call(show, QDBus::Block, kShowTimeoutMs);
+    QDBusConnection bus = shell::SessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    // The object is there before the name, so a caller that finds the name finds the desk behind it.
+    bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportAdaptors);
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    request << QLatin1String(kServiceName) << kDoNotQueue;
+    auto* call = new QDBusPendingCallWatcher(bus.asyncCall(request), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* answered) {
+        answered->deleteLater();
+        const QDBusPendingReply<uint> reply = *answered;
+        if (reply.isError() || reply.value() != kPrimaryOwner) {
+            // Another desk holds it only from another runtime folder on the same bus; this desk runs on
+            // without the name, reached through its socket.
+            qCWarning(lcSingleDesk) << "the session bus gave no name" << kServiceName << ":"
+                                    << (reply.isError() ? reply.error().message() : QStringLiteral("taken"));
+        }
+    });
 }
 
 void SingleDesk::Show() {

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
+class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 namespace app {
 
-// One desk per user. The running desk holds the program's well-known name on the session bus (its
-// AppStream id), under which it answers a request to show itself; where there is no session bus, a lock in
-// the runtime folder. A desk that crashed holds neither: the bus drops a name with its owner's connection,
-// and a lock whose process is gone is taken over.
+// One desk per user. The running desk holds a lock in the runtime folder and listens beside it on a local
+// socket, where a later start asks it to show itself (RunningDesk). The lock decides, with or without a
+// session bus, so a desk started with a bus and one started without see each other. Where the session has
+// a bus the desk also holds the program's well-known name there (its AppStream id) and answers the same
+// request under it; the name is asked for once the window is on screen, so that nothing on the bus holds
+// up the first show, and a bus that refuses it or does not answer costs only the name. A desk that crashed
+// holds nothing: a lock whose process is gone is taken over, the socket is made anew, and the bus drops a
+// name with its owner's connection.
 class SingleDesk : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.example.orvalo.Desk")
@@ -18,14 +25,19 @@ class SingleDesk : public QObject {
 public:
     static constexpr char kServiceName[] = "org.example.orvalo";
     static constexpr char kPath[] = "/org/example/orvalo";
+    static constexpr char kInterface[] = "org.example.orvalo.Desk";
 
     explicit SingleDesk(QObject* parent = nullptr);
     ~SingleDesk() override;
 
-    // Whether this run may open the desk: no other desk holds the name (or the lock). Asked once, first.
+    // Whether this run may open the desk: no other desk holds the lock. Asked once, first; a desk that may
+    // open starts listening for later starts.
     bool Claim();
-    // Asks the running desk to show itself. Without a session bus no desk can be reached: nothing happens.
-    static void ShowRunningDesk();
+    // Asks for the program's name on the session bus, where there is one, without waiting for the answer.
+    void ClaimBusName();
+
+    // What the desk does with one request of a later start (RunningDesk::kShow ...), and its answer.
+    QString Answer(const QString& request);
 
 public slots:
     Q_SCRIPTABLE void Show();
@@ -34,7 +46,10 @@ signals:
     void showRequested();
 
 private:
+    void Serve(QLocalSocket* socket);
+
     std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/RunningDesk.h"
 #include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
 #include "app/Translations.h"
@@ -13,6 +14,8 @@
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
+#include "shell/OnScreen.h"
+#include "shell/SessionBus.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
         break;
     }
 
+    // Before anything of Qt's can ask for a session bus that the session does not have.
+    shell::NeverLaunchASessionBus();
     // A script changes the desk and ends: the running desk's, else the last desk as EXIT restores it, never
     // with a window or a box. Whatever can be judged before any desk is judged first.
     const app::Script script = app::ParseScript(arguments);
@@ -113,6 +118,9 @@ int main(int argc, char** argv) {
 
     // Loads while the application connects to the display; the desk's first text waits for it below.
     app::FontConfigPreload fontConfig;
+    // The menu bar belongs to the desk's fixed face, never to a desktop's global menu, whose look-up would
+    // also ask the session bus before the window shows.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     app::GuardedApplication application(argc, argv, showException);
     const app::Translations translations;
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
                              .constData()
                       << '\n';
         } else if (!startFlags.startHidden) {
-            app::SingleDesk::ShowRunningDesk();
+            app::RunningDesk::Show();
         }
         return 0;
     }
@@ -189,6 +197,7 @@ int main(int argc, char** argv) {
         }
         QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                          [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+        shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {

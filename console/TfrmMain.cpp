@@ -22,7 +22,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <vector>
 
@@ -103,13 +102,10 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
     hideTimer->setSingleShot(true);
     hideTimer->setInterval(1000);
 
-    // The icon is in the notification area from the window's creation to its destruction, shown or hidden;
-    // a notification area that appears later still receives it. The offscreen platform has none at all.
-    trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    // The item or icon waits in the notification area from the window's first show to its destruction,
+    // shown or hidden; a notification area that appears later still receives it.
     deskTray = new shell::DeskTray(
-        {this, strips_[desk::Master].fader, strips_[desk::Master].mute, [this] { trayIconDblClick(); }},
-        trayIcon, this);
+        {this, strips_[desk::Master].fader, strips_[desk::Master].mute, [this] { trayIconDblClick(); }}, this);
     deskTray->setObjectName(QStringLiteral("deskTray"));
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));
@@ -273,11 +269,6 @@ void TfrmMain::ConnectHandlers() {
     connect(this, &TfrmMain::deskChanged, this, [this] {
         if (!SnapshotFileName.isEmpty()) {
             setWindowModified(true);
-        }
-    });
-    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) {
-            trayIconDblClick();
         }
     });
 }

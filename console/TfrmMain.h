@@ -15,7 +15,6 @@
 class QAction;
 class QMenu;
 class QSocketNotifier;
-class QSystemTrayIcon;
 class QTimer;
 class FormPlacement;
 class TfrmAbout;
@@ -186,7 +185,6 @@ public:
     QAction* AboutOrvalo1;
 
     QTimer* hideTimer;
-    QSystemTrayIcon* trayIcon;
     shell::DeskTray* deskTray; // the item or icon the hidden desk waits in, and what it does with the desk
     FormPlacement* frmPlacement;
     TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window

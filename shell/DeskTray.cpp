@@ -1,6 +1,7 @@
 #include "shell/DeskTray.h"
 
 #include "shell/NotificationArea.h"
+#include "shell/OnScreen.h"
 #include "shell/SessionBus.h"
 #include "shell/StatusNotifierItem.h"
 #include "widgets/Fader.h"
@@ -8,6 +9,7 @@
 #include "widgets/Switch.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QWheelEvent>
 #include <QWidget>
@@ -18,6 +20,8 @@ namespace {
 // The installed theme's name of the program icon, and the sizes it is installed at.
 constexpr char kIconName[] = "orvalo";
 const QList<int> kIconSizes{16, 32, 48};
+// The sizes panels draw items at, for the item's own theme folder.
+const QList<int> kThemeSizes{16, 22, 24, 32, 48, 64};
 
 // Line Out plays 0 dB at full level, 1.5 dB less for each step below.
 QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
@@ -29,34 +33,61 @@ QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
 
 } // namespace
 
-DeskTray::DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent)
-    : QObject(parent), desk_(desk), icon_(icon), toolTip_(QStringLiteral("Orvalo")) {
-    icon_->setToolTip(toolTip_);
-    const QDBusConnection bus = SessionBus();
-    const bool panelShowsItems = StatusNotifierItem::HostOnBus(bus);
-    if (bus.isConnected()) {
-        auto* object = new StatusNotifierObject(QLatin1String(kIconName),
-                                                PixmapsOf(desk_.window->windowIcon(), kIconSizes));
-        item_ = new StatusNotifierItem(bus, object, this);
-        connect(object, &StatusNotifierObject::activated, this, &DeskTray::Activate);
-        connect(object, &StatusNotifierObject::secondaryActivated, this, &DeskTray::ToggleLineOutMute);
-        connect(object, &StatusNotifierObject::scrolled, this, &DeskTray::Scroll);
-        connect(item_, &StatusNotifierItem::shownChanged, this, &DeskTray::ItemShownChanged);
-    }
-    // Where a panel shows items, Qt's icon would stand there as a second item of its own, then and ever
-    // after: Qt decides once whether its icons are items.
-    iconAllowed_ = !panelShowsItems;
-    ShowIcon(iconAllowed_);
+DeskTray::DeskTray(const Desk& desk, QObject* parent)
+    : QObject(parent), desk_(desk), toolTip_(QStringLiteral("Orvalo")) {
+    WhenFirstOnScreen(desk_.window, this, [this] { ConnectToDesktop(); });
+    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+}
 
+void DeskTray::ConnectToDesktop() {
+    icon_ = new QSystemTrayIcon(desk_.window->windowIcon(), this);
+    icon_->setObjectName(QStringLiteral("trayIcon"));
+    icon_->setToolTip(toolTip_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::MiddleClick) {
+        if (reason == QSystemTrayIcon::DoubleClick) {
+            desk_.showHidden();
+        } else if (reason == QSystemTrayIcon::MiddleClick) {
             ToggleLineOutMute();
         }
     });
     icon_->installEventFilter(this);
-    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+    if (SessionBusExists()) {
+        ConnectToPanels();
+    } else {
+        iconAllowed_ = true;
+        ShowIcon(true);
+    }
+}
+
+void DeskTray::ConnectToPanels() {
+    const QDBusConnection bus = SessionBus();
+    if (!bus.isConnected()) {
+        iconAllowed_ = true;
+        ShowIcon(true);
+        return;
+    }
+    const QIcon programIcon = desk_.window->windowIcon();
+    const QString themeFolder =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/orvalo-icons");
+    const bool themeWritten = WriteIconTheme(programIcon, QLatin1String(kIconName), kThemeSizes, themeFolder);
+    auto* object = new StatusNotifierObject(QLatin1String(kIconName), themeWritten ? themeFolder : QString(),
+                                            PixmapsOf(programIcon, kIconSizes));
+    item_ = new StatusNotifierItem(bus, object, this);
+    connect(object, &StatusNotifierObject::activated, this, &DeskTray::Activate);
+    connect(object, &StatusNotifierObject::secondaryActivated, this, &DeskTray::ToggleLineOutMute);
+    connect(object, &StatusNotifierObject::scrolled, this, &DeskTray::Scroll);
+    connect(item_, &StatusNotifierItem::shownChanged, this, &DeskTray::ItemShownChanged);
+    // Where a panel shows items, Qt's icon would stand there as a second item of its own, then and ever
+    // after: Qt decides once whether its icons are items.
+    connect(item_, &StatusNotifierItem::hostKnown, this, [this](bool host) {
+        iconAllowed_ = !host;
+        ShowIcon(iconAllowed_ && !item_->shown());
+    });
+    if (!cardTitle_.isNull()) {
+        item_->object()->setToolTipTitle(toolTip_);
+    }
 }
 
 void DeskTray::setCardTitle(const QString& title) {
@@ -74,7 +105,9 @@ void DeskTray::UpdateToolTip() {
         return;
     }
     toolTip_ = text;
-    icon_->setToolTip(text);
+    if (icon_ != nullptr) {
+        icon_->setToolTip(text);
+    }
     if (item_ != nullptr) {
         item_->object()->setToolTipTitle(text);
     }

@@ -33,13 +33,16 @@ public:
         std::function<void()> showHidden; // brings the hidden desk back as from the tray
     };
 
-    // `icon` is the XEmbed icon, shown here unless the item stands in a panel. Without a session bus
-    // there is no item.
-    DeskTray(const Desk& desk, QSystemTrayIcon* icon, QObject* parent = nullptr);
+    // Nothing is made before the desk is first on screen: Qt's icon asks the session bus whether its icons
+    // are items when it is made, and the item lives on the bus. Then Qt's icon (an XEmbed icon, shown
+    // unless the item stands in a panel) and, where the session has a bus, the item; the icon waits for
+    // the bus's answer whether a panel shows items.
+    explicit DeskTray(const Desk& desk, QObject* parent = nullptr);
 
     // The card in use, known once it is open; until then the tooltip is the program's name.
     void setCardTitle(const QString& title);
     QString toolTip() const { return toolTip_; }
+    QSystemTrayIcon* icon() const { return icon_; } // nullptr until the desk was on screen
     StatusNotifierItem* item() const { return item_; }
 
     // Follows Line Out's level and mute, also when the card changed them.
@@ -56,11 +59,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ConnectToDesktop();
+    void ConnectToPanels();
     void ItemShownChanged(bool shown);
     void ShowIcon(bool show);
 
     Desk desk_;
-    QSystemTrayIcon* icon_;
+    QSystemTrayIcon* icon_ = nullptr;
     StatusNotifierItem* item_ = nullptr;
     bool iconAllowed_ = false;
     QString cardTitle_;

@@ -10,4 +10,9 @@ namespace shell {
 bool SessionBusExists();
 QDBusConnection SessionBus(); // not connected when SessionBusExists() is false
 
+// Where the session has no bus, makes sure that nothing in the process launches one: Qt's platform theme,
+// its accessibility bridge and its tray ask the bus library for the session bus by themselves. Called
+// first thing in main, before the application is made; SessionBusExists() keeps the answer it gave before.
+void NeverLaunchASessionBus();
+
 } // namespace shell

@@ -13,6 +13,9 @@ namespace {
 constexpr char kWatcherInterface[] = "org.kde.StatusNotifierWatcher";
 
 constexpr int kAskTimeoutMs = 1000;
+// RequestName's flag and answer (the bus's own protocol): never wait in the queue for the name.
+constexpr uint kDoNotQueue = 4;
+constexpr uint kPrimaryOwner = 1;
 
 QDBusMessage WatcherCall(const QString& method) {
     return QDBusMessage::createMethodCall(QLatin1String(StatusNotifierItem::kWatcherService),
@@ -47,7 +50,6 @@ StatusNotifierItem::StatusNotifierItem(const QDBusConnection& bus, StatusNotifie
     bus_.registerObject(QLatin1String(StatusNotifierObject::kPath), object_,
                         QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals |
                             QDBusConnection::ExportAllProperties);
-    bus_.registerService(serviceName_);
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, &StatusNotifierItem::Register);
     connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] { SetShown(false); });
     // A panel that starts its host after the watcher, or stops it, says so through the watcher.
@@ -57,7 +59,17 @@ StatusNotifierItem::StatusNotifierItem(const QDBusConnection& bus, StatusNotifie
     bus_.connect(QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
                  QLatin1String(kWatcherInterface), QStringLiteral("StatusNotifierHostUnregistered"), this,
                  SLOT(Register()));
-    Register();
+    QDBusMessage requestName = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    requestName << serviceName_ << kDoNotQueue;
+    auto* named = new QDBusPendingCallWatcher(bus_.asyncCall(requestName), this);
+    connect(named, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<uint> reply = *call;
+        named_ = !reply.isError() && reply.value() == kPrimaryOwner;
+        Register();
+    });
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -65,19 +77,18 @@ StatusNotifierItem::~StatusNotifierItem() {
     bus_.unregisterService(serviceName_);
 }
 
-bool StatusNotifierItem::HostOnBus(const QDBusConnection& bus) {
-    if (!bus.isConnected()) {
-        return false;
-    }
-    return SaysHost(bus.call(AskForHost(), QDBus::Block, kAskTimeoutMs));
-}
-
 void StatusNotifierItem::Register() {
     // Is a host there? Asked first, so that a watcher without one (no panel shows items) counts as none.
     auto* asked = new QDBusPendingCallWatcher(bus_.asyncCall(AskForHost(), kAskTimeoutMs), this);
     connect(asked, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
-        if (!SaysHost(*call)) {
+        const bool host = SaysHost(*call);
+        if (!hostKnown_) {
+            hostKnown_ = true;
+            emit hostKnown(host);
+        }
+        // A name the bus did not give leaves nothing that a watcher could show.
+        if (!host || !named_) {
             SetShown(false);
             return;
         }

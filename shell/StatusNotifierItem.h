@@ -21,12 +21,10 @@ public:
     static constexpr char kWatcherService[] = "org.kde.StatusNotifierWatcher";
     static constexpr char kWatcherPath[] = "/StatusNotifierWatcher";
 
-    // `object` is put on `bus` under a name of this process's own.
+    // `object` is put on `bus` under a name of this process's own. Nothing here waits on the bus: the name,
+    // the question for a host and the registration are answered later, from the event loop.
     StatusNotifierItem(const QDBusConnection& bus, StatusNotifierObject* object, QObject* parent = nullptr);
     ~StatusNotifierItem() override;
-
-    // Whether a watcher with a host is on the bus now; asked once, blocking for a moment at most.
-    static bool HostOnBus(const QDBusConnection& bus);
 
     // Whether a panel shows the item: a watcher with a host took its registration.
     bool shown() const { return shown_; }
@@ -34,6 +32,8 @@ public:
 
 signals:
     void shownChanged(bool shown);
+    // The first answer to whether a watcher with a host is on the bus.
+    void hostKnown(bool host);
 
 private slots:
     // Named as a slot: the watcher's own signals reach it through QDBusConnection::connect, which takes
@@ -47,6 +47,8 @@ private:
     StatusNotifierObject* object_;
     QString serviceName_;
     QDBusServiceWatcher* watcher_;
+    bool named_ = false; // the bus gave the item its name: until then no watcher could reach it
+    bool hostKnown_ = false;
     bool shown_ = false;
 };
 

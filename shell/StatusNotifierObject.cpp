@@ -1,6 +1,10 @@
 #include "shell/StatusNotifierObject.h"
 
+#include <QBuffer>
 #include <QDBusMetaType>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QImage>
 #include <QtEndian>
 
@@ -52,9 +56,31 @@ ItemPixmaps PixmapsOf(const QIcon& icon, const QList<int>& sizes) {
     return pixmaps;
 }
 
-StatusNotifierObject::StatusNotifierObject(const QString& iconName, const ItemPixmaps& pixmaps,
-                                           QObject* parent)
-    : QObject(parent), iconName_(iconName), pixmaps_(pixmaps), toolTipTitle_(Title()) {}
+bool WriteIconTheme(const QIcon& icon, const QString& name, const QList<int>& sizes, const QString& folder) {
+    bool written = true;
+    for (const int size : sizes) {
+        const QString apps = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        icon.pixmap(size, size).toImage().save(&buffer, "PNG");
+        const QString path = apps + QLatin1Char('/') + name + QStringLiteral(".png");
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == png) {
+            continue;
+        }
+        // Whole or not at all: a panel may read the picture at any moment.
+        QSaveFile file(path);
+        written = QDir().mkpath(apps) && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
+                  file.commit() && written;
+    }
+    return written;
+}
+
+StatusNotifierObject::StatusNotifierObject(const QString& iconName, const QString& iconThemePath,
+                                           const ItemPixmaps& pixmaps, QObject* parent)
+    : QObject(parent), iconName_(iconName), iconThemePath_(iconThemePath), pixmaps_(pixmaps),
+      toolTipTitle_(Title()) {}
 
 void StatusNotifierObject::RegisterTypes() {
     qDBusRegisterMetaType<ItemPixmap>();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDBusArgument>
+#include <QDBusObjectPath>
 #include <QIcon>
 #include <QList>
 #include <QMetaType>
@@ -35,6 +36,12 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, ItemToolTip& tool
 // The icon at each size it is drawn at, as an item carries it.
 ItemPixmaps PixmapsOf(const QIcon& icon, const QList<int>& sizes);
 
+// Writes the icon as a small icon theme of its own under `folder` (hicolor/NxN/apps/NAME.png at each size),
+// for the item's IconThemePath: a panel whose theme lacks the icon (a build that was never installed) looks
+// there by the icon's name, and some panels draw nothing else. A picture already there as it should be is
+// left alone. Returns false when a picture could not be written.
+bool WriteIconTheme(const QIcon& icon, const QString& name, const QList<int>& sizes, const QString& folder);
+
 } // namespace shell
 
 Q_DECLARE_METATYPE(shell::ItemPixmap)
@@ -54,16 +61,26 @@ class StatusNotifierObject : public QObject {
     Q_PROPERTY(QString Status READ Status)
     Q_PROPERTY(int WindowId READ WindowId)
     Q_PROPERTY(QString IconName READ IconName)
+    Q_PROPERTY(QString IconThemePath READ IconThemePath)
     Q_PROPERTY(shell::ItemPixmaps IconPixmap READ IconPixmap)
+    // The item never overlays its icon, asks for attention nor animates; hosts ask all the same.
+    Q_PROPERTY(QString OverlayIconName READ NoIconName)
+    Q_PROPERTY(shell::ItemPixmaps OverlayIconPixmap READ NoPixmaps)
+    Q_PROPERTY(QString AttentionIconName READ NoIconName)
+    Q_PROPERTY(shell::ItemPixmaps AttentionIconPixmap READ NoPixmaps)
+    Q_PROPERTY(QString AttentionMovieName READ NoIconName)
     Q_PROPERTY(shell::ItemToolTip ToolTip READ ToolTip)
     Q_PROPERTY(bool ItemIsMenu READ ItemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ Menu)
 
 public:
     static constexpr char kPath[] = "/StatusNotifierItem";
 
-    // The icon goes out both ways: by its name in the installed theme, and as pictures for a panel that
-    // cannot find the theme's (an uninstalled build).
-    StatusNotifierObject(const QString& iconName, const ItemPixmaps& pixmaps, QObject* parent = nullptr);
+    // The icon goes out every way a panel may look for it: by its name in the installed theme, by the same
+    // name in the theme folder `iconThemePath` (empty for none) where the installed theme lacks it, and as
+    // pictures.
+    StatusNotifierObject(const QString& iconName, const QString& iconThemePath, const ItemPixmaps& pixmaps,
+                         QObject* parent = nullptr);
 
     // Registers the D-Bus types of the properties; before the first object is put on a bus.
     static void RegisterTypes();
@@ -74,9 +91,15 @@ public:
     QString Status() const { return QStringLiteral("Active"); }
     int WindowId() const { return 0; }
     QString IconName() const { return iconName_; }
+    QString IconThemePath() const { return iconThemePath_; }
     ItemPixmaps IconPixmap() const { return pixmaps_; }
+    QString NoIconName() const { return QString(); }
+    ItemPixmaps NoPixmaps() const { return ItemPixmaps(); }
     ItemToolTip ToolTip() const;
     bool ItemIsMenu() const { return false; }
+    // The path by which KDE's hosts, which began the protocol, know an item without a menu: a click with
+    // the right button then calls ContextMenu.
+    QDBusObjectPath Menu() const { return QDBusObjectPath(QStringLiteral("/NO_DBUSMENU")); }
 
     // Tells the panel when it changes.
     void setToolTipTitle(const QString& title);
@@ -100,6 +123,7 @@ signals:
 
 private:
     QString iconName_;
+    QString iconThemePath_;
     ItemPixmaps pixmaps_;
     QString toolTipTitle_;
 };

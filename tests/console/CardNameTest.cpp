@@ -1,6 +1,7 @@
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
 #include "driver/emulated/EmulatedCard.h"
+#include "shell/DeskTray.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
 #include "support/core/TempRuntimeFolder.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
     driver::UseCard(TestAlsaCard::kDevice);
     Activate();
     EXPECT_EQ(
-        window.trayIcon->toolTip(),
+        window.deskTray->toolTip(),
         QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive) - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)\n"
                                          "The card has no control for: In-2-Out"));
@@ -67,7 +67,7 @@ TEST_F(CardName, theEmulatedCardIsNamedSo) {
     driver::UseCard("emulated");
     Activate();
     // The empty last desk leaves Line Out at its bottom.
-    EXPECT_EQ(window.trayIcon->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
+    EXPECT_EQ(window.deskTray->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: emulated card"));
     window.close();
 }

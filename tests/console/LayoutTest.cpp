@@ -1,5 +1,6 @@
 #include "console/LifecycleFixture.h"
 #include "console/SnapshotsMenu.h"
+#include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -295,9 +295,9 @@ TEST_F(LayoutTest, componentsWithoutAPlaceAreSetUp) {
     EXPECT_EQ(window.hideTimer->interval(), 1000);
     EXPECT_FALSE(window.hideTimer->isActive());
 
-    EXPECT_EQ(window.trayIcon->toolTip(), QLatin1String("Orvalo"));
-    EXPECT_FALSE(window.trayIcon->icon().isNull());
-    EXPECT_EQ(window.trayIcon->contextMenu(), nullptr);
+    // Qt's icon is made once the window is on screen (see LifecycleTest); its tooltip is known before.
+    EXPECT_EQ(window.deskTray->toolTip(), QLatin1String("Orvalo"));
+    EXPECT_EQ(window.deskTray->icon(), nullptr);
 
     EXPECT_TRUE(window.frmPlacement->active());
     const QString settingsFile = QString::fromStdString(programFolder.FilePath("Orvalo.INI"));

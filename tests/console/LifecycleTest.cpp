@@ -1,4 +1,5 @@
 #include "console/LifecycleFixture.h"
+#include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "shell/about.h"
 #include "widgets/Fader.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -202,12 +204,19 @@ TEST_F(LifecycleTest, minimiseHidesIntoTheNotificationAreaAndADoubleClickBringsI
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
 
+    // Qt's icon, made once the window was on screen, carries the program icon and no menu.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.deskTray->icon() != nullptr; }, 20000));
+    QSystemTrayIcon* icon = window.deskTray->icon();
+    EXPECT_EQ(icon->toolTip(), window.deskTray->toolTip());
+    EXPECT_FALSE(icon->icon().isNull());
+    EXPECT_EQ(icon->contextMenu(), nullptr);
+
     // Single and right clicks on the icon do nothing.
-    emit window.trayIcon->activated(QSystemTrayIcon::Trigger);
-    emit window.trayIcon->activated(QSystemTrayIcon::Context);
+    emit icon->activated(QSystemTrayIcon::Trigger);
+    emit icon->activated(QSystemTrayIcon::Context);
     EXPECT_FALSE(window.isVisible());
 
-    emit window.trayIcon->activated(QSystemTrayIcon::DoubleClick);
+    emit icon->activated(QSystemTrayIcon::DoubleClick);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());

@@ -50,6 +50,8 @@ class RunningDesk(EndToEndTest):
         self.process = self.program.start(self.processes, display=self.display, bus=self.bus)
         self.main = wait_until(lambda: self.display.shown_windows(MAIN_TITLE), "the desk to show")[0]
         self.program.wait_ready(self.process)
+        # The desk asks for its name once its window is on screen, and the bus answers a moment later.
+        wait_until(lambda: self.bus.has_owner(SERVICE), "the desk's name on the session bus")
 
     def gdbus(self, interface, method, *args, check=True):
         result = subprocess.run(

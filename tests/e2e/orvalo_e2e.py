@@ -14,10 +14,12 @@ import re
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 
 # The Debian python3, whose D-Bus bindings (python3-dbus, python3-gi) the panel of the tests needs.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -193,6 +195,65 @@ class Display:
         return _cursor_is_invisible(self.name)
 
 
+class _Image(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+def screen_pixels(display_name, rect):
+    """The screen's pixels inside {x, y, width, height}: rows of (r, g, b). No command-line tool of the
+    machine reads the screen of a display; Xlib does, through XGetImage."""
+    x11 = ctypes.CDLL(_library("X11", "libx11-6"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XGetImage.restype = ctypes.POINTER(_Image)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display_name.encode())
+    if not connection:
+        raise AssertionError(f"cannot open display {display_name}")
+    try:
+        z_pixmap = 2
+        image = x11.XGetImage(connection, x11.XDefaultRootWindow(connection), rect["x"], rect["y"],
+                              rect["width"], rect["height"], ctypes.c_ulong(-1).value, z_pixmap)
+        if not image:
+            raise AssertionError("the X server gave no image of the screen")
+        try:
+            picture = image.contents
+            if picture.bits_per_pixel != 32 or picture.byte_order != 0:
+                raise AssertionError("the screen is not 32 bits a pixel, least significant byte first")
+            rows = []
+            for y in range(picture.height):
+                line = ctypes.string_at(ctypes.addressof(picture.data.contents) + y * picture.bytes_per_line,
+                                        picture.width * 4)
+                rows.append([(line[i + 2], line[i + 1], line[i]) for i in range(0, len(line), 4)])
+            return rows
+        finally:
+            x11.XFree(picture.data)
+            x11.XFree(image)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
+def write_png(path, rows):
+    """Rows of (r, g, b) as a PNG file, for a person to look at."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    raw = b"".join(b"\0" + bytes(value for pixel in row for value in pixel) for row in rows)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n"
+                   + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0))
+                   + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
 class _CursorImage(ctypes.Structure):
     _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
                 ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
@@ -259,12 +320,24 @@ class TrayHost:
 
 
 class SessionBus:
-    """A dbus-daemon of the test's own, as a desktop session has one; its address is in `address`."""
+    """A dbus-daemon of the test's own, as a desktop session has one; its address is in `address`. A bus with
+    `refused_names` lets anyone own any name but those."""
 
-    def __init__(self, processes, folder):
+    def __init__(self, processes, folder, refused_names=()):
         self.address = "unix:path=" + os.path.join(folder, "bus")
+        configuration = ["--session"]
+        if refused_names:
+            path = os.path.join(folder, "bus.conf")
+            with open(path, "w") as file:
+                file.write(f"<busconfig><type>session</type><listen>{self.address}</listen><auth>EXTERNAL</auth>"
+                           "<policy context=\"default\">"
+                           "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                           "<allow own=\"*\"/>"
+                           + "".join(f"<deny own=\"{name}\"/>" for name in refused_names)
+                           + "</policy></busconfig>")
+            configuration = ["--config-file=" + path]
         reader, writer = os.pipe()
-        processes.start([tool("dbus-daemon"), "--session", "--nofork", "--address=" + self.address,
+        processes.start([tool("dbus-daemon"), *configuration, "--nofork", "--address=" + self.address,
                          f"--print-address={writer}"], pass_fds=(writer,), stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
         os.close(writer)
@@ -279,6 +352,13 @@ class SessionBus:
         env = dict(base)
         env["DBUS_SESSION_BUS_ADDRESS"] = self.address
         return env
+
+    def has_owner(self, name):
+        """Whether someone owns the name on the bus now."""
+        result = subprocess.run([tool("dbus-send"), "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                                env=self.env(os.environ), capture_output=True, text=True, timeout=PATIENCE)
+        return "boolean true" in result.stdout
 
 
 class StatusNotifierPanel:
@@ -316,6 +396,49 @@ class StatusNotifierPanel:
         self.process.wait(timeout=PATIENCE)
         self.process.stdin.close()
         self.process.stdout.close()
+
+
+class LXQtPanel:
+    """LXQt's own panel (lxqt-panel) as in a user's LXQt session, with its status-notifier plugin alone (its
+    own watcher and host) along the top edge of the screen, on the given session bus."""
+
+    CONFIGURATION = "[General]\npanels=panel1\n\n[panel1]\nplugins=statusnotifier\nposition=Top\ndesktop=0\n\n" \
+                    "[statusnotifier]\ntype=statusnotifier\n"
+
+    def __init__(self, processes, display, bus, folder, data_dirs=None):
+        self.display = display
+        self.bus = bus
+        home = os.path.join(folder, "lxqt-home")
+        config = os.path.join(home, ".config")
+        os.makedirs(os.path.join(config, "lxqt"))
+        with open(os.path.join(config, "lxqt", "panel.conf"), "w") as file:
+            file.write(self.CONFIGURATION)
+        # The tests' own environment runs Qt programs offscreen; the panel is to show on the display.
+        env = bus.env(display.env({key: value for key, value in os.environ.items()
+                                   if key not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}))
+        env.update({"HOME": home, "XDG_CONFIG_HOME": config, "XDG_RUNTIME_DIR": os.path.join(folder, "lxqt-runtime")})
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        if data_dirs:
+            env["XDG_DATA_DIRS"] = data_dirs
+        with open(os.path.join(folder, "lxqt-panel.log"), "wb") as log:
+            processes.start([tool("lxqt-panel")], env=env, stdout=log, stderr=subprocess.STDOUT)
+        self.window = wait_until(self._window, "LXQt's panel to show")
+        wait_until(self._watcher_on_bus, "LXQt's panel to watch for items")
+
+    def _window(self):
+        result = self.display.run(tool("xdotool"), "search", "--onlyvisible", "--name", "^LXQt Panel$",
+                                  check=False)
+        ids = result.stdout.split()
+        return int(ids[0]) if ids else None
+
+    def _watcher_on_bus(self):
+        return self.bus.has_owner("org.kde.StatusNotifierWatcher")
+
+    def place(self):
+        return self.display.window(self.window)
+
+    def pixels(self):
+        return screen_pixels(self.display.name, self.place())
 
 
 class CompositorUnavailable(Exception):

@@ -2,6 +2,7 @@
 panels): Orvalo's own item registers with the watcher, tells what it is, and takes the panel's click, middle
 click and wheel; a panel that restarts gets the item again, and one that goes away gives the desk back."""
 
+import os
 import unittest
 
 from orvalo_e2e import (Display, EndToEndTest, ProgramFolder, SessionBus, StatusNotifierPanel, wait_until)
@@ -36,6 +37,16 @@ class StatusNotifierItemPanel(EndToEndTest):
         # (width, height, bytes): ARGB32, four bytes a pixel, at the sizes the icon is installed at.
         self.assertEqual(get("IconPixmap"), [[16, 16, 1024], [32, 32, 4096], [48, 48, 9216]])
         self.assertEqual(get("ToolTip")[2], "Orvalo: emulated card - Line Out -9.0 dB")
+        # The optional properties hosts ask for are answered: nothing overlays, asks for attention or moves,
+        # and there is no menu.
+        self.assertEqual([get(name) for name in ("OverlayIconName", "OverlayIconPixmap", "AttentionIconName",
+                                                 "AttentionIconPixmap", "AttentionMovieName", "Menu")],
+                         ["", [], "", [], "", "/NO_DBUSMENU"])
+        # A theme folder that holds the icon under its name at the sizes panels draw, for a panel whose own
+        # theme lacks it (this build was never installed).
+        theme = get("IconThemePath")
+        for size in (16, 22, 24, 32, 48, 64):
+            self.assertTrue(os.path.isfile(os.path.join(theme, f"hicolor/{size}x{size}/apps/orvalo.png")), size)
 
         # The panel's click shows the hidden desk, and on a shown desk leaves it shown.
         for _ in range(2):

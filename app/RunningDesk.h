@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// How a later start reaches the desk that already runs for this user (see SingleDesk): the one place
+// through which a start forwards what it was asked for. First through the local socket beside the desk's
+// lock in the runtime folder, which every running desk listens on, with or without a session bus; then,
+// where the session has a bus, through the desk's name there, for a desk started with another runtime
+// folder on the same bus.
+namespace app::RunningDesk {
+
+// The socket in the runtime folder.
+QString SocketPath();
+
+// One request is one line of text, and so is its answer.
+inline constexpr char kShow[] = "show"; // bring the desk forward, out of the notification area if hidden
+inline constexpr char kDone[] = "ok";   // the answer to a request the desk carried out
+inline constexpr char kUnknown[] = "unknown request";
+
+// Sends one request through the socket and waits a few seconds at most for the answer; std::nullopt when
+// no desk answered there.
+std::optional<QString> Ask(const QString& request);
+
+// Asks the running desk to show itself, through the socket or else the session bus. False when no desk
+// could be reached.
+bool Show();
+
+} // namespace app::RunningDesk
