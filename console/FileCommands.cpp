@@ -6,6 +6,8 @@
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/Snapshot.h"
 
+#include <QFileInfo>
+
 namespace {
 
 platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
@@ -40,6 +42,8 @@ bool TfrmMain::SaveSnapshot(const QString& pFilename) {
 }
 
 bool TfrmMain::LoadSnapshot(const QString& pFilename) {
+    // Whoever loads it (a menu, a script), the whole load is one step.
+    const desk::History::Step step(history_, tr("Load %1").arg(QFileInfo(pFilename).fileName()));
     return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
 }
 

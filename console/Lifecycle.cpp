@@ -76,6 +76,8 @@ void TfrmMain::FormActivate() {
     Ac97::Initialize();
     StartupRestore();
     WatchCard();
+    // Undo goes back as far as the desk that the start put in place.
+    history_.Clear();
     // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
     restSave_ = new snapshot::RestSave(
         [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);

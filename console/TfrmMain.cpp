@@ -1,5 +1,6 @@
 #include "console/TfrmMain.h"
 
+#include "console/EditMenu.h"
 #include "console/SnapshotsMenu.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
@@ -112,6 +113,7 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
     ConnectHandlers();
+    new console::EditMenu(*this, history_);
 
     IniFileName.clear();
     SnapshotFileName.clear();

@@ -3,6 +3,7 @@
 #include "console/Helper.h"
 #include "console/StartFlags.h"
 #include "desk/Desk.h"
+#include "desk/History.h"
 #include "platform/gui/Platform.h"
 #include "shell/FramePlacer.h"
 
@@ -165,6 +166,8 @@ public:
     // The desk's state and rules, which the controls show.
     desk::Desk& Desk() { return desk_; }
     const desk::Desk& Desk() const { return desk_; }
+    // The desk's changes since the activation, for the Edit menu's undo and redo.
+    desk::History& History() { return history_; }
 
     // The text button of a feature; null for the mic boost, which is the switch micBoost.
     widgets::TextButton* FeatureButton(desk::Feature feature) const {
@@ -236,6 +239,7 @@ private:
     platform::Platform& platform_;
     const StartFlags startFlags_;
     desk::Desk desk_;
+    desk::History history_{desk_};
     std::array<StripControls, desk::StripCount> strips_;
     std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};
     Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse

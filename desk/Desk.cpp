@@ -61,7 +61,18 @@ int DeskSourceFor(int source) {
 
 Desk::Desk(QObject* parent) : QObject(parent) {}
 
+Desk::Operation::Operation(Desk& desk, Origin origin) : desk_(desk), origin_(origin) {
+    ++desk_.operationDepth_;
+}
+
+Desk::Operation::~Operation() {
+    if (--desk_.operationDepth_ == 0) {
+        emit desk_.operationEnded(origin_);
+    }
+}
+
 void Desk::SetLevel(Strip strip, int level) {
+    const Operation operation(*this);
     const int clamped = std::clamp(level, 0, RowOf(strip).maxLevel);
     if (clamped == state_.strips[strip].level) {
         return;
@@ -72,6 +83,7 @@ void Desk::SetLevel(Strip strip, int level) {
 }
 
 void Desk::SetPan(Strip strip, int frame) {
+    const Operation operation(*this);
     if (RowOf(strip).hasKnob && frame < FrameCount) {
         const int stored = std::max(frame, -1);
         if (stored != state_.strips[strip].frame) {
@@ -100,6 +112,7 @@ void Desk::WriteLevels(Strip strip) const {
 }
 
 void Desk::SetMute(Strip strip, bool on) {
+    const Operation operation(*this);
     StripState& state = state_.strips[strip];
     if (state.mute == on) {
         return;
@@ -124,11 +137,13 @@ void Desk::SetMute(Strip strip, bool on) {
 }
 
 void Desk::ForceMute(Strip strip, bool on) {
+    const Operation operation(*this);
     SetMute(strip, !on);
     SetMute(strip, on);
 }
 
 void Desk::SetSolo(Strip strip, bool on) {
+    const Operation operation(*this);
     StripState& state = state_.strips[strip];
     if (!RowOf(strip).hasSolo || state.solo == on) {
         return;
@@ -170,6 +185,7 @@ void Desk::ReleaseSolo() {
 }
 
 void Desk::SelectRecordSource(int source) {
+    const Operation operation(*this);
     if (IsDeskSource(source)) {
         Ac97::SetRecordSource(source);
     }
@@ -204,6 +220,7 @@ void Desk::ShowRecordSource(int source) {
 }
 
 void Desk::SetMicBoost(bool on) {
+    const Operation operation(*this);
     if (on == state_.micBoost) {
         return;
     }
@@ -220,6 +237,7 @@ void Desk::ShowMicBoost(bool on) {
 }
 
 void Desk::SetLoopback(bool on) {
+    const Operation operation(*this);
     Ac97::SetGeneralFlags(on ? LoopbackBit : 0, LoopbackBit);
     ShowLoopback(on);
 }
@@ -233,6 +251,7 @@ void Desk::ShowLoopback(bool on) {
 }
 
 void Desk::SetMicInput(bool mic2) {
+    const Operation operation(*this);
     Ac97::SetGeneralFlags(mic2 ? Mic2Bit : 0, Mic2Bit);
     ShowMicInput(mic2);
 }
@@ -246,6 +265,7 @@ void Desk::ShowMicInput(bool mic2) {
 }
 
 void Desk::Set3DMode(int level) {
+    const Operation operation(*this);
     if (level == 0) {
         Ac97::SetGeneralFlags(0, ThreeDeeBit);
     } else if (level > 0 && level < ThreeDeeModes) {
@@ -265,6 +285,7 @@ void Desk::Show3DMode(int level) {
 }
 
 void Desk::SetLabel(Strip strip, const QString& text) {
+    const Operation operation(*this);
     if (text == state_.strips[strip].label) {
         return;
     }

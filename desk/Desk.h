@@ -45,6 +45,9 @@ struct DeskState {
 // The part of a strip a change concerns.
 enum class Function { Volume, Pan, Mute, Solo, Record, Label };
 
+// Who an operation's changes come from: the desk's own operations, or the card as the desk follows it.
+enum class Origin { Desk, Card };
+
 // The desk's state and its rules: every operation that changes the codec writes it here, in the order the
 // desk always has, and reports each change of the state, whoever caused it (a control, a snapshot, a solo, a
 // control surface, another program on the card). The window only shows the state and hands user input in.
@@ -89,6 +92,11 @@ public:
 
     void SetLabel(Strip strip, const QString& text);
 
+    // Puts the desk into the given state: each field that differs is written to the codec and reported as
+    // any change is; solos, mutes and the mutes they return to are taken as they are, without the solo
+    // rules, since the state given already holds their outcome.
+    void Restore(const DeskState& target);
+
     // Following the card: reads what the desk shows from the card and takes over every field that another
     // program changed since the last look, without writing. The first look only learns the card.
     void FollowCard();
@@ -100,8 +108,24 @@ public:
 signals:
     void stripChanged(desk::Strip strip, desk::Function function);
     void featureChanged(desk::Feature feature);
+    // The outermost operation has ended: the caller's one change is complete, with every change its rules
+    // made on the way. Also after an operation that changed nothing.
+    void operationEnded(desk::Origin origin);
 
 private:
+    // Marks an operation for its whole extent; the outermost one reports its end.
+    class Operation {
+    public:
+        explicit Operation(Desk& desk, Origin origin = Origin::Desk);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        Desk& desk_;
+        Origin origin_;
+    };
+
     void ShowLevels(Strip strip, int level, int frame);
     void ShowMute(Strip strip, bool on);
     void ShowRecordSource(int source);
@@ -120,6 +144,7 @@ private:
     std::vector<int> seenCard_;
     std::optional<Strip> held_;
     bool followDeferred_ = false;
+    int operationDepth_ = 0;
 };
 
 // The record source a snapshot's number selects: a control's code, else Line's.

@@ -57,6 +57,7 @@ void Desk::ShowMute(Strip strip, bool on) {
 }
 
 void Desk::FollowCard() {
+    const Operation operation(*this, Origin::Card);
     std::vector<int> now(FieldCount, Unread);
     for (const StripRow& row : Strips) {
         int left = 0;

@@ -113,6 +113,10 @@
         <source>emulated card</source>
         <translation>emulierte Karte</translation>
     </message>
+    <message>
+        <source>Load %1</source>
+        <translation>%1 laden</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -186,6 +190,29 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
+    <name>console::EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+</context>
+<context>
     <name>console::SnapshotsMenu</name>
     <message>
         <source>Save as New Snapshot</source>
@@ -233,6 +260,57 @@ Schlüssel (KEY):
     <message>
         <source>Forget MIDI</source>
         <translation>MIDI-Zuordnung löschen</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>Änderung von außen</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>Mikrofonverstärkung</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>Mikrofoneingang</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>Aufnahmequelle</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Pegel %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>Panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>Stummschaltung %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>Solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
     </message>
 </context>
 <context>

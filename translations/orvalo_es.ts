@@ -113,6 +113,10 @@
         <source>emulated card</source>
         <translation>tarjeta emulada</translation>
     </message>
+    <message>
+        <source>Load %1</source>
+        <translation>cargar %1</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -190,6 +194,29 @@ Claves (KEY):
     </message>
 </context>
 <context>
+    <name>console::EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
     <name>console::SnapshotsMenu</name>
     <message>
         <source>Save as New Snapshot</source>
@@ -237,6 +264,57 @@ Claves (KEY):
     <message>
         <source>Forget MIDI</source>
         <translation>Olvidar la asignación MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>cambio externo</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>realce de micrófono</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>entrada de micrófono</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>fuente de grabación</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>modo 3D</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>silencio %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>renombrar %1</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>cambio</translation>
     </message>
 </context>
 <context>

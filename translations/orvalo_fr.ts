@@ -113,6 +113,10 @@
         <source>emulated card</source>
         <translation>carte émulée</translation>
     </message>
+    <message>
+        <source>Load %1</source>
+        <translation>charger %1</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -190,6 +194,29 @@ Clés (KEY) :
     </message>
 </context>
 <context>
+    <name>console::EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+</context>
+<context>
     <name>console::SnapshotsMenu</name>
     <message>
         <source>Save as New Snapshot</source>
@@ -237,6 +264,57 @@ Clés (KEY) :
     <message>
         <source>Forget MIDI</source>
         <translation>Oublier l'affectation MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>modification externe</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>amplification micro</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>entrée micro</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>source d'enregistrement</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>mode 3D</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>panoramique %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>sourdine %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>renommer %1</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>modification</translation>
     </message>
 </context>
 <context>

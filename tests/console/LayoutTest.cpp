@@ -273,12 +273,17 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
         }
         return texts;
     };
-    ASSERT_EQ(window.menuBar()->actions().size(), 3);
+    ASSERT_EQ(window.menuBar()->actions().size(), 4);
     EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(1), window.snapshotsMenu->menu()->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(2), window.Hellp1->menuAction());
+    const QMenu* edit = window.menuBar()->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->objectName(), QLatin1String("Edit1"));
+    EXPECT_EQ(window.menuBar()->actions().at(2), window.snapshotsMenu->menu()->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(3), window.Hellp1->menuAction());
     EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
+    EXPECT_EQ(edit->title(), QLatin1String("&Edit"));
     EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));
+    EXPECT_EQ(captions(edit), (std::vector<std::string>{"&Undo", "&Redo"}));
     EXPECT_EQ(captions(window.File1),
               (std::vector<std::string>{"Load &Default Snapshot", "-", "&Open Snapshot...", "&Save Snapshot",
                                         "Save Snapshot &As...", "-", "E&xit"}));
