@@ -17,7 +17,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	clang-14 libclang-rt-14-dev \
 	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 alsa-utils \
-	dbus-daemon dbus-x11 libglib2.0-bin python3-dbus python3-gi lxqt-panel \
+	dbus-daemon dbus-x11 dbus-bin libglib2.0-bin python3-dbus python3-gi lxqt-panel at-spi2-core gir1.2-atspi-2.0 \
 	qt6-wayland sway grim wtype \
 	dpkg-dev file lintian appstream systemd \
 	qemu-system-x86 linux-image-amd64 busybox-static

@@ -6,16 +6,17 @@
 
 namespace app {
 
-void ChooseCard(QStringList& arguments) {
+std::string ChooseCard(QStringList& arguments) {
     std::vector<std::string> args;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         args.push_back(arguments.at(i).toStdString());
     }
     const std::optional<std::string> option = driver::TakeDeviceOption(args);
     if (!option) {
-        driver::UseCard(driver::ConfiguredDevice(
-            snapshot::LocalPath(snapshot::ProgramFile(snapshot::kSettingsFileName))));
-        return;
+        std::string configured =
+            driver::ConfiguredDevice(snapshot::LocalPath(snapshot::ProgramFile(snapshot::kSettingsFileName)));
+        driver::UseCard(configured);
+        return configured;
     }
     QStringList remaining{arguments.value(0)};
     for (const std::string& arg : args) {
@@ -23,6 +24,7 @@ void ChooseCard(QStringList& arguments) {
     }
     arguments = remaining;
     driver::UseCard(*option);
+    return *option;
 }
 
 } // namespace app

@@ -48,6 +48,7 @@ QString UsageText(const QString& programName) {
     return QCoreApplication::translate(
                "app::CommandLine",
                "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
+               "       %1 --own-mixer=on|off [--device=NAME]\n"
                "       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]\n"
                "Console mixer for the AC97 codec of a SoundBlaster Live! card.\n"
                "\n"
@@ -58,6 +59,8 @@ QString UsageText(const QString& programName) {
                "  HIDEEXIT   both\n"
                "  --device=NAME  the card to drive: auto, emulated, or an ALSA control\n"
                "             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)\n"
+               "  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card\n"
+               "             soft-mixer rule) or back to the sound server, and end\n"
                "  -h, --help print this text\n"
                "  --version  print the version\n")
                .arg(QFileInfo(programName).fileName()) +

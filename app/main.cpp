@@ -4,6 +4,7 @@
 #include "app/EndSignals.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/OwnMixerOption.h"
 #include "app/RunningDesk.h"
 #include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
@@ -11,6 +12,8 @@
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
+#include "driver/CardChoice.h"
+#include "driver/SoundServer.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
@@ -61,7 +64,7 @@ void Refuse(const QString& reason) {
 
 int main(int argc, char** argv) {
     QStringList arguments = app::ArgumentsOf(argc, argv);
-    app::ChooseCard(arguments);
+    const std::string device = app::ChooseCard(arguments);
     switch (app::RequestedInfo(arguments)) {
     case app::InfoRequest::Help: {
         // The usage in the desktop's language, without connecting to any display.
@@ -75,6 +78,9 @@ int main(int argc, char** argv) {
         return 0;
     case app::InfoRequest::None:
         break;
+    }
+    if (const std::optional<int> status = app::RunOwnMixerOption(arguments, device, std::cout, std::cerr)) {
+        return *status;
     }
 
     // Before anything of Qt's can ask for a session bus that the session does not have.
@@ -147,6 +153,9 @@ int main(int argc, char** argv) {
             return app::kScriptRefused;
         }
     }
+    // At login the user's sound server may still be setting the card up, putting its own stored volumes
+    // there; the desk's restore waits for it (ten seconds at most), so that the desk is what stays.
+    driver::WaitForSoundServer(driver::CardNumber(driver::ResolveDevice(device)));
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));

@@ -2,6 +2,7 @@
 
 #include "codec/Ac97.h"
 #include "driver/CardChoice.h"
+#include "driver/SoundServer.h"
 #include "driver/emulated/CardFile.h"
 #include "driver/emulated/CardPorts.h"
 #include "driver/emulated/EmulatedCodec.h"
@@ -220,6 +221,11 @@ std::vector<std::string> LackingOnTheCard(const std::string& device) {
     return card ? card->Lacking() : std::vector<std::string>{};
 }
 
+// The sound server of this user that holds the card, if any.
+std::string SharedWithOnThisMachine(const std::string& device) {
+    return SharedWithText(FindSoundServer(CardNumber(device)));
+}
+
 // A command on a real card, through the register file over its controls. Reset and the fault switches
 // belong to the emulated card.
 int RunOnRealCard(const Command& command, const std::string& device, std::ostream& out, std::ostream& err) {
@@ -269,7 +275,8 @@ int RunOnRealCard(const Command& command, const std::string& device, std::ostrea
 
 } // namespace
 
-void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lackingOf, std::ostream& out) {
+void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lackingOf,
+                   const SharedWithOf& sharedWithOf, std::ostream& out) {
     const std::optional<std::size_t> chosen = AutoChoice(cards);
     if (cards.empty()) {
         out << "no ALSA cards\n";
@@ -283,6 +290,10 @@ void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lack
         const std::vector<std::string> lacking = lackingOf(cards[i].device);
         for (std::size_t j = 0; j < lacking.size(); ++j) {
             out << (j == 0 ? "      lacks: " : ", ") << lacking[j] << (j + 1 == lacking.size() ? "\n" : "");
+        }
+        const std::string sharedWith = sharedWithOf(cards[i].device);
+        if (!sharedWith.empty()) {
+            out << "      mixer shared with " << sharedWith << '\n';
         }
     }
     if (!chosen) {
@@ -304,7 +315,7 @@ int RunCardTool(const std::vector<std::string>& arguments, std::ostream& out, st
         return kDone;
     }
     if (command->kind == Command::Kind::Cards) {
-        DescribeCards(ListAlsaCards(), LackingOnTheCard, out);
+        DescribeCards(ListAlsaCards(), LackingOnTheCard, SharedWithOnThisMachine, out);
         return kDone;
     }
     const std::string device = ResolveDevice(

@@ -19,8 +19,11 @@ namespace driver {
 int RunCardTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The `cards` listing: each card with its title, the mark of the one "auto" takes, and for a card of the
-// kernel's AC97 layer the desk functions it lacks, as `lackingOf(device)` gives them.
+// kernel's AC97 layer the desk functions it lacks, as `lackingOf(device)` gives them, and the sound server
+// that shares its mixer, as `sharedWithOf(device)` names it (empty for none).
 using LackingOf = std::function<std::vector<std::string>(const std::string& device)>;
-void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lackingOf, std::ostream& out);
+using SharedWithOf = std::function<std::string(const std::string& device)>;
+void DescribeCards(const std::vector<AlsaCardInfo>& cards, const LackingOf& lackingOf,
+                   const SharedWithOf& sharedWithOf, std::ostream& out);
 
 } // namespace driver

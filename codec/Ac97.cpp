@@ -55,6 +55,10 @@ void WaitPollInterval() {
 
 } // namespace
 
+driver::DeviceChannel* OpenChannel() {
+    return channel.get();
+}
+
 bool IsChannelOpen() {
     return channel != nullptr;
 }

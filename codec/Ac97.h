@@ -68,6 +68,14 @@ bool ReadMicBoost(bool* on);
 bool ReadGeneralFlags(std::uint16_t* flags);
 bool Read3DDepth(int* depth);
 
+// Levels beyond the fader's bottom. A card whose control reaches below the quietest level of the register's
+// 5-bit field (a 6-bit Master at -66 dB) reads there as level 0; these give its sides on the same scale
+// continued downwards, level = 31 - the card's attenuation in 1.5 dB steps, so -66 dB is level -13. False,
+// outputs untouched, while the channel is closed, for a destination out of range, and where the card has no
+// such reach to tell of (the emulated card).
+bool ReadCardLevels(int dest, int* left, int* right);
+bool WriteCardLevels(int dest, int left, int right);
+
 // Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text, caption).
 // Passing an empty function restores the default: the steady clock, and a box written to standard error.
 using TickCount = std::function<std::uint32_t()>;

@@ -1,5 +1,8 @@
 #include "codec/Ac97.h"
 #include "codec/ChannelState.h"
+#include "driver/DeviceDriver.h"
+
+#include <array>
 
 // The mixer functions: each changes or reads one field of one codec register. A setter's true means the
 // channel was open and the arguments were accepted; what the register access did is not passed on, since
@@ -249,6 +252,24 @@ bool Read3DDepth(int* depth) {
     }
     *depth = (value >> 2) & kMax3DDepth;
     return true;
+}
+
+bool ReadCardLevels(int dest, int* left, int* right) {
+    driver::DeviceChannel* open = OpenChannel();
+    std::array<int, 2> attenuation{};
+    if (open == nullptr || !ValidDestination(dest) ||
+        !open->ReadAttenuation(DestinationRegister(dest), attenuation)) {
+        return false;
+    }
+    *left = kMaxLevel - attenuation[0];
+    *right = kMaxLevel - attenuation[1];
+    return true;
+}
+
+bool WriteCardLevels(int dest, int left, int right) {
+    driver::DeviceChannel* open = OpenChannel();
+    return open != nullptr && ValidDestination(dest) &&
+           open->WriteAttenuation(DestinationRegister(dest), {kMaxLevel - left, kMaxLevel - right});
 }
 
 } // namespace Ac97

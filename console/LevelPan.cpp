@@ -87,6 +87,10 @@ void TfrmMain::panMouseUp(widgets::Knob*, Qt::MouseButton button) {
 
 void TfrmMain::ShowLevelReadout(widgets::Fader* fader) {
     if (const auto strip = StripOf(&StripControls::fader, fader)) {
-        levelReadout->showFor(fader, widgets::formatDecibels(Decibels(desk_.State(), *strip)));
+        levelReadout->showFor(fader, LevelText(*strip));
     }
+}
+
+QString TfrmMain::LevelText(desk::Strip strip) const {
+    return widgets::formatDecibels(Decibels(desk_.State(), strip));
 }

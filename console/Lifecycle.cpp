@@ -1,6 +1,7 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
+#include "driver/SoundServer.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/DeskTray.h"
@@ -158,7 +159,9 @@ void TfrmMain::AboutOrvalo1Click() {
     for (const std::string& function : card.lacking) {
         lacking.append(QString::fromStdString(function));
     }
-    frmAbout->ShowCard(CardTitle(card), lacking);
+    const std::string sharedWith =
+        driver::SharedWithText(driver::FindSoundServer(driver::CardNumber(card.device)));
+    frmAbout->ShowCard(CardTitle(card), lacking, QString::fromStdString(sharedWith));
     frmAbout->exec();
 }
 

@@ -1,5 +1,6 @@
 #include "console/TfrmMain.h"
 
+#include "console/CardMenu.h"
 #include "console/EditMenu.h"
 #include "console/SnapshotsMenu.h"
 #include "console/SurfaceLearn.h"
@@ -69,6 +70,12 @@ Control* Place(Control* control, const char* name, const QRect& rect, const char
         widgets::setHint(control, QCoreApplication::translate(desk::HintContext, hint));
     }
     return control;
+}
+
+// What an assistive tool calls a strip's control: the strip's name as it is at start and the control's
+// role ("Line level", "CD mute"), so that every control of the desk has a name of its own.
+QString ControlName(desk::Strip strip, const char* role) {
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(desk::RowOf(strip).caption), QLatin1String(role));
 }
 
 Panel::Kind PanelKind(desk::StripLook look) {
@@ -147,19 +154,25 @@ void TfrmMain::BuildLayout() {
         if (row.hasKnob) {
             controls.knob = Place(new Knob(desk), row.names.knob, KnobRect(row.x), row.hints.knob);
             controls.knob->setInactiveGlyph(state.frame);
+            controls.knob->setAccessibleName(ControlName(row.strip, "pan"));
         }
         controls.fader = Place(new Fader(desk), row.names.fader, FaderRect(row.x), row.hints.fader);
         controls.fader->setMaxValue(row.maxLevel);
         controls.fader->setValue(state.level);
+        controls.fader->setAccessibleName(ControlName(row.strip, "level"));
+        controls.fader->setValueText([this, strip = row.strip] { return LevelText(strip); });
         controls.mute =
             Place(new Switch(Switch::Kind::Mute, desk), row.names.mute, MuteRect(row.x), row.hints.mute);
+        controls.mute->setAccessibleName(ControlName(row.strip, "mute"));
         if (row.hasSolo) {
             controls.solo =
                 Place(new Switch(Switch::Kind::Solo, desk), row.names.solo, SoloRect(row.x), row.hints.solo);
+            controls.solo->setAccessibleName(ControlName(row.strip, "solo"));
         }
         if (row.recordSource != desk::NoSource) {
             controls.record = Place(new Switch(Switch::Kind::Record, desk), row.names.record,
                                     RecordRect(row.x), row.hints.record);
+            controls.record->setAccessibleName(ControlName(row.strip, "record"));
         }
         for (const desk::FeatureRow& feature : desk::Features) {
             if (feature.strip != row.strip) {
@@ -169,6 +182,7 @@ void TfrmMain::BuildLayout() {
             // The mic boost is a switch; the other features are text buttons.
             if (feature.feature == desk::Feature::Boost) {
                 micBoost = Place(new Switch(Switch::Kind::Boost, desk), feature.name, rect, feature.hint);
+                micBoost->setAccessibleName(ControlName(feature.strip, "boost"));
             } else {
                 featureButtons_[static_cast<std::size_t>(feature.feature)] =
                     Place(new TextButton(QString(), desk), feature.name, rect, feature.hint);
@@ -180,6 +194,7 @@ void TfrmMain::BuildLayout() {
     // The rename box waits below the strips, out of view, until a label is double-clicked.
     nameEdit = Place(new widgets::NameEdit(desk), "nameEdit", {232, 317, 41, 12});
     nameEdit->setText(QStringLiteral("nameEdit"));
+    nameEdit->setAccessibleName(QStringLiteral("Strip name"));
     nameEdit->hide();
 
     levelReadout = new widgets::LevelReadout(desk);
@@ -227,6 +242,9 @@ void TfrmMain::BuildMenu() {
     Hellp1 = menuBar()->addMenu(tr("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));
     AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", tr("&About Orvalo..."));
+    auto* card = new QMenu(tr("&Card"), menuBar());
+    menuBar()->insertMenu(Hellp1->menuAction(), card);
+    new console::CardMenu(*this, platform_, card);
     snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
 }
 
@@ -289,7 +307,7 @@ void TfrmMain::ConnectStrip(desk::Strip strip) {
         connect(knob, &Knob::mouseDown, this, [this, knob](Qt::MouseButton b) { panMouseDown(knob, b); });
         connect(knob, &Knob::mouseMove, this, [this, knob] { panMouseMove(knob); });
         connect(knob, &Knob::mouseUp, this, [this, knob](Qt::MouseButton b) { panMouseUp(knob, b); });
-        connect(knob, &Knob::wheelTurned, this, [this, knob] { UpdatePan(knob); });
+        connect(knob, &Knob::turned, this, [this, knob] { UpdatePan(knob); });
     }
     Switch* mute = controls.mute;
     // Emu In's mute is the record mute, with handlers of its own.

@@ -84,6 +84,8 @@ public:
     void panMouseUp(widgets::Knob* sender, Qt::MouseButton button);
     // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
     void ShowLevelReadout(widgets::Fader* fader);
+    // The strip's level in dB as a person reads it, e.g. "-4.5 dB".
+    QString LevelText(desk::Strip strip) const;
 
     // Mute, solo and input routing.
     void muteOn(widgets::Switch* sender);

@@ -11,7 +11,7 @@ namespace driver {
 namespace {
 
 CardSummary& Summary() {
-    static CardSummary summary{std::string(kEmulatedTitle), {}};
+    static CardSummary summary{std::string(kEmulatedTitle), {}, {}};
     return summary;
 }
 
@@ -32,7 +32,7 @@ std::optional<std::string> TakeDeviceOption(std::vector<std::string>& args) {
 
 std::string ConfiguredDevice(const std::string& iniPath) {
     const std::string device =
-        platform::ProfileDocument::Load(iniPath).GetString("Card", "Device", std::string(kAutoDevice), 256);
+        platform::ProfileDocument::Load(iniPath).GetString(kCardSection, kDeviceKey, std::string(kAutoDevice), 256);
     return device.empty() ? std::string(kAutoDevice) : device;
 }
 
@@ -90,7 +90,7 @@ void UseCard(std::string device) {
     DriverTable::Register(std::string(kCardDeviceName), [device]() -> std::unique_ptr<DeviceChannel> {
         const std::string resolved = ResolveDevice(device);
         if (resolved == kEmulatedDevice) {
-            Summary() = {std::string(kEmulatedTitle), {}};
+            Summary() = {std::string(kEmulatedTitle), {}, {}};
             return OpenEmulatedCard();
         }
         std::string error;

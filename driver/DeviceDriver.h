@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,15 @@ public:
     // Consumes, without blocking, whatever made the change descriptor readable, so that it polls readable
     // again only after a further change. The caller then reads the registers it shows.
     virtual void TakeChanges() {}
+
+    // A volume register's left and right attenuation in the card's own 1.5 dB steps, for a card whose
+    // controls reach below the quietest level of the register's 5-bit fields (a 6-bit Master): that is where
+    // a level the desk cannot show is kept. False where the card has no such reach to tell of (the emulated
+    // card, a register without a volume) or refused the access.
+    virtual bool ReadAttenuation(std::uint8_t /*reg*/, std::array<int, 2>& /*attenuation*/) { return false; }
+    virtual bool WriteAttenuation(std::uint8_t /*reg*/, const std::array<int, 2>& /*attenuation*/) {
+        return false;
+    }
 };
 
 // Returns an open channel, or null when the device cannot be opened.

@@ -33,7 +33,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The designed box, with room below for the card it drives.
-    setFixedSize(350, 161);
+    setFixedSize(350, 177);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -63,16 +63,19 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     btnOK->setFocus();
     connect(btnOK, &QPushButton::clicked, this, &TfrmAbout::btnOKClick);
 
-    CardText = MakeLine(this, "CardText", QString(), {8, 126, 337, 32});
+    CardText = MakeLine(this, "CardText", QString(), {8, 126, 337, 48});
     CardText->setWordWrap(true);
     CardText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TfrmAbout::ShowCard(const QString& card, const QStringList& lacking) {
+void TfrmAbout::ShowCard(const QString& card, const QStringList& lacking, const QString& sharedWith) {
     QString text = tr("Drives: %1").arg(card);
     if (!lacking.isEmpty()) {
         text +=
             QLatin1Char('\n') + tr("The card has no control for: %1").arg(lacking.join(QStringLiteral(", ")));
+    }
+    if (!sharedWith.isEmpty()) {
+        text += QLatin1Char('\n') + tr("Mixer shared with: %1").arg(sharedWith);
     }
     CardText->setText(text);
 }

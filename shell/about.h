@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 // The About box of the Help menu: the program's name and version, its author and the card it is made for,
-// and below the designed box the card it drives and the desk functions that card lacks.
+// and below the designed box the card it drives, the desk functions that card lacks and who shares its mixer.
 // Created at its first opening and kept for the rest of the run; each opening shows the same box.
 class TfrmAbout : public QDialog {
     Q_OBJECT
@@ -18,8 +18,9 @@ public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
     // The card the desk drives ("SB Live! Value [CT4832], SigmaTel STAC9721,23 (hw:0)", "emulated card") and
-    // the desk functions it has no control for.
-    void ShowCard(const QString& card, const QStringList& lacking);
+    // the desk functions it has no control for, and the sound server that shares its mixer ("PipeWire
+    // (wireplumber)"; empty for none).
+    void ShowCard(const QString& card, const QStringList& lacking, const QString& sharedWith);
 
     // Closes the box with the result "rejected", as its Close command does.
     void btnOKClick();

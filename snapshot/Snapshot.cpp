@@ -6,8 +6,10 @@
 #include "platform/Text.h"
 #include "snapshot/SnapshotKeys.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace snapshot {
 
@@ -26,6 +28,36 @@ constexpr std::size_t kMaxLabelBytes = 63;
 // an older Windows system), cut at a character boundary.
 QString LabelFromFile(const std::string& stored) {
     return QString::fromStdString(platform::CutUtf8(platform::DecodeStoredText(stored), kMaxLabelBytes));
+}
+
+std::string CardLevelsKey(const desk::StripRow& row) {
+    return std::string(row.key) + volumes::kCardLevelsSuffix;
+}
+
+// The card's levels beyond the bottom of a strip's fader, as "<left> <right>"; nullopt where the card holds
+// none (or cannot tell), so that the key goes and an old value never comes back.
+std::optional<std::string> CardLevelsBelow(const desk::StripRow& row, const desk::StripState& state) {
+    int left = 0;
+    int right = 0;
+    if (row.target == desk::RecordGainTarget || state.level != 0 ||
+        !Ac97::ReadCardLevels(row.target, &left, &right) || (left >= 0 && right >= 0)) {
+        return std::nullopt;
+    }
+    return std::to_string(std::min(left, 0)) + ' ' + std::to_string(std::min(right, 0));
+}
+
+// Puts back a strip's stored levels below its fader, where the fader was loaded at its bottom. Never above
+// the bottom, whatever the file says: the fader's own level is already on the card.
+void LoadCardLevelsBelow(const desk::StripRow& row, const desk::StripState& state,
+                         const std::string& stored) {
+    std::istringstream text(stored);
+    int left = 0;
+    int right = 0;
+    if (row.target == desk::RecordGainTarget || state.level != 0 || !(text >> left >> right) ||
+        (left >= 0 && right >= 0)) {
+        return;
+    }
+    Ac97::WriteCardLevels(row.target, std::min(left, 0), std::min(right, 0));
 }
 
 } // namespace
@@ -48,6 +80,11 @@ bool Write(const std::string& path, const desk::DeskState& state) {
 
     for (const desk::StripRow& row : desk::Strips) {
         SetInt(document, kVolumes, row.key, state.strips[row.strip].level);
+        if (const std::optional<std::string> below = CardLevelsBelow(row, state.strips[row.strip])) {
+            document.Set(kVolumes, CardLevelsKey(row), *below);
+        } else {
+            document.Remove(kVolumes, CardLevelsKey(row));
+        }
     }
     for (const desk::StripRow& row : desk::Strips) {
         if (row.hasKnob) {
@@ -101,6 +138,13 @@ bool Read(const std::string& path, desk::Desk& desk) {
     for (const desk::StripRow& row : desk::Strips) {
         if (row.hasKnob) {
             desk.SetPan(row.strip, desk::FrameOfPan(read(kPans, row.key)));
+        }
+    }
+
+    // Last, as the pans above have written every level the faders give.
+    for (const desk::StripRow& row : desk::Strips) {
+        if (const std::optional<std::string> stored = document.Get(kVolumes, CardLevelsKey(row))) {
+            LoadCardLevelsBelow(row, desk.State().strips[row.strip], *stored);
         }
     }
 

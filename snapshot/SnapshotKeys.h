@@ -22,6 +22,14 @@ inline constexpr char kRecordSource[] = "Record Source";
 inline constexpr char kMicBoost[] = "Mic Boost";
 } // namespace misc
 
+// Beside a strip's VOLUMES key, "<key>.Card" holds the card's own left and right levels ("-13 -13") where
+// the fader stands at its bottom over a level quieter still, on the fader's scale continued downwards (a
+// 6-bit Master at -66 dB is -13), so that loading puts that level back rather than the fader's bottom. Files
+// without it, and readers that do not know it, read as before.
+namespace volumes {
+inline constexpr char kCardLevelsSuffix[] = ".Card";
+} // namespace volumes
+
 // The fixed files in the program folder.
 inline constexpr char kSettingsFileName[] = "Orvalo.INI";
 inline constexpr char kLastSnapshotName[] = "Last.ovs";
@@ -41,6 +49,7 @@ inline constexpr char kPickup[] = "Pickup";
 // 1: a program change n loads the snapshot the Snapshots menu lists at place n + 1. Off by default.
 inline constexpr char kProgramChange[] = "ProgramChange";
 inline constexpr char kMidiMap[] = "MidiMap";
+// The card's key, [Card] Device, is the card layer's: driver::kCardSection and driver::kDeviceKey.
 } // namespace settings
 
 // Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its

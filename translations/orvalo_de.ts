@@ -34,6 +34,10 @@
         <source>The card has no control for: %1</source>
         <translation>Die Karte hat keinen Regler für: %1</translation>
     </message>
+    <message>
+        <source>Mixer shared with: %1</source>
+        <translation>Mixer geteilt mit: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -117,11 +121,16 @@
         <source>Load %1</source>
         <translation>%1 laden</translation>
     </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Karte</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 --own-mixer=on|off [--device=NAME]
        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console mixer for the AC97 codec of a SoundBlaster Live! card.
 
@@ -132,23 +141,12 @@ Only the first argument counts, in any case, anywhere in the word:
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
              name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+             soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
   --version  print the version
 </source>
-        <translation>Aufruf: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
-        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
-Mischpult für den AC97-Codec einer SoundBlaster-Live!-Karte.
-
-Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
-  HIDE       das Fenster eine Sekunde nach dem Start im Infobereich verbergen
-  EXIT       den letzten Mixer-Snapshot in den Codec laden, ihn speichern und
-             eine Sekunde nach dem Start enden (ohne Anzeige, wenn keine da ist)
-  HIDEEXIT   beides
-  --device=NAME  die Karte, die gesteuert wird: auto, emulated oder ein ALSA-
-             Gerätename wie hw:0 (Vorgabe: [Card] Device= in Orvalo.INI, sonst auto)
-  -h, --help diesen Text ausgeben
-  --version  die Version ausgeben
-</translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>The card has no control for: %1</source>
         <translation>La tarjeta no tiene control para: %1</translation>
     </message>
+    <message>
+        <source>Mixer shared with: %1</source>
+        <translation>Mezclador compartido con: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -117,11 +121,16 @@
         <source>Load %1</source>
         <translation>cargar %1</translation>
     </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Tarjeta</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 --own-mixer=on|off [--device=NAME]
        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console mixer for the AC97 codec of a SoundBlaster Live! card.
 
@@ -132,27 +141,12 @@ Only the first argument counts, in any case, anywhere in the word:
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
              name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+             soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
   --version  print the version
 </source>
-        <translation>Uso: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
-     %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
-Consola de mezcla para el códec AC97 de una tarjeta SoundBlaster Live!.
-
-Solo cuenta el primer argumento, en mayúsculas o minúsculas, en cualquier
-parte de la palabra:
-  HIDE       oculta la ventana en el área de notificación un segundo después
-             de arrancar
-  EXIT       carga la última instantánea del mezclador en el códec, la guarda
-             y termina un segundo después de arrancar (sin pantalla cuando no
-             hay ninguna)
-  HIDEEXIT   ambas cosas
-  --device=NAME  la tarjeta que se controla: auto, emulated o un nombre de
-             control ALSA como hw:0 (por defecto: [Card] Device= de
-             Orvalo.INI; si no, auto)
-  -h, --help muestra este texto
-  --version  muestra la versión
-</translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>The card has no control for: %1</source>
         <translation>La carte n'a pas de commande pour : %1</translation>
     </message>
+    <message>
+        <source>Mixer shared with: %1</source>
+        <translation>Mixeur partagé avec : %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -117,11 +121,16 @@
         <source>Load %1</source>
         <translation>charger %1</translation>
     </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Carte</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
     <message>
         <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 --own-mixer=on|off [--device=NAME]
        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console mixer for the AC97 codec of a SoundBlaster Live! card.
 
@@ -132,27 +141,12 @@ Only the first argument counts, in any case, anywhere in the word:
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
              name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+             soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
   --version  print the version
 </source>
-        <translation>Utilisation : %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
-              %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
-Console de mixage pour le codec AC97 d'une carte SoundBlaster Live!.
-
-Seul le premier argument compte, en majuscules ou minuscules, où que ce soit
-dans le mot :
-  HIDE       masque la fenêtre dans la zone de notification une seconde
-             après le démarrage
-  EXIT       charge le dernier instantané du mixeur dans le codec,
-             l'enregistre et termine une seconde après le démarrage
-             (sans affichage s'il n'y en a pas)
-  HIDEEXIT   les deux
-  --device=NAME  la carte à piloter : auto, emulated ou un nom de contrôle
-             ALSA tel que hw:0 (par défaut : [Card] Device= d'Orvalo.INI,
-             sinon auto)
-  -h, --help affiche ce texte
-  --version  affiche la version
-</translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

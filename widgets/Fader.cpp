@@ -1,14 +1,17 @@
 #include "widgets/Fader.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/FaderArt.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace widgets {
 
@@ -21,6 +24,7 @@ Fader::Fader(QWidget* parent) : QWidget(parent), slotRepeat_(new QTimer(this)) {
     slotRepeat_->setObjectName(QStringLiteral("slotRepeat"));
     slotRepeat_->setInterval(SlotRepeatMs);
     connect(slotRepeat_, &QTimer::timeout, this, &Fader::repeatSlotStep);
+    InstallAccessibleControls();
 }
 
 int Fader::value() const {
@@ -35,6 +39,8 @@ void Fader::setValue(int value) {
     value_ = clamped;
     update();
     emit changed();
+    // After the window has taken the change, so that the level's text is already the new one.
+    AnnounceValue(this, value_);
 }
 
 int Fader::maxValue() const {
@@ -50,6 +56,18 @@ void Fader::setMaxValue(int maxValue) {
     update();
     // A value above the new top follows it down, as a change like any other.
     setValue(value_);
+}
+
+void Fader::setValueText(std::function<QString()> text) {
+    valueText_ = std::move(text);
+}
+
+QString Fader::valueText() const {
+    return valueText_ ? valueText_() : QString::number(value_);
+}
+
+bool Fader::focusMarkShown() const {
+    return focusMark_.shown(this);
 }
 
 QRect Fader::screenRect() const {
@@ -76,6 +94,9 @@ void Fader::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(thumb).translated(1, 2), 2, 2);
     painter.drawPixmap(thumb.topLeft(),
                        cachedArt(QStringLiteral("fader-thumb"), thumb.size(), ratio, paintFaderThumb));
+    if (focusMark_.shown(this)) {
+        FocusMark::paint(&painter, rect());
+    }
 }
 
 void Fader::mousePressEvent(QMouseEvent* event) {
@@ -92,6 +113,7 @@ void Fader::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Fader::press(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
+    focusMark_.mousePressed(this);
     emit mouseDown(button);
     if (button != Qt::LeftButton) {
         return;
@@ -178,6 +200,12 @@ void Fader::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
         adjust(maxValue_);
         break;
+    case Qt::Key_PageUp:
+        adjust(value_ + PageSteps);
+        break;
+    case Qt::Key_PageDown:
+        adjust(value_ - PageSteps);
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -191,6 +219,16 @@ void Fader::wheelEvent(QWheelEvent* event) {
         adjust(value_ + notches);
     }
     event->accept();
+}
+
+void Fader::focusInEvent(QFocusEvent* event) {
+    focusMark_.focusIn(this, event->reason());
+    QWidget::focusInEvent(event);
+}
+
+void Fader::focusOutEvent(QFocusEvent* event) {
+    focusMark_.focusOut(this, event->reason());
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace widgets

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "widgets/FocusMark.h"
 #include "widgets/WheelSteps.h"
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 class QTimer;
 
@@ -11,13 +14,15 @@ namespace widgets {
 
 // Vertical slider of a channel strip: value 0 (bottom, quietest) to maxValue (top). The thumb follows a
 // drag; a press on the slot steps by 1 towards the pointer at once and every 400 ms while held; Up, Down,
-// Home and End work while focused; one wheel notch is one step. A left press takes the keyboard focus.
+// Home and End work while focused, and Page Up and Page Down move four steps; one wheel notch is one step.
+// A left press takes the keyboard focus. The focus mark shows only while the keyboard brought the focus.
 class Fader : public QWidget {
     Q_OBJECT
 
 public:
     // A held press on the slot steps again at this interval (the timer is the child named "slotRepeat").
     static constexpr int SlotRepeatMs = 400;
+    static constexpr int PageSteps = 4;
 
     explicit Fader(QWidget* parent = nullptr);
 
@@ -26,6 +31,17 @@ public:
     void setValue(int value);
     int maxValue() const;
     void setMaxValue(int maxValue);
+
+    // The user moved the fader (drag, slot press, key, wheel or the accessibility bus): sets the value and,
+    // if it changed, reports the adjustment as well. True when the value changed.
+    bool adjust(int value);
+
+    // What the level means to a person, e.g. "-4.5 dB": the text of the fader's accessible value. The
+    // window knows the scale of each strip; without a text function the value is given as a number.
+    void setValueText(std::function<QString()> text);
+    QString valueText() const;
+
+    bool focusMarkShown() const;
 
     // The fader's rectangle in screen coordinates, right and bottom exclusive.
     QRect screenRect() const;
@@ -48,13 +64,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum class Grip { None, Thumb, Slot };
 
     void press(QMouseEvent* event);
-    // The user moved the fader: set the value and report the adjustment if it changed anything.
-    bool adjust(int value);
     // +1 when the pointer is above the thumb, -1 below it, 0 over it.
     int directionTowards(int pointerY) const;
     void repeatSlotStep();
@@ -68,6 +84,8 @@ private:
     int slotDirection_ = 0;
     QTimer* slotRepeat_;
     WheelSteps wheel_;
+    FocusMark focusMark_;
+    std::function<QString()> valueText_;
 };
 
 } // namespace widgets

@@ -7,7 +7,7 @@ namespace widgets {
 
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
-    widget->setAccessibleName(hint);
+    widget->setAccessibleDescription(hint);
 }
 
 } // namespace widgets

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace widgets {
 
-// A control's hint is both its tooltip and its accessible name, so a screen reader announces what the
-// pointer would show.
+// A control's hint is both its tooltip and its accessible description, so a screen reader tells what the
+// pointer would show; the accessible name says which strip and which control it is.
 void setHint(QWidget* widget, const QString& hint);
 
 } // namespace widgets

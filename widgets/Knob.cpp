@@ -1,5 +1,7 @@
 #include "widgets/Knob.h"
 
+#include "desk/Strips.h"
+#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/KnobArt.h"
 
@@ -7,6 +9,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace widgets {
 
@@ -16,6 +20,7 @@ Knob::Knob(QWidget* parent) : QWidget(parent) {
     // Every move is reported, with or without a button; while a button is held Qt's implicit grab sends
     // the moves and the release here even when the pointer is outside the knob.
     setMouseTracking(true);
+    InstallAccessibleControls();
 }
 
 int Knob::inactiveGlyph() const {
@@ -34,7 +39,25 @@ void Knob::setInactiveGlyph(int frame) {
     if (frame_ >= 0 && frame_ != shownFrame_) {
         shownFrame_ = frame_;
         update();
+        AnnounceValue(this, desk::PanOfFrame(shownFrame_));
     }
+}
+
+void Knob::turnTo(int frame) {
+    const int before = frame_;
+    setInactiveGlyph(std::clamp(frame, 0, NumGlyphs - 1));
+    if (frame_ != before) {
+        emit turned();
+    }
+}
+
+QString Knob::panText() const {
+    const int offset = shownFrame_ - desk::CentreFrame;
+    if (offset == 0) {
+        return QStringLiteral("centre");
+    }
+    const long percent = std::lround(std::abs(offset) * 100.0 / desk::CentreFrame);
+    return (offset < 0 ? QStringLiteral("left %1 %") : QStringLiteral("right %1 %")).arg(percent);
 }
 
 QSize Knob::sizeHint() const {
@@ -74,11 +97,7 @@ void Knob::mouseReleaseEvent(QMouseEvent* event) {
 void Knob::wheelEvent(QWheelEvent* event) {
     const int notches = wheel_.take(event);
     if (notches != 0) {
-        const int before = frame_;
-        setInactiveGlyph(std::clamp(frame_ + notches, 0, NumGlyphs - 1));
-        if (frame_ != before) {
-            emit wheelTurned();
-        }
+        turnTo(frame_ + notches);
     }
     event->accept();
 }

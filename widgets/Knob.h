@@ -21,6 +21,14 @@ public:
     // Same value: nothing. 31 or more: ignored. Negative: stores -1 and keeps the picture shown.
     void setInactiveGlyph(int frame);
     int numGlyphs() const { return NumGlyphs; }
+    // The frame on screen: the stored one, or the one kept while the stored one is -1.
+    int shownFrame() const { return shownFrame_; }
+
+    // The user turned the knob (a wheel notch, the accessibility bus): shows the frame, clamped to the
+    // knob's range, and emits turned() if it changed.
+    void turnTo(int frame);
+    // The pan the knob shows, as a person says it: "centre", "left 40 %", "right 100 %".
+    QString panText() const;
 
     QSize sizeHint() const override;
 
@@ -29,8 +37,9 @@ signals:
     void mouseDown(Qt::MouseButton button);
     void mouseMove();
     void mouseUp(Qt::MouseButton button);
-    // One wheel notch turned the knob one frame (up: towards the right); emitted after the frame changed.
-    void wheelTurned();
+    // The user turned the knob (one wheel notch is one frame, up towards the right, or the accessibility
+    // bus set its pan); emitted after the frame changed.
+    void turned();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "widgets/StripLabel.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/DeskFont.h"
 #include "widgets/Hint.h"
@@ -15,6 +16,7 @@ StripLabel::StripLabel(const QString& caption, QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     // The console measures captions in the label's own font to choose the alignment.
     setFont(DeskFont(SmallFontPixels));
+    InstallAccessibleControls();
 }
 
 QString StripLabel::caption() const {
@@ -27,6 +29,7 @@ void StripLabel::setCaption(const QString& caption) {
     }
     caption_ = caption;
     update();
+    AnnounceName(this);
 }
 
 QString StripLabel::hint() const {

@@ -6,7 +6,8 @@
 namespace widgets {
 
 // A strip's name plate: transparent, light grey text in the desk's small font, left-justified or centred,
-// cut off at the label's edge. The hint (tooltip and accessible name) is kept separately from the caption.
+// cut off at the label's edge. The hint (tooltip and accessible description) is kept separately from the
+// caption, which is the label's accessible name.
 class StripLabel : public QWidget {
     Q_OBJECT
 

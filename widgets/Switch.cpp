@@ -1,8 +1,10 @@
 #include "widgets/Switch.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/SwitchArt.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@ namespace widgets {
 Switch::Switch(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     // Tab reaches the switch; a left press focuses it explicitly, other buttons leave the focus alone.
     setFocusPolicy(Qt::TabFocus);
+    InstallAccessibleControls();
 }
 
 Switch::Kind Switch::kind() const {
@@ -33,6 +36,16 @@ void Switch::setStateOn(bool on) {
     } else {
         emit switchedOff();
     }
+    AnnounceChecked(this);
+}
+
+void Switch::click() {
+    setStateOn(!on_);
+    emit mouseDown(Qt::LeftButton);
+}
+
+bool Switch::focusMarkShown() const {
+    return focusMark_.shown(this);
 }
 
 QSize Switch::sizeHint() const {
@@ -47,10 +60,14 @@ void Switch::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0,
                        cachedArt(key, size(), devicePixelRatioF(),
                                  [kind, on](QPainter* p, const QRectF& r) { paintSwitch(p, r, kind, on); }));
+    if (focusMark_.shown(this)) {
+        FocusMark::paint(&painter, rect());
+    }
 }
 
 // A double click arrives here too (Qt's default for the second press), so it toggles twice, as two presses.
 void Switch::mousePressEvent(QMouseEvent* event) {
+    focusMark_.mousePressed(this);
     if (event->button() == Qt::LeftButton) {
         setFocus(Qt::MouseFocusReason);
         setStateOn(!on_);
@@ -68,6 +85,16 @@ void Switch::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Switch::focusInEvent(QFocusEvent* event) {
+    focusMark_.focusIn(this, event->reason());
+    QWidget::focusInEvent(event);
+}
+
+void Switch::focusOutEvent(QFocusEvent* event) {
+    focusMark_.focusOut(this, event->reason());
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace widgets

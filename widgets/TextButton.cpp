@@ -1,5 +1,6 @@
 #include "widgets/TextButton.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/DeskFont.h"
 #include "widgets/TextArt.h"
@@ -14,6 +15,7 @@ TextButton::TextButton(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption), fontColor_(colorFromBgr(0xE8E8E8)) {
     setFocusPolicy(Qt::NoFocus);
     setFont(DeskFont(SmallFontPixels));
+    InstallAccessibleControls();
 }
 
 QString TextButton::caption() const {
@@ -38,6 +40,23 @@ void TextButton::setFontColor(const QColor& color) {
     }
     fontColor_ = color;
     update();
+}
+
+bool TextButton::isChecked() const {
+    return checked_;
+}
+
+void TextButton::setChecked(bool checked) {
+    if (checked == checked_) {
+        return;
+    }
+    checked_ = checked;
+    AnnounceChecked(this);
+}
+
+void TextButton::click() {
+    emit mouseDown(Qt::LeftButton);
+    emit clicked();
 }
 
 QSize TextButton::sizeHint() const {

@@ -6,7 +6,8 @@
 namespace widgets {
 
 // A static text used as a button: black face, sunken border, centred caption in the desk's small font.
-// Its caption and font colour show its state. It never takes the keyboard focus.
+// Its caption and font colour show its state; the checked state tells it to assistive tools, which see the
+// button as a toggle button. It never takes the keyboard focus.
 class TextButton : public QWidget {
     Q_OBJECT
 
@@ -17,6 +18,11 @@ public:
     void setCaption(const QString& caption);
     QColor fontColor() const;
     void setFontColor(const QColor& color);
+    bool isChecked() const;
+    void setChecked(bool checked);
+    // A click of the left button without the pointer (the accessibility bus's press): mouseDown(), then
+    // clicked(), as a left press and release on the button.
+    void click();
 
     QSize sizeHint() const override;
 
@@ -32,6 +38,7 @@ protected:
 private:
     QString caption_;
     QColor fontColor_;
+    bool checked_ = false;
     bool leftHeld_ = false;
 };
 

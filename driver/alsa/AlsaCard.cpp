@@ -25,6 +25,19 @@ public:
         }
     }
 
+    bool ReadAttenuation(std::uint8_t reg, std::array<int, 2>& attenuation) override {
+        const std::optional<std::array<int, 2>> sides =
+            card_ != nullptr ? card_->Attenuation(reg) : std::nullopt;
+        if (sides) {
+            attenuation = *sides;
+        }
+        return sides.has_value();
+    }
+
+    bool WriteAttenuation(std::uint8_t reg, const std::array<int, 2>& attenuation) override {
+        return card_ != nullptr && card_->SetAttenuation(reg, attenuation);
+    }
+
 private:
     std::unique_ptr<AlsaRegisters> card_;
 };
@@ -53,7 +66,7 @@ std::unique_ptr<DeviceChannel> OpenAlsaCard(const std::string& device, std::stri
     if (!card) {
         return nullptr;
     }
-    summary = {CardTitle(card->Controls().Info()), card->Lacking()};
+    summary = {CardTitle(card->Controls().Info()), card->Lacking(), device};
     return std::make_unique<AlsaCardChannel>(std::move(card));
 }
 

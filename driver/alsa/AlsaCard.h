@@ -17,6 +17,7 @@ namespace driver {
 struct CardSummary {
     std::string title;                // "SB Live! Value [CT4832], SigmaTel STAC9721,23 (hw:0)"
     std::vector<std::string> lacking; // the desk functions the card has no control for
+    std::string device;               // the ALSA control name it was opened by; empty for the emulated card
 };
 
 // The title a card's information gives.

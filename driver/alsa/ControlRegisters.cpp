@@ -224,6 +224,15 @@ bool ControlRegisters::WriteRegister(std::uint8_t reg, std::uint16_t value) {
         if (!controls_.Read(control, current)) {
             return false;
         }
+        if (kRules[bindings[i].rule].coding == Coding::Attenuation) {
+            // The field's quietest over a level quieter still: the level stays as the card holds it.
+            const long bottom = control.max - FieldMax(kRules[bindings[i].rule]);
+            for (int side = 0; side < 2; ++side) {
+                if (wanted[i][side] == bottom && current[side] < bottom) {
+                    wanted[i][side] = current[side];
+                }
+            }
+        }
         const bool same = current[0] == wanted[i][0] && (control.count < 2 || current[1] == wanted[i][1]);
         if (!same && !controls_.Write(control, wanted[i])) {
             return false;
@@ -231,6 +240,42 @@ bool ControlRegisters::WriteRegister(std::uint8_t reg, std::uint16_t value) {
     }
     shadow_[Index(reg)] = value;
     return true;
+}
+
+const ControlRegisters::Binding* ControlRegisters::VolumeBinding(std::uint8_t reg) const {
+    if ((reg & 1) != 0) {
+        return nullptr;
+    }
+    for (const Binding& binding : bindings_[Index(reg)]) {
+        if (kRules[binding.rule].coding == Coding::Attenuation) {
+            return &binding;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::array<int, 2>> ControlRegisters::Attenuation(std::uint8_t reg) {
+    const Binding* binding = VolumeBinding(reg);
+    ControlValues values{};
+    if (binding == nullptr || !controls_.Read(binding->control, values)) {
+        return std::nullopt;
+    }
+    const ControlInfo& control = binding->control;
+    const long right = control.count >= 2 ? values[1] : values[0];
+    return std::array<int, 2>{static_cast<int>(control.max - values[0]),
+                              static_cast<int>(control.max - right)};
+}
+
+bool ControlRegisters::SetAttenuation(std::uint8_t reg, std::array<int, 2> attenuation) {
+    const Binding* binding = VolumeBinding(reg);
+    if (binding == nullptr) {
+        return false;
+    }
+    const ControlInfo& control = binding->control;
+    const auto value = [&control](int side) {
+        return std::clamp(control.max - side, control.min, control.max);
+    };
+    return controls_.Write(control, {value(attenuation[0]), value(attenuation[1])});
 }
 
 } // namespace driver

@@ -15,6 +15,10 @@
 // - a volume's range comes from the card: a 6-bit control takes the 5-bit attenuation a as max - a, the same
 //   dB, and an attenuation above 31 on the card reads as 31; every value is clamped to the control's range
 //   before it is written, since the kernel would mask it silently;
+// - a level quieter than the 5-bit field can hold (a desktop's low volume on a 6-bit Master) is kept when the
+//   field's quietest attenuation is written over it: the desk shows such a level at its bottom, and raising
+//   it to the bottom with every write (a mute, a restore) would make it up to 47 dB louder. The card's own
+//   attenuation of such a control is read and written through Attenuation and SetAttenuation;
 // - a write changes only the controls whose value changes; a read composes the register from the controls'
 //   current values, and bits that no control holds (and fields whose control the card lacks) read back as
 //   last written, as a codec keeps them;
@@ -41,6 +45,14 @@ public:
     // the desk's order, for example "In-2-Out".
     const std::vector<std::string>& Lacking() const { return lacking_; }
 
+    // A volume register's left and right attenuation in the control's own steps (1.5 dB on the AC97 layer's
+    // controls), which reach below the register's 5-bit fields on a 6-bit control; a mono control gives
+    // both sides the same. nullopt where the register has no volume control or the card refused the read.
+    std::optional<std::array<int, 2>> Attenuation(std::uint8_t reg);
+    // Sets them, each clamped to the control's range; false where Attenuation would give nullopt or the
+    // card refused the write.
+    bool SetAttenuation(std::uint8_t reg, std::array<int, 2> attenuation);
+
 private:
     struct Binding {
         std::size_t rule;
@@ -48,6 +60,7 @@ private:
     };
 
     std::optional<ControlValues> ControlValuesFor(const Binding& binding, std::uint16_t value) const;
+    const Binding* VolumeBinding(std::uint8_t reg) const;
 
     ControlSet& controls_;
     std::uint8_t latched_ = 0;

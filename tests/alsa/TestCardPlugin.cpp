@@ -11,6 +11,9 @@
 //
 // As on some kernels, "3D Control Sigmatel - Depth" is found only by its full id (its number from the
 // element list), never by name alone.
+//
+// The optional `master_max` parameter gives "Master Playback Volume" another top: 63 for the 6-bit Master of
+// codecs such as QEMU's STAC9700, 31 by default.
 
 #include <alsa/asoundlib.h>
 #include <alsa/control_external.h>
@@ -84,9 +87,11 @@ constexpr TestControl kControls[] = {
 };
 constexpr unsigned kControlCount = std::size(kControls);
 constexpr const char* kDepthByIdOnly = "3D Control Sigmatel - Depth";
+constexpr const char* kMasterVolume = "Master Playback Volume";
 
 struct TestCard {
     snd_ctl_ext_t ext{};
+    long masterMax = 31;
     int fd = -1;
     int watch = -1;
     std::vector<std::array<long, 2>> seen; // the values last reported, for the events
@@ -167,9 +172,11 @@ int GetAttribute(snd_ctl_ext_t*, snd_ctl_ext_key_t key, int* type, unsigned* acc
     return 0;
 }
 
-int GetIntegerInfo(snd_ctl_ext_t*, snd_ctl_ext_key_t key, long* min, long* max, long* step) {
+int GetIntegerInfo(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, long* min, long* max, long* step) {
     *min = 0;
-    *max = kControls[key].max;
+    *max = std::strcmp(kControls[key].name, kMasterVolume) == 0
+               ? static_cast<TestCard*>(ext->private_data)->masterMax
+               : kControls[key].max;
     *step = 0;
     return 0;
 }
@@ -215,14 +222,15 @@ int Store(TestCard* card, snd_ctl_ext_key_t key, std::array<long, 2> values) {
         return result;
     }
     const TestControl& control = kControls[key];
+    const long max = std::strcmp(control.name, kMasterVolume) == 0 ? card->masterMax : control.max;
     for (unsigned i = 0; i < control.count; ++i) {
-        if (control.type == kEnum && (values[i] < 0 || values[i] >= control.max)) {
+        if (control.type == kEnum && (values[i] < 0 || values[i] >= max)) {
             return -EINVAL;
         }
-        const bool wholeBits = (control.max & (control.max + 1)) == 0;
+        const bool wholeBits = (max & (max + 1)) == 0;
         if (control.type != kEnum && wholeBits) {
-            values[i] &= control.max;
-        } else if (control.type != kEnum && (values[i] < 0 || values[i] > control.max)) {
+            values[i] &= max;
+        } else if (control.type != kEnum && (values[i] < 0 || values[i] > max)) {
             return -EINVAL;
         }
     }
@@ -340,6 +348,7 @@ extern "C" {
 SND_CTL_PLUGIN_DEFINE_FUNC(orvalo_test) {
     (void)root;
     const char* path = nullptr;
+    long masterMax = 31;
     snd_config_iterator_t i, next;
     snd_config_for_each(i, next, conf) {
         snd_config_t* entry = snd_config_iterator_entry(i);
@@ -351,6 +360,9 @@ SND_CTL_PLUGIN_DEFINE_FUNC(orvalo_test) {
         if (std::strcmp(key, "file") == 0 && snd_config_get_string(entry, &path) >= 0) {
             continue;
         }
+        if (std::strcmp(key, "master_max") == 0 && snd_config_get_integer(entry, &masterMax) >= 0) {
+            continue;
+        }
         SNDERR("Unknown field %s", key);
         return -EINVAL;
     }
@@ -359,6 +371,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(orvalo_test) {
         return -EINVAL;
     }
     auto* card = new TestCard;
+    card->masterMax = masterMax;
     card->fd = OpenValues(path);
     card->watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (card->fd < 0 || card->watch < 0 || inotify_add_watch(card->watch, path, IN_MODIFY) < 0) {

@@ -114,7 +114,7 @@ TEST_F(LayoutTest, everyControlHasItsNamePlaceAndHint) {
         EXPECT_EQ(control->parentWidget(), window.centralWidget());
         EXPECT_EQ(control->geometry(), expected.rect);
         EXPECT_EQ(control->toolTip(), QLatin1String(expected.hint));
-        EXPECT_EQ(control->accessibleName(), QLatin1String(expected.hint));
+        EXPECT_EQ(control->accessibleDescription(), QLatin1String(expected.hint));
     }
 }
 
@@ -273,13 +273,14 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
         }
         return texts;
     };
-    ASSERT_EQ(window.menuBar()->actions().size(), 4);
+    ASSERT_EQ(window.menuBar()->actions().size(), 5);
     EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
     const QMenu* edit = window.menuBar()->actions().at(1)->menu();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->objectName(), QLatin1String("Edit1"));
-    EXPECT_EQ(window.menuBar()->actions().at(2), window.snapshotsMenu->menu()->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(3), window.Hellp1->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(2)->text(), QLatin1String("&Card"));
+    EXPECT_EQ(window.menuBar()->actions().at(3), window.snapshotsMenu->menu()->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(4), window.Hellp1->menuAction());
     EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
     EXPECT_EQ(edit->title(), QLatin1String("&Edit"));
     EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));

@@ -59,7 +59,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
             widgets::Knob* knob = window.Controls(strip.id).knob;
             card.clearRecords();
             knob->setInactiveGlyph(4);
-            emit knob->wheelTurned();
+            emit knob->turned();
             EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
 
             emit knob->doubleClicked();

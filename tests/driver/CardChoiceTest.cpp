@@ -117,23 +117,27 @@ TEST(CardChoice, theCardToolWorksOnARealCardThroughItsControls) {
     EXPECT_EQ(RunTool({"--device=sblive", "get", "0x10"}).status, 1) << "a card that has gone away";
 }
 
-TEST(CardChoice, cardsMarksTheOneAutoTakesAndWhatEachLacks) {
+TEST(CardChoice, cardsMarksTheOneAutoTakesWhatEachLacksAndWhoSharesIt) {
     const auto lackingOf = [](const std::string& device) {
         return device == "hw:1" ? std::vector<std::string>{"Video", "In-2-Out"} : std::vector<std::string>{};
+    };
+    const auto sharedWithOf = [](const std::string& device) {
+        return device == "hw:0" || device == "hw:1" ? std::string("PipeWire (wireplumber)") : std::string();
     };
     std::ostringstream listing;
     driver::DescribeCards(
         {{"hw:0", "HDA Intel PCH", "Realtek ALC887-VD", "HDA-Intel", "HDA:10ec0887"},
          {"hw:1", "SB Live! Value [CT4832]", "SigmaTel STAC9721,23", "EMU10K1", "AC97a:83847609"},
          {"hw:2", "Intel ICH5", "Analog Devices AD1981B", "ICH", "AC97a:41445374"}},
-        lackingOf, listing);
+        lackingOf, sharedWithOf, listing);
     EXPECT_EQ(listing.str(), "hw:0  HDA Intel PCH, Realtek ALC887-VD (hw:0)\n"
                              "      not served by the kernel's AC97 layer\n"
                              "hw:1  SB Live! Value [CT4832], SigmaTel STAC9721,23 (hw:1)  [auto]\n"
                              "      lacks: Video, In-2-Out\n"
+                             "      mixer shared with PipeWire (wireplumber)\n"
                              "hw:2  Intel ICH5, Analog Devices AD1981B (hw:2)\n");
     std::ostringstream none;
-    driver::DescribeCards({}, lackingOf, none);
+    driver::DescribeCards({}, lackingOf, sharedWithOf, none);
     EXPECT_EQ(none.str(), "no ALSA cards\nauto takes the emulated card\n");
     EXPECT_EQ(RunTool({"cards"}).status, 0);
 }

@@ -441,6 +441,61 @@ class LXQtPanel:
         return screen_pixels(self.display.name, self.place())
 
 
+class AccessibilityBus:
+    """The session's accessibility bus, as a desktop with assistive tools has one: at-spi2-core's bus
+    launcher on the test's session bus, which starts the accessibility bus and, on it, the registry."""
+
+    LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+    def __init__(self, processes, bus, display):
+        if not os.access(self.LAUNCHER, os.X_OK):
+            raise AssertionError("at-spi2-core is missing: `make deps` installs it (see PACKAGES in the Makefile)")
+        self.env = display.env(bus.env(os.environ))
+        processes.start([self.LAUNCHER, "--launch-immediately"], env=self.env, stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+        wait_until(self._address, "the accessibility bus")
+
+    def _address(self):
+        result = subprocess.run(
+            [tool("dbus-send"), "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True, timeout=PATIENCE)
+        return result.returncode == 0 and "unix:" in result.stdout
+
+
+class AssistiveTool:
+    """An AT-SPI client that reads and drives a program on the accessibility bus, as a screen reader or
+    switch access does: atspi_client.py, run by the system's python3, driven through its standard input."""
+
+    def __init__(self, processes, bus, display):
+        self.process = processes.start(
+            [SYSTEM_PYTHON, os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_client.py")],
+            env=display.env(bus.env(os.environ)), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self._reply() != "ready":
+            raise AssertionError("the assistive tool did not start")
+
+    def _reply(self):
+        ready, _, _ = select.select([self.process.stdout], [], [], PATIENCE)
+        line = self.process.stdout.readline() if ready else ""
+        if not line:
+            raise AssertionError("the assistive tool did not answer")
+        return json.loads(line)
+
+    def ask(self, *request, check=True):
+        self.process.stdin.write(json.dumps(request) + "\n")
+        self.process.stdin.flush()
+        reply = self._reply()
+        if check and isinstance(reply, dict) and "error" in reply:
+            raise AssertionError(f"{request}: {reply['error']}")
+        return reply
+
+    def controls(self, pid, expected):
+        """The program's objects by name, once all the `expected` names are there."""
+        def named():
+            found = {control["name"]: control for control in self.ask("controls", pid)}
+            return found if all(name in found for name in expected) else None
+        return wait_until(named, "the program's controls on the accessibility bus")
+
+
 class CompositorUnavailable(Exception):
     """The Wayland compositor cannot start on this machine at all."""
 
@@ -740,13 +795,13 @@ class ProgramFolder:
     def register(self, reg):
         return self.registers()[reg]
 
-    def start(self, processes, *args, display=None, bus=None):
+    def start(self, processes, *args, display=None, bus=None, extra_env=None):
         self.log = os.path.join(self.root, "orvalo.log")
         with open(self.log, "wb") as log:
             argv = [self.orvalo, *args]
             return processes.start(argv if self.card_in_settings else on_emulated_card(argv),
-                                   env=self.env(display, bus), cwd=self.root, stdout=log,
-                                   stderr=subprocess.STDOUT)
+                                   env={**self.env(display, bus), **(extra_env or {})}, cwd=self.root,
+                                   stdout=log, stderr=subprocess.STDOUT)
 
     def ready_time(self):
         """CLOCK_MONOTONIC seconds at the end of the activation sequence, once the program has reported it."""

@@ -32,6 +32,9 @@ class UserUnit(EndToEndTest):
         self.assertEqual(unit["service", "execstart"], os.path.join(self.prefix, "bin", "orvalo") + " EXIT")
         self.assertEqual(unit["install", "wantedby"], "default.target")
         self.assertEqual(unit["unit", "documentation"], "man:orvalo(1)")
+        # After the sound servers that set the card up at login, so that the desk writes last.
+        self.assertEqual(set(unit["unit", "after"].split()),
+                         {"pipewire.service", "wireplumber.service", "pipewire-pulse.service", "pulseaudio.service"})
 
     def test_systemdFindsNothingWrongWithTheUnit(self):
         # A unit that cannot be wrong tells whether the checker can run here at all: it needs a service

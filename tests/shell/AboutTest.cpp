@@ -34,8 +34,8 @@ protected:
 
 TEST_F(AboutTest, showsTheDesignedBox) {
     EXPECT_EQ(about.windowTitle(), QLatin1String("Orvalo"));
-    EXPECT_EQ(about.minimumSize(), QSize(350, 161));
-    EXPECT_EQ(about.maximumSize(), QSize(350, 161));
+    EXPECT_EQ(about.minimumSize(), QSize(350, 177));
+    EXPECT_EQ(about.maximumSize(), QSize(350, 177));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
@@ -51,7 +51,7 @@ TEST_F(AboutTest, showsTheDesignedBox) {
           Part{about.StaticText3, "StaticText3", {56, 48, 271, 17}},
           Part{about.StaticText4, "StaticText4", {56, 64, 271, 17}},
           Part{about.btnOK, "btnOK", {280, 96, 65, 25}},
-          Part{about.CardText, "CardText", {8, 126, 337, 32}}}) {
+          Part{about.CardText, "CardText", {8, 126, 337, 48}}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(widget->objectName(), QLatin1String(name));
         EXPECT_EQ(widget->geometry(), rect);
@@ -71,14 +71,17 @@ TEST_F(AboutTest, showsTheDesignedBox) {
     EXPECT_EQ(about.btnOK->text(), QLatin1String("&OK"));
 }
 
-TEST_F(AboutTest, namesTheCardItDrivesAndWhatItLacks) {
+TEST_F(AboutTest, namesTheCardItDrivesWhatItLacksAndWhoSharesIt) {
     about.ShowCard(QStringLiteral("SB Live! Value [CT4832], SigmaTel STAC9721,23 (hw:0)"),
-                   {QStringLiteral("Video"), QStringLiteral("In-2-Out")});
+                   {QStringLiteral("Video"), QStringLiteral("In-2-Out")},
+                   QStringLiteral("PipeWire (wireplumber)"));
     EXPECT_EQ(about.CardText->text(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 "
-                                                    "(hw:0)\nThe card has no control for: Video, In-2-Out"));
+                                                    "(hw:0)\nThe card has no control for: Video, In-2-Out\n"
+                                                    "Mixer shared with: PipeWire (wireplumber)"));
     EXPECT_LE(about.CardText->heightForWidth(about.CardText->width()), about.CardText->height())
-        << "both lines fit below the designed box";
-    about.ShowCard(QStringLiteral("emulated card"), {});
+        << "every line fits below the designed box";
+    EXPECT_LE(about.CardText->geometry().bottom(), about.height());
+    about.ShowCard(QStringLiteral("emulated card"), {}, {});
     EXPECT_EQ(about.CardText->text(), QLatin1String("Drives: emulated card"));
 }
 

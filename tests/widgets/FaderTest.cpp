@@ -140,8 +140,18 @@ TEST_F(FaderTest, keysStepAndJumpWhileFocused) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {Qt::Key_Up, 10, 11},  {Qt::Key_Down, 10, 9}, {Qt::Key_Home, 10, 0},
-        {Qt::Key_End, 10, 31}, {Qt::Key_Up, 31, 31},  {Qt::Key_Down, 0, 0},
+        {Qt::Key_Up, 10, 11},
+        {Qt::Key_Down, 10, 9},
+        {Qt::Key_Home, 10, 0},
+        {Qt::Key_End, 10, 31},
+        {Qt::Key_Up, 31, 31},
+        {Qt::Key_Down, 0, 0},
+        // Four steps a page, stopping at either end.
+        {Qt::Key_PageUp, 10, 14},
+        {Qt::Key_PageDown, 10, 6},
+        {Qt::Key_PageUp, 29, 31},
+        {Qt::Key_PageDown, 2, 0},
+        {Qt::Key_PageUp, 31, 31},
     };
     for (const Case& c : cases) {
         fader->setValue(c.from);
@@ -153,6 +163,35 @@ TEST_F(FaderTest, keysStepAndJumpWhileFocused) {
         EXPECT_EQ(changed.count(), changes);
         EXPECT_EQ(adjusted.count(), changes);
     }
+}
+
+TEST_F(FaderTest, focusMarkShowsOnlyWhileTheKeyboardBroughtTheFocus) {
+    auto* before = new QLineEdit(&host.window);
+    before->setGeometry(100, 20, 60, 20);
+    QWidget::setTabOrder(before, fader);
+    ASSERT_TRUE(host.showActive());
+
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(fader->hasFocus());
+    EXPECT_TRUE(fader->focusMarkShown()) << "Tab brought the focus";
+
+    QTest::mouseClick(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    EXPECT_TRUE(fader->hasFocus());
+    EXPECT_FALSE(fader->focusMarkShown()) << "a press on the focused fader takes the mark away";
+
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    EXPECT_FALSE(fader->focusMarkShown()) << "the mouse brought the focus";
+
+    QTest::keyClick(fader, Qt::Key_Backtab);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(fader->hasFocus());
+    EXPECT_TRUE(fader->focusMarkShown());
+    const QImage marked = fader->grab().toImage();
+    before->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(fader->focusMarkShown()) << "gone with the focus";
+    EXPECT_NE(fader->grab().toImage(), marked) << "the mark is drawn";
 }
 
 TEST_F(FaderTest, onlyALeftPressTakesTheFocus) {

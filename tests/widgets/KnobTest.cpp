@@ -59,8 +59,22 @@ TEST_F(KnobTest, noFrameKeepsThePictureShownBefore) {
     EXPECT_NE(picture(), atFour);
 }
 
+TEST_F(KnobTest, panTextSaysTheSideAndHowFar) {
+    struct Case {
+        int frame;
+        const char* text;
+    };
+    const Case cases[] = {{15, "centre"},      {9, "left 40 %"}, {21, "right 40 %"}, {0, "left 100 %"},
+                          {30, "right 100 %"}, {14, "left 7 %"}, {-1, "left 7 %"}}; // no frame: the picture,
+                                                                                    // and so the text, stays
+    for (const Case& c : cases) {
+        knob->setInactiveGlyph(c.frame);
+        EXPECT_EQ(knob->panText(), QLatin1String(c.text)) << c.frame;
+    }
+}
+
 TEST_F(KnobTest, wheelTurnsOneFramePerNotchAndReportsOnlyTurns) {
-    QSignalSpy turned(knob, &Knob::wheelTurned);
+    QSignalSpy turned(knob, &Knob::turned);
     wheel(120);
     EXPECT_EQ(knob->inactiveGlyph(), 16) << "up turns to the right";
     wheel(-240);

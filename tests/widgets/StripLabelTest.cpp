@@ -36,7 +36,8 @@ TEST(StripLabel, captionAndHintAreKeptApart) {
     EXPECT_EQ(label.caption(), QStringLiteral("CD"));
     EXPECT_EQ(label.hint(), QStringLiteral("Compact Disc"));
     EXPECT_EQ(label.toolTip(), QStringLiteral("Compact Disc"));
-    EXPECT_EQ(label.accessibleName(), QStringLiteral("Compact Disc")) << "a screen reader says the hint";
+    EXPECT_EQ(label.accessibleDescription(), QStringLiteral("Compact Disc"))
+        << "a screen reader tells the hint";
     label.setCaption(QStringLiteral("Drums"));
     EXPECT_EQ(label.hint(), QStringLiteral("Compact Disc"));
 }

@@ -59,6 +59,27 @@ TEST_F(SwitchTest, leftPressFocusesTogglesThenReportsThePress) {
     EXPECT_FALSE(mute->stateOn());
 }
 
+TEST_F(SwitchTest, clickWithoutThePointerTogglesAndReportsALeftPressButLeavesTheFocus) {
+    ASSERT_TRUE(showWithFocusElsewhere());
+    mute->click();
+    EXPECT_EQ(log, (std::vector<std::string>{"on", "down L"}));
+    EXPECT_TRUE(other->hasFocus());
+}
+
+TEST_F(SwitchTest, focusMarkShowsAfterTabNotAfterAPress) {
+    QWidget::setTabOrder(other, mute);
+    ASSERT_TRUE(showWithFocusElsewhere());
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(mute->hasFocus());
+    EXPECT_TRUE(mute->focusMarkShown());
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_FALSE(mute->focusMarkShown());
+    other->setFocus();
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_TRUE(mute->hasFocus());
+    EXPECT_FALSE(mute->focusMarkShown());
+}
+
 TEST_F(SwitchTest, otherButtonsOnlyReportThePress) {
     ASSERT_TRUE(showWithFocusElsewhere());
     QTest::mouseClick(mute, Qt::RightButton);

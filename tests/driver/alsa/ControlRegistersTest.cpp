@@ -65,6 +65,12 @@ const WriteCase kWriteCases[] = {
      [](MemoryControls& c) { c.Add("Aux Playback Switch", Kind::Boolean, 2, 0, 1, {1, 1}); }, 0x16, 0x8000,
      {{"Aux Playback Switch", {0, 0}}}, 0x8000},
     {"a register no control holds is kept as written", NoChange, 0x04, 0x1234, {}, 0x1234},
+    {"a level below the field's range stays under the field's quietest; one above it goes down to it",
+     [](MemoryControls& c) { c.Add("Master Playback Volume", Kind::Integer, 2, 0, 63, {19, 50}); }, 0x02, 0x9F1F,
+     {{"Master Playback Switch", {0, 0}}, {"Master Playback Volume", {19, 32}}}, 0x9F1F},
+    {"a level the field can hold is written over one below its range",
+     [](MemoryControls& c) { c.Add("Master Playback Volume", Kind::Integer, 2, 0, 63, {19, 19}); }, 0x02, 0x0A1E,
+     {{"Master Playback Volume", {53, 33}}}, 0x0A1E},
 };
 // clang-format on
 
@@ -102,6 +108,25 @@ TEST(ControlRegisters, readsComposeTheCardsCurrentValues) {
     EXPECT_EQ(registers.ReadRegister(0x0E), 0x1F5F);
     controls.Values("Capture Source") = {2, 4};
     EXPECT_EQ(registers.ReadRegister(0x1A), 0x0204);
+}
+
+TEST(ControlRegisters, theCardsOwnAttenuationReachesBelowTheFields) {
+    MemoryControls controls;
+    controls.Add("Master Playback Volume", Kind::Integer, 2, 0, 63, {19, 63});
+    ControlRegisters registers(controls);
+    EXPECT_EQ(registers.Attenuation(0x02), (std::array<int, 2>{44, 0}));
+    controls.Values("Mic Playback Volume") = {5, 0};
+    EXPECT_EQ(registers.Attenuation(0x0E), (std::array<int, 2>{26, 26})) << "a mono control gives both sides";
+    EXPECT_EQ(registers.Attenuation(0x1A), std::nullopt) << "no volume";
+    controls.Remove("Video Playback Volume");
+    EXPECT_EQ(ControlRegisters(controls).Attenuation(0x14), std::nullopt) << "a volume the card lacks";
+
+    ASSERT_TRUE(registers.SetAttenuation(0x02, {44, 70}));
+    EXPECT_EQ(controls.Values("Master Playback Volume"), (ControlValues{19, 0})) << "clamped to the range";
+    EXPECT_FALSE(registers.SetAttenuation(0x1A, {0, 0}));
+    controls.failing = true;
+    EXPECT_EQ(registers.Attenuation(0x02), std::nullopt);
+    EXPECT_FALSE(registers.SetAttenuation(0x02, {1, 1}));
 }
 
 TEST(ControlRegisters, aWriteChangesOnlyTheControlsWhoseValueChanges) {

@@ -20,14 +20,14 @@ std::string Trimmed(std::string text) {
 
 } // namespace
 
-TestAlsaCard::TestAlsaCard() {
+TestAlsaCard::TestAlsaCard(long masterMax) {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvalo-alsa-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     configuration_ = folder_ / "asound.conf";
     values_ = folder_ / "controls";
     std::ofstream(configuration_) << "ctl_type.orvalo_test {\n  lib \"" ORVALO_TEST_CTL_PLUGIN "\"\n}\n"
                                   << "ctl." << kDevice << " {\n  type orvalo_test\n  file \""
-                                  << values_.string() << "\"\n}\n";
+                                  << values_.string() << "\"\n  master_max " << masterMax << "\n}\n";
     if (const char* previous = std::getenv("ALSA_CONFIG_PATH")) {
         previous_ = previous;
     }

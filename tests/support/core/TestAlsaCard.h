@@ -14,7 +14,8 @@ class TestAlsaCard {
 public:
     static constexpr const char* kDevice = "sblive";
 
-    TestAlsaCard();
+    // `masterMax`: the top of "Master Playback Volume", 63 for a 6-bit Master.
+    explicit TestAlsaCard(long masterMax = 31);
     ~TestAlsaCard();
     TestAlsaCard(const TestAlsaCard&) = delete;
     TestAlsaCard& operator=(const TestAlsaCard&) = delete;

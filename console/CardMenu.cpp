@@ -1,0 +1,157 @@
+#include "console/CardMenu.h"
+
+#include "codec/Ac97.h"
+#include "console/TfrmMain.h"
+#include "driver/CardChoice.h"
+#include "platform/Profile.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/Platform.h"
+#include "shell/DeskTray.h"
+#include "snapshot/ProgramFiles.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <alsa/asoundlib.h>
+
+namespace console {
+namespace {
+
+const QString kCaption = QStringLiteral("Orvalo");
+
+// The card's id ("Live"), which names it whatever number it gets at the next boot.
+std::optional<std::string> CardId(const std::string& device) {
+    snd_ctl_t* handle = nullptr;
+    if (snd_ctl_open(&handle, device.c_str(), 0) < 0) {
+        return std::nullopt;
+    }
+    snd_ctl_card_info_t* info = nullptr;
+    snd_ctl_card_info_alloca(&info);
+    std::optional<std::string> id;
+    if (snd_ctl_card_info(handle, info) >= 0) {
+        id = snd_ctl_card_info_get_id(info);
+    }
+    snd_ctl_close(handle);
+    return id;
+}
+
+// The device in use as the menu names it: a real card by its number, the emulated card by its name.
+bool SameCard(const std::string& a, const std::string& b) {
+    const std::optional<int> cardA = driver::CardNumber(a);
+    return cardA ? cardA == driver::CardNumber(b) : a == b;
+}
+
+} // namespace
+
+std::vector<CardEntry> CardsPresent() {
+    std::vector<CardEntry> cards{{std::string(driver::kEmulatedDevice), QStringLiteral("Emulated card")}};
+    for (const driver::AlsaCardInfo& card : driver::ListAlsaCards()) {
+        if (!driver::IsAc97Card(card)) {
+            continue;
+        }
+        const std::optional<std::string> id = CardId(card.device);
+        const std::string device = id ? "hw:" + *id : card.device;
+        cards.push_back({device, QString::fromStdString(card.name + " (" + (id ? *id : card.device) + ")")});
+    }
+    return cards;
+}
+
+CardMenu::CardMenu(TfrmMain& window, platform::Platform& platform, QMenu* menu)
+    : QObject(&window), window_(window), platform_(platform), menu_(menu), lister_(CardsPresent),
+      finder_([](std::optional<int> card) { return driver::FindSoundServer(card); }),
+      places_(driver::SystemMixerOwnerPlaces()), run_(driver::SystemRunProgram()) {
+    menu_->setObjectName(QStringLiteral("Card1"));
+    connect(menu_, &QMenu::aboutToShow, this, &CardMenu::Rebuild);
+    Rebuild();
+}
+
+void CardMenu::SetForTesting(CardLister lister, ServerFinder finder, driver::MixerOwnerPlaces places,
+                             driver::RunProgram run) {
+    lister_ = std::move(lister);
+    finder_ = std::move(finder);
+    places_ = std::move(places);
+    run_ = std::move(run);
+    Rebuild();
+}
+
+std::optional<int> CardMenu::CardNumberInUse() const {
+    return driver::CardNumber(driver::CardInUse().device);
+}
+
+void CardMenu::Rebuild() {
+    menu_->clear();
+    delete cards_;
+    const std::string inUse = driver::CardInUse().device.empty() ? std::string(driver::kEmulatedDevice)
+                                                                 : driver::CardInUse().device;
+    cards_ = new QActionGroup(menu_);
+    for (const CardEntry& card : lister_()) {
+        QAction* action = menu_->addAction(card.text);
+        action->setCheckable(true);
+        action->setChecked(SameCard(card.device, inUse));
+        cards_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, device = card.device] { UseCard(device); });
+    }
+    menu_->addSeparator();
+    ownsMixer_ = menu_->addAction(QStringLiteral("Orvalo &Owns the Mixer"));
+    ownsMixer_->setObjectName(QStringLiteral("OwnsMixer1"));
+    ownsMixer_->setCheckable(true);
+    const std::optional<int> card = CardNumberInUse();
+    const std::optional<std::string> busPath = card ? driver::CardBusPath(*card, places_) : std::nullopt;
+    ownsMixer_->setChecked(busPath && driver::OwnsMixer(*busPath, places_));
+    ownsMixer_->setEnabled(driver::MixerOwnerChoice(finder_(card)) || ownsMixer_->isChecked());
+    connect(ownsMixer_, &QAction::triggered, this, &CardMenu::OwnsMixerTriggered);
+}
+
+void CardMenu::OwnsMixerTriggered(bool on) {
+    if (on &&
+        platform_.messageBox.Show(
+            &window_,
+            QStringLiteral("WARNING: Orvalo will own the card's mixer: the desktop's volume becomes a "
+                           "software gain in front of the card, and the desk alone sets the codec. "
+                           "WirePlumber restarts to apply it. Continue?"),
+            kCaption, platform::MessageBox::Buttons::YesNoDefaultNo) != platform::MessageBox::Answer::Yes) {
+        ownsMixer_->setChecked(false);
+        return;
+    }
+    const std::optional<int> card = CardNumberInUse();
+    const driver::MixerOwnerAnswer answer = driver::SetMixerOwner(on, card, finder_(card), places_, run_);
+    QString text = QString::fromStdString(answer.message);
+    text[0] = text[0].toUpper();
+    platform_.messageBox.Show(
+        &window_, answer.done ? text + QLatin1Char('.') : QStringLiteral("ERROR: ") + text + QLatin1Char('?'),
+        kCaption, platform::MessageBox::Buttons::Ok);
+    Rebuild();
+}
+
+bool CardMenu::UseCard(const std::string& device) {
+    const driver::CardSummary leaving = driver::CardInUse();
+    const std::string previous =
+        leaving.device.empty() ? std::string(driver::kEmulatedDevice) : leaving.device;
+    if (SameCard(device, previous)) {
+        return true;
+    }
+    // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
+    window_.UnwatchCard();
+    window_.ExitSave();
+    Ac97::Close();
+    driver::UseCard(device);
+    bool opened = Ac97::Open();
+    if (opened) {
+        platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
+                                            snapshot::LocalPath(window_.IniFileName));
+    } else {
+        platform_.messageBox.Show(&window_, QStringLiteral("ERROR: Could not activate AC97 mixer?"), kCaption,
+                                  platform::MessageBox::Buttons::Ok);
+        driver::UseCard(previous);
+        if (!Ac97::Open()) {
+            return false;
+        }
+    }
+    Ac97::Initialize();
+    window_.StartupRestore();
+    window_.WatchCard();
+    window_.deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));
+    return opened;
+}
+
+} // namespace console

@@ -1,0 +1,221 @@
+#include "driver/MixerOwner.h"
+
+#include "platform/AtomicFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/wait.h>
+
+namespace driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUdevPathKey[] = "E:ID_PATH=";
+constexpr char kRuleFilePrefix[] = "60-orvalo-owns-";
+
+// A bus path goes into the rule between quotes: only the characters udev uses for one are taken.
+bool PlainBusPath(const std::string& path) {
+    return !path.empty() && std::all_of(path.begin(), path.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == ':' || c == '.' || c == '_' || c == '+';
+    });
+}
+
+std::string FileId(const std::string& busPath) {
+    std::string id = busPath;
+    std::replace_if(
+        id.begin(), id.end(), [](char c) { return !((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')); },
+        '-');
+    return id;
+}
+
+std::string WirePlumberRestart(const RunProgram& run, const SoundServer& server) {
+    std::string output;
+    if (server.kind == SoundServerKind::PipeWire &&
+        run({"systemctl", "--user", "try-restart", "wireplumber.service"}, output) == 0) {
+        return "WirePlumber restarted";
+    }
+    return "the next login applies it";
+}
+
+} // namespace
+
+MixerOwnerPlaces SystemMixerOwnerPlaces() {
+    MixerOwnerPlaces places;
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    places.configHome = configHome != nullptr && configHome[0] == '/'
+                            ? std::string(configHome)
+                            : std::string(home != nullptr ? home : "") + "/.config";
+    return places;
+}
+
+RunProgram SystemRunProgram() {
+    return [](const std::vector<std::string>& command, std::string& output) {
+        std::string line;
+        for (const std::string& word : command) {
+            line += "'" + word + "' ";
+        }
+        line += "2>/dev/null";
+        FILE* pipe = ::popen(line.c_str(), "r");
+        if (pipe == nullptr) {
+            return -1;
+        }
+        char buffer[256];
+        for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, got);
+        }
+        const int status = ::pclose(pipe);
+        return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+}
+
+std::optional<std::string> CardBusPath(int card, const MixerOwnerPlaces& places) {
+    std::ifstream udev(fs::path(places.udevData) / ("+sound:card" + std::to_string(card)));
+    for (std::string line; std::getline(udev, line);) {
+        if (line.rfind(kUdevPathKey, 0) == 0) {
+            const std::string path = line.substr(std::size(kUdevPathKey) - 1);
+            return PlainBusPath(path) ? std::optional(path) : std::nullopt;
+        }
+    }
+    // Without udev's database (a container, a system without udevd), a PCI card's path is its address,
+    // as udev would give it.
+    std::error_code error;
+    const fs::path device =
+        fs::read_symlink(fs::path(places.sysClassSound) / ("card" + std::to_string(card)) / "device", error);
+    const std::string address = device.filename().string();
+    static const std::regex kPciAddress("[0-9a-f]{4}:[0-9a-f]{2}:[0-9a-f]{2}\\.[0-7]");
+    if (!error && std::regex_match(address, kPciAddress)) {
+        return "pci-" + address;
+    }
+    return std::nullopt;
+}
+
+std::optional<RuleFormat> RuleFormatOf(std::string_view versionOutput) {
+    static const std::regex kVersion("libwireplumber ([0-9]+)\\.([0-9]+)");
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_search(versionOutput.begin(), versionOutput.end(), match, kVersion)) {
+        return std::nullopt;
+    }
+    const int major = std::stoi(match[1].str());
+    const int minor = std::stoi(match[2].str());
+    return major == 0 && minor < 5 ? RuleFormat::Lua : RuleFormat::SpaJson;
+}
+
+std::string RuleFile(RuleFormat format, const std::string& busPath, const MixerOwnerPlaces& places) {
+    const fs::path folder = fs::path(places.configHome) / "wireplumber";
+    const std::string name = kRuleFilePrefix + FileId(busPath);
+    return format == RuleFormat::Lua ? (folder / "main.lua.d" / (name + ".lua")).string()
+                                     : (folder / "wireplumber.conf.d" / (name + ".conf")).string();
+}
+
+std::string RuleText(RuleFormat format, const std::string& busPath) {
+    const std::string about =
+        "Written by Orvalo (Card > Orvalo Owns the Mixer), which removes it when the choice "
+        "is turned off.\n"
+        "PipeWire leaves the mixer of the card at " +
+        busPath +
+        " to Orvalo: the desktop's volume becomes a\n"
+        "software gain in front of it.\n";
+    std::string comment;
+    const std::string mark = format == RuleFormat::Lua ? "-- " : "# ";
+    for (std::size_t start = 0; start < about.size();) {
+        const std::size_t end = about.find('\n', start);
+        comment += mark + about.substr(start, end - start) + '\n';
+        start = end + 1;
+    }
+    if (format == RuleFormat::Lua) {
+        return comment +
+               "table.insert(alsa_monitor.rules, {\n"
+               "  matches = {\n"
+               "    {\n"
+               "      { \"device.bus-path\", \"equals\", \"" +
+               busPath +
+               "\" },\n"
+               "    },\n"
+               "  },\n"
+               "  apply_properties = {\n"
+               "    [\"api.alsa.soft-mixer\"] = true,\n"
+               "  },\n"
+               "})\n";
+    }
+    return comment +
+           "monitor.alsa.rules = [\n"
+           "  {\n"
+           "    matches = [\n"
+           "      {\n"
+           "        device.bus-path = \"" +
+           busPath +
+           "\"\n"
+           "      }\n"
+           "    ]\n"
+           "    actions = {\n"
+           "      update-props = {\n"
+           "        api.alsa.soft-mixer = true\n"
+           "      }\n"
+           "    }\n"
+           "  }\n"
+           "]\n";
+}
+
+bool OwnsMixer(const std::string& busPath, const MixerOwnerPlaces& places) {
+    std::error_code error;
+    return fs::exists(RuleFile(RuleFormat::Lua, busPath, places), error) ||
+           fs::exists(RuleFile(RuleFormat::SpaJson, busPath, places), error);
+}
+
+bool MixerOwnerChoice(const SoundServer& server) {
+    return server.holdsCard && server.kind == SoundServerKind::PipeWire;
+}
+
+MixerOwnerAnswer SetMixerOwner(bool on, std::optional<int> card, const SoundServer& server,
+                               const MixerOwnerPlaces& places, const RunProgram& run) {
+    if (!card) {
+        return {
+            false,
+            "the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed"};
+    }
+    if (server.kind == SoundServerKind::PulseAudio) {
+        return {false,
+                "PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed"};
+    }
+    const std::optional<std::string> busPath = CardBusPath(*card, places);
+    if (!busPath) {
+        return {false, "the card's bus path is unknown, so no rule can name it; nothing was changed"};
+    }
+    if (!on) {
+        std::error_code error;
+        bool removed = false;
+        for (const RuleFormat format : {RuleFormat::Lua, RuleFormat::SpaJson}) {
+            removed = fs::remove(RuleFile(format, *busPath, places), error) || removed;
+            if (error) {
+                return {false, "Orvalo's WirePlumber rule could not be removed: " + error.message()};
+            }
+        }
+        if (!removed) {
+            return {true, "the sound server already owns the mixer of " + *busPath};
+        }
+        return {true, "the sound server owns the mixer of " + *busPath + " again; " +
+                          WirePlumberRestart(run, server)};
+    }
+    std::string version;
+    const std::optional<RuleFormat> format =
+        run({"wireplumber", "--version"}, version) == 0 ? RuleFormatOf(version) : std::nullopt;
+    if (!format) {
+        return {false, "WirePlumber was not found; nothing was changed"};
+    }
+    const std::string file = RuleFile(*format, *busPath, places);
+    std::error_code error;
+    fs::create_directories(fs::path(file).parent_path(), error);
+    if (error || !platform::ReplaceFileAtomically(file, RuleText(*format, *busPath))) {
+        return {false, "WirePlumber's rule could not be written to " + file};
+    }
+    return {true, "Orvalo owns the mixer of " + *busPath + "; " + WirePlumberRestart(run, server)};
+}
+
+} // namespace driver

@@ -1,0 +1,180 @@
+#include "driver/MixerOwner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using driver::MixerOwnerAnswer;
+using driver::RuleFormat;
+using driver::SoundServer;
+using driver::SoundServerKind;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A home of its own with a user configuration, udev's database and the sound cards' sysfs links; the
+// programs the choice runs are recorded and answered as the test says.
+class MixerOwnerTest : public ::testing::Test {
+protected:
+    MixerOwnerTest() {
+        std::string pattern = (fs::temp_directory_path() / "orvalo-owner-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        places = {(root / "config").string(), (root / "udev").string(), (root / "sound").string()};
+        fs::create_directories(root / "udev");
+        fs::create_directories(root / "sound" / "card1");
+        std::ofstream(root / "udev" / "+sound:card0")
+            << "I:1234\nE:ID_PATH=pci-0000:00:05.0\nE:SOUND_INITIALIZED=1\n";
+        fs::create_symlink("../../devices/pci0000:00/0000:00:1b.0", root / "sound" / "card1" / "device");
+    }
+    ~MixerOwnerTest() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    MixerOwnerAnswer Set(bool on, std::optional<int> card, SoundServerKind kind = SoundServerKind::PipeWire) {
+        return driver::SetMixerOwner(on, card, SoundServer{kind, true, "wireplumber", false}, places,
+                                     [this](const std::vector<std::string>& command, std::string& output) {
+                                         ran.push_back(command);
+                                         if (command.front() == "wireplumber") {
+                                             output = version;
+                                             return version.empty() ? 127 : 0;
+                                         }
+                                         return restartStatus;
+                                     });
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(root / "config", error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->is_regular_file()) {
+                files.push_back(fs::relative(entry->path(), root / "config").string());
+            }
+        }
+        return files;
+    }
+
+    fs::path root;
+    driver::MixerOwnerPlaces places;
+    std::string version =
+        "wireplumber\nCompiled with libwireplumber 0.4.13\nLinked with libwireplumber 0.4.13\n";
+    int restartStatus = 0;
+    std::vector<std::vector<std::string>> ran;
+    const std::vector<std::string> restart{"systemctl", "--user", "try-restart", "wireplumber.service"};
+};
+
+TEST_F(MixerOwnerTest, theCardIsNamedByItsBusPathNeverItsNumber) {
+    EXPECT_EQ(driver::CardBusPath(0, places), "pci-0000:00:05.0") << "udev's own";
+    EXPECT_EQ(driver::CardBusPath(1, places), "pci-0000:00:1b.0") << "a PCI address without udev";
+    EXPECT_EQ(driver::CardBusPath(2, places), std::nullopt);
+    std::ofstream(root / "udev" / "+sound:card3") << "E:ID_PATH=pci\" }) os.execute(\"x\") --\n";
+    EXPECT_EQ(driver::CardBusPath(3, places), std::nullopt) << "nothing that could break out of the quotes";
+}
+
+TEST_F(MixerOwnerTest, theFormatFollowsTheWirePlumberFound) {
+    EXPECT_EQ(driver::RuleFormatOf(version), RuleFormat::Lua);
+    EXPECT_EQ(driver::RuleFormatOf("Compiled with libwireplumber 0.5.8\n"), RuleFormat::SpaJson);
+    EXPECT_EQ(driver::RuleFormatOf("Compiled with libwireplumber 1.0.0\n"), RuleFormat::SpaJson);
+    EXPECT_EQ(driver::RuleFormatOf("bash: wireplumber: command not found"), std::nullopt);
+}
+
+TEST_F(MixerOwnerTest, onWritesOneRuleFileOfItsOwnAndRestartsWirePlumberOffRemovesExactlyIt) {
+    struct Case {
+        const char* version;
+        const char* file;
+        std::vector<const char*> text;
+    };
+    const Case cases[] = {
+        {"Linked with libwireplumber 0.4.13",
+         "wireplumber/main.lua.d/60-orvalo-owns-pci-0000-00-05-0.lua",
+         {"table.insert(alsa_monitor.rules, {", "{ \"device.bus-path\", \"equals\", \"pci-0000:00:05.0\" },",
+          "[\"api.alsa.soft-mixer\"] = true,"}},
+        {"Linked with libwireplumber 0.5.8",
+         "wireplumber/wireplumber.conf.d/60-orvalo-owns-pci-0000-00-05-0.conf",
+         {"monitor.alsa.rules = [", "device.bus-path = \"pci-0000:00:05.0\"", "update-props = {",
+          "api.alsa.soft-mixer = true"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        version = c.version;
+        ran.clear();
+        // The user's own files beside it stay as they are.
+        fs::create_directories(root / "config" / "wireplumber" / "main.lua.d");
+        std::ofstream(root / "config" / "wireplumber" / "main.lua.d" / "51-mine.lua") << "-- mine\n";
+
+        const MixerOwnerAnswer on = Set(true, 0);
+        EXPECT_TRUE(on.done);
+        EXPECT_EQ(on.message, "Orvalo owns the mixer of pci-0000:00:05.0; WirePlumber restarted");
+        EXPECT_EQ(ran.back(), restart);
+        ASSERT_EQ(Files().size(), 2u);
+        const std::string text = Read(root / "config" / c.file);
+        for (const char* line : c.text) {
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        }
+        EXPECT_TRUE(driver::OwnsMixer("pci-0000:00:05.0", places));
+        EXPECT_FALSE(driver::OwnsMixer("pci-0000:00:1b.0", places));
+
+        const MixerOwnerAnswer off = Set(false, 0);
+        EXPECT_TRUE(off.done);
+        EXPECT_EQ(off.message,
+                  "the sound server owns the mixer of pci-0000:00:05.0 again; WirePlumber restarted");
+        EXPECT_EQ(Files(), (std::vector<std::string>{"wireplumber/main.lua.d/51-mine.lua"}));
+        EXPECT_EQ(Read(root / "config" / "wireplumber" / "main.lua.d" / "51-mine.lua"), "-- mine\n");
+        EXPECT_FALSE(driver::OwnsMixer("pci-0000:00:05.0", places));
+    }
+}
+
+TEST_F(MixerOwnerTest, withoutARunningWirePlumberTheNextLoginAppliesIt) {
+    restartStatus = 5;
+    EXPECT_EQ(Set(true, 0).message, "Orvalo owns the mixer of pci-0000:00:05.0; the next login applies it");
+    ran.clear();
+    EXPECT_EQ(Set(false, 0, SoundServerKind::None).message,
+              "the sound server owns the mixer of pci-0000:00:05.0 again; the next login applies it");
+    EXPECT_EQ(ran.size(), 0u) << "no server runs: nothing to restart";
+    EXPECT_EQ(Set(false, 0).message, "the sound server already owns the mixer of pci-0000:00:05.0");
+}
+
+TEST_F(MixerOwnerTest, whereNoRuleCanBeMadeNothingChangesAndTheReasonIsOneLine) {
+    struct Case {
+        const char* name;
+        std::optional<int> card;
+        SoundServerKind kind;
+        const char* version;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"PulseAudio", 0, SoundServerKind::PulseAudio, "Linked with libwireplumber 0.4.13",
+         "PulseAudio has no"},
+        {"the emulated card", std::nullopt, SoundServerKind::None, "Linked with libwireplumber 0.4.13",
+         "not a kernel sound card"},
+        {"no bus path", 2, SoundServerKind::PipeWire, "Linked with libwireplumber 0.4.13",
+         "bus path is unknown"},
+        {"no WirePlumber", 0, SoundServerKind::PipeWire, "", "WirePlumber was not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        version = c.version;
+        const MixerOwnerAnswer answer = Set(true, c.card, c.kind);
+        EXPECT_FALSE(answer.done);
+        EXPECT_NE(answer.message.find(c.reason), std::string::npos) << answer.message;
+        EXPECT_EQ(answer.message.find('\n'), std::string::npos);
+        EXPECT_TRUE(Files().empty());
+    }
+    fs::create_directories(root / "config");
+    fs::permissions(root / "config", fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access((root / "config").c_str(), W_OK) != 0) {
+        EXPECT_FALSE(Set(true, 0).done) << "a configuration folder it may not write to";
+    }
+    fs::permissions(root / "config", fs::perms::owner_all);
+}
+
+} // namespace
