@@ -146,7 +146,23 @@ Only the first argument counts, in any case, anywhere in the word:
   -h, --help print this text
   --version  print the version
 </source>
-        <translation type="unfinished" />
+        <translation>Aufruf: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+        %1 --own-mixer=on|off [--device=NAME]
+        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Mischpult für den AC97-Codec einer SoundBlaster-Live!-Karte.
+
+Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
+  HIDE       das Fenster eine Sekunde nach dem Start im Infobereich verbergen
+  EXIT       den letzten Mixer-Snapshot in den Codec laden, ihn speichern und
+             eine Sekunde nach dem Start enden (ohne Anzeige, wenn keine da ist)
+  HIDEEXIT   beides
+  --device=NAME  die Karte, die gesteuert wird: auto, emulated oder ein ALSA-
+             Gerätename wie hw:0 (Vorgabe: [Card] Device= in Orvalo.INI, sonst auto)
+  --own-mixer=on|off  den Mixer der Karte Orvalo überlassen (WirePlumbers
+             Soft-Mixer-Regel je Karte) oder dem Soundserver zurückgeben, und enden
+  -h, --help diesen Text ausgeben
+  --version  die Version ausgeben
+</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,27 @@ Only the first argument counts, in any case, anywhere in the word:
   -h, --help print this text
   --version  print the version
 </source>
-        <translation type="unfinished" />
+        <translation>Uso: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+     %1 --own-mixer=on|off [--device=NAME]
+     %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Consola de mezcla para el códec AC97 de una tarjeta SoundBlaster Live!.
+
+Solo cuenta el primer argumento, en mayúsculas o minúsculas, en cualquier
+parte de la palabra:
+  HIDE       oculta la ventana en el área de notificación un segundo después
+             de arrancar
+  EXIT       carga la última instantánea del mezclador en el códec, la guarda
+             y termina un segundo después de arrancar (sin pantalla cuando no
+             hay ninguna)
+  HIDEEXIT   ambas cosas
+  --device=NAME  la tarjeta que se controla: auto, emulated o un nombre de
+             control ALSA como hw:0 (por defecto: [Card] Device= de
+             Orvalo.INI; si no, auto)
+  --own-mixer=on|off  cede el mezclador de la tarjeta a Orvalo (regla soft-mixer
+             de WirePlumber por tarjeta) o lo devuelve al servidor de sonido, y termina
+  -h, --help muestra este texto
+  --version  muestra la versión
+</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,27 @@ Only the first argument counts, in any case, anywhere in the word:
   -h, --help print this text
   --version  print the version
 </source>
-        <translation type="unfinished" />
+        <translation>Utilisation : %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+              %1 --own-mixer=on|off [--device=NAME]
+              %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Console de mixage pour le codec AC97 d'une carte SoundBlaster Live!.
+
+Seul le premier argument compte, en majuscules ou minuscules, où que ce soit
+dans le mot :
+  HIDE       masque la fenêtre dans la zone de notification une seconde
+             après le démarrage
+  EXIT       charge le dernier instantané du mixeur dans le codec,
+             l'enregistre et termine une seconde après le démarrage
+             (sans affichage s'il n'y en a pas)
+  HIDEEXIT   les deux
+  --device=NAME  la carte à piloter : auto, emulated ou un nom de contrôle
+             ALSA tel que hw:0 (par défaut : [Card] Device= d'Orvalo.INI,
+             sinon auto)
+  --own-mixer=on|off  confie le mixeur de la carte à Orvalo (règle soft-mixer
+             de WirePlumber par carte) ou le rend au serveur de son, puis termine
+  -h, --help affiche ce texte
+  --version  affiche la version
+</translation>
     </message>
 </context>
 <context>
