@@ -150,7 +150,7 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         EXPECT_EQ(desktop.messageBox.Last().caption, QStringLiteral("Orvalo"));
 
         TfrmAbout about;
-        about.ShowCard(QStringLiteral("emulated card"), {});
+        about.ShowCard(QStringLiteral("emulated card"), {}, QString());
         EXPECT_EQ(about.StaticText2->text(), QString::fromUtf8(expected.aboutAuthors));
         for (const QLabel* line :
              {about.StaticText1, about.StaticText2, about.StaticText3, about.StaticText4}) {
