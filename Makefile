@@ -12,7 +12,8 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ pkg-config \
-	qt6-base-dev qt6-svg-dev libgl-dev libasound2-dev \
+	qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n \
+	libgl-dev libasound2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	clang-14 libclang-rt-14-dev \
 	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 alsa-utils \

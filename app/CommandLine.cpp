@@ -2,6 +2,7 @@
 
 #include "app/ScriptLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace app {
@@ -44,7 +45,8 @@ InfoRequest RequestedInfo(const QStringList& arguments) {
 }
 
 QString UsageText(const QString& programName) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "app::CommandLine",
                "Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]\n"
                "       %1 --own-mixer=on|off [--device=NAME]\n"
                "       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]\n"

@@ -1,5 +1,6 @@
 #include "app/ExceptionGuard.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace app {
@@ -18,7 +19,7 @@ bool DeliverGuarded(const std::function<bool()>& deliver, const ExceptionDisplay
     } catch (const std::exception& exception) {
         display(ExceptionMessage(exception));
     } catch (...) {
-        display(QStringLiteral("An unknown error occurred."));
+        display(QCoreApplication::translate("app::ExceptionGuard", "An unknown error occurred."));
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <climits>
 #include <ostream>
@@ -207,18 +208,19 @@ int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::os
 }
 
 QString ScriptUsage() {
-    QString usage =
-        QStringLiteral("\n"
-                       "Driving the desk from a script or a hotkey (the running desk, else the last desk\n"
-                       "without a window, saved again as Last.ovs):\n"
-                       "  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is\n"
-                       "             the control's units as a snapshot stores them (a fader's step, a\n"
-                       "             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to\n"
-                       "             move it (a pan is always absolute), or a fader's level as e.g. -9dB\n"
-                       "  --get KEY  print a control's value\n"
-                       "  --recall NAME  load NAME.ovs from the working folder\n"
-                       "  Bad input writes one line to standard error, changes nothing, status 2.\n"
-                       "Keys:\n");
+    QString usage = QCoreApplication::translate(
+        "app::ScriptLine",
+        "\n"
+        "Driving the desk from a script or a hotkey (the running desk, else the last desk\n"
+        "without a window, saved again as Last.ovs):\n"
+        "  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is\n"
+        "             the control's units as a snapshot stores them (a fader's step, a\n"
+        "             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to\n"
+        "             move it (a pan is always absolute), or a fader's level as e.g. -9dB\n"
+        "  --get KEY  print a control's value\n"
+        "  --recall NAME  load NAME.ovs from the working folder\n"
+        "  Bad input writes one line to standard error, changes nothing, status 2.\n"
+        "Keys:\n");
     QString line = QStringLiteral(" ");
     for (const QString& key : desk::ControlKeys()) {
         if (line.size() + 1 + key.size() > 78) {

@@ -8,6 +8,7 @@
 #include "app/RunningDesk.h"
 #include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
+#include "app/Translations.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
@@ -31,10 +32,23 @@
 
 namespace {
 
+// The codec layer knows no Qt; its texts are translated here, on their way to the person.
+constexpr char kCodecContext[] = "Ac97";
+constexpr const char* kCodecTexts[] = {QT_TRANSLATE_NOOP("Ac97", "FATAL: AC97 Codec not ready?")};
+
+QString CodecText(std::string_view text) {
+    for (const char* known : kCodecTexts) {
+        if (text == known) {
+            return QCoreApplication::translate(kCodecContext, known);
+        }
+    }
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // The codec layer's own box (codec not ready): no owner window, its own caption.
 void ShowCodecBox(std::string_view text, std::string_view caption) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok);
+                    CodecText(text), QMessageBox::Ok);
     box.exec();
 }
 
@@ -52,9 +66,13 @@ int main(int argc, char** argv) {
     QStringList arguments = app::ArgumentsOf(argc, argv);
     const std::string device = app::ChooseCard(arguments);
     switch (app::RequestedInfo(arguments)) {
-    case app::InfoRequest::Help:
+    case app::InfoRequest::Help: {
+        // The usage in the desktop's language, without connecting to any display.
+        const QCoreApplication translating(argc, argv);
+        const app::Translations translations;
         Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));
         return 0;
+    }
     case app::InfoRequest::Version:
         Print(app::VersionText());
         return 0;
@@ -110,6 +128,7 @@ int main(int argc, char** argv) {
     // also ask the session bus before the window shows.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     app::GuardedApplication application(argc, argv, showException);
+    const app::Translations translations;
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
     if (!singleDesk.Claim()) {
@@ -117,7 +136,11 @@ int main(int argc, char** argv) {
             return app::SendToRunningDesk(script, std::cout, std::cerr);
         }
         if (startFlags.exitAfterStart) {
-            std::cerr << "Orvalo: a desk is already running; nothing restored\n";
+            std::cerr << QCoreApplication::translate("main",
+                                                     "Orvalo: a desk is already running; nothing restored")
+                             .toLocal8Bit()
+                             .constData()
+                      << '\n';
         } else if (!startFlags.startHidden) {
             app::RunningDesk::Show();
         }
@@ -149,7 +172,9 @@ int main(int argc, char** argv) {
                                 desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
     if (unattended) {
         Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
-            boxesOnStandardError.Write(text, caption);
+            boxesOnStandardError.Show(nullptr, CodecText(text),
+                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                      platform::MessageBox::Buttons::Ok);
         });
     } else {
         Ac97::SetMessageBox(ShowCodecBox);

@@ -15,13 +15,14 @@ namespace console {
 
 namespace {
 
+// The item alone, or naming its step in a whole phrase ("&Undo %1"), so that a language can order it.
 // A menu item's text shows an ampersand only doubled: a snapshot may be called "Rock&Roll.ovs".
-QString ItemText(const QString& verb, const QString& what) {
+QString ItemText(const QString& alone, const QString& naming, const QString& what) {
     if (what.isEmpty()) {
-        return verb;
+        return alone;
     }
     QString shown = what;
-    return verb + QLatin1Char(' ') + shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return naming.arg(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 } // namespace
@@ -56,9 +57,9 @@ EditMenu::EditMenu(TfrmMain& window, desk::History& history) : QObject(&window),
 }
 
 void EditMenu::Update() {
-    undo_->setText(ItemText(tr("&Undo"), history_.UndoText()));
+    undo_->setText(ItemText(tr("&Undo"), tr("&Undo %1"), history_.UndoText()));
     undo_->setEnabled(history_.CanUndo());
-    redo_->setText(ItemText(tr("&Redo"), history_.RedoText()));
+    redo_->setText(ItemText(tr("&Redo"), tr("&Redo %1"), history_.RedoText()));
     redo_->setEnabled(history_.CanRedo());
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
-    return {title, QStringLiteral("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
+    return {title, TfrmMain::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
 }
 
 // After a successful Open or Save As the file is the current snapshot: the title names it and the next
@@ -75,19 +75,19 @@ void TfrmMain::LoadDefaults1Click() {
         setWindowTitle(shell::ProgramTitle());
         setWindowModified(false);
     } else {
-        ShowBox(QStringLiteral("ERROR: Could not load the default snapshot (Default.ovs)?"),
-                snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        ShowBox(tr("ERROR: Could not load the default snapshot (Default.ovs)?"), snapshot::kBoxCaption,
+                platform::MessageBox::Buttons::Ok);
     }
 }
 
 void TfrmMain::OpenSnapshot1Click() {
     const QString path = ChooseSnapshot(&platform::FileDialogs::GetOpenFileName,
-                                        SnapshotDialog(QStringLiteral("Open Snapshot"), WorkingDir));
+                                        SnapshotDialog(tr("Open Snapshot"), WorkingDir));
     if (path.isEmpty()) {
         return;
     }
     if (!OpenSnapshotFile(path)) {
-        ShowBox(QStringLiteral("ERROR: Could not load the snapshot?"));
+        ShowBox(tr("ERROR: Could not load the snapshot?"));
     }
 }
 
@@ -99,17 +99,17 @@ void TfrmMain::SaveSnapshot1Click() {
     if (SaveSnapshot(SnapshotFileName)) {
         setWindowModified(false);
     } else {
-        ShowBox(QStringLiteral("ERROR: Could not save the snapshot?"));
+        ShowBox(tr("ERROR: Could not save the snapshot?"));
     }
 }
 
 void TfrmMain::SaveSnapShotAs1Click() {
     const QString path = ChooseSnapshot(&platform::FileDialogs::GetSaveFileName,
-                                        SnapshotDialog(QStringLiteral("Save Snapshot"), WorkingDir));
+                                        SnapshotDialog(tr("Save Snapshot"), WorkingDir));
     if (path.isEmpty()) {
         return;
     }
     if (!SaveSnapshotAsCurrent(path)) {
-        ShowBox(QStringLiteral("ERROR: Could not save the snapshot?"));
+        ShowBox(tr("ERROR: Could not save the snapshot?"));
     }
 }

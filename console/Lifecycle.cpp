@@ -38,6 +38,15 @@ constexpr int kSwitchRowBottom = 296;
 // and one pixel below them, as inside openbox's frame on X11 (329 pixels with the menu bar).
 constexpr int kDeskHeight = 311;
 
+// The emulated card's title is the program's own words, shown in its language; a real card's names the card
+// and its codec.
+QString CardTitle(const driver::CardSummary& card) {
+    if (card.title == driver::kEmulatedTitle) {
+        return TfrmMain::tr("emulated card");
+    }
+    return QString::fromStdString(card.title);
+}
+
 // The frame's height is known only once the window system has framed the window; until then it is 0.
 void FitOuterHeight(QMainWindow& window) {
     const int frameHeight = window.frameGeometry().height() - window.height();
@@ -150,13 +159,13 @@ void TfrmMain::FormActivate() {
     }
     activated_ = true;
     if (!Ac97::Open()) {
-        ShowBox(QStringLiteral("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
+        ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
                 platform::MessageBox::Buttons::Ok);
         close();
         return;
     }
     channelOpened_ = true;
-    deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));
+    deskTray->setCardTitle(CardTitle(driver::CardInUse()));
     {
         // The codec layer's own box (codec not ready) opens in here.
         const OpenBox open(*this);
@@ -256,7 +265,7 @@ void TfrmMain::AboutOrvalo1Click() {
     }
     const std::string sharedWith =
         driver::SharedWithText(driver::FindSoundServer(driver::CardNumber(card.device)));
-    frmAbout->ShowCard(QString::fromStdString(card.title), lacking, QString::fromStdString(sharedWith));
+    frmAbout->ShowCard(CardTitle(card), lacking, QString::fromStdString(sharedWith));
     const OpenBox open(*this);
     frmAbout->exec();
 }

@@ -27,8 +27,7 @@ bool TfrmMain::ConfirmRecordSource(QWidget* control) {
     if (!desk_.NeedsFeedbackQuestion(SourceOf(control))) {
         return true;
     }
-    return ShowBox(QStringLiteral("WARNING: This could cause a feedback loop, continue?"),
-                   QStringLiteral("Orvalo"),
+    return ShowBox(tr("WARNING: This could cause a feedback loop, continue?"), QStringLiteral("Orvalo"),
                    platform::MessageBox::Buttons::YesNoDefaultNo) == platform::MessageBox::Answer::Yes;
 }
 

@@ -35,15 +35,15 @@ void TfrmMain::StartupRestore() {
     if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
         return;
     }
-    ShowBox(QStringLiteral("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
-                           "default snapshot (Default.ovs)?"),
+    ShowBox(tr("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
+               "default snapshot (Default.ovs)?"),
             snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
 }
 
 void TfrmMain::ExitSave() {
     if (!SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName))) {
-        ShowBox(QStringLiteral("ERROR: Could not save the current mixer snapshot (Last.ovs)?"),
-                snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+        ShowBox(tr("ERROR: Could not save the current mixer snapshot (Last.ovs)?"), snapshot::kBoxCaption,
+                platform::MessageBox::Buttons::Ok);
     }
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 std::optional<QString> AskWithDialog(QWidget* parent) {
     bool ok = false;
-    const QString name =
-        QInputDialog::getText(parent, QStringLiteral("Save as New Snapshot"),
-                              QStringLiteral("Name of the new snapshot:"), QLineEdit::Normal, QString(), &ok);
+    const QString name = QInputDialog::getText(parent, SnapshotsMenu::tr("Save as New Snapshot"),
+                                               SnapshotsMenu::tr("Name of the new snapshot:"),
+                                               QLineEdit::Normal, QString(), &ok);
     return ok ? std::optional<QString>(name) : std::nullopt;
 }
 
@@ -38,7 +38,7 @@ bool SameFile(const QString& a, const QString& b) {
 
 SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
     : QObject(&window), askName(AskWithDialog), window_(window) {
-    menu_ = new QMenu(QStringLiteral("&Snapshots"), &window);
+    menu_ = new QMenu(tr("&Snapshots"), &window);
     menu_->setObjectName(QStringLiteral("Snapshots1"));
     window.menuBar()->insertMenu(before, menu_);
     connect(menu_, &QMenu::aboutToShow, this, &SnapshotsMenu::Fill);
@@ -73,10 +73,10 @@ void SnapshotsMenu::Fill() {
         connect(item, &QAction::triggered, this, [this, place] { LoadListed(place); });
     }
     if (names.isEmpty()) {
-        menu_->addAction(QStringLiteral("(No snapshots in the working folder)"))->setEnabled(false);
+        menu_->addAction(tr("(No snapshots in the working folder)"))->setEnabled(false);
     }
     menu_->addSeparator();
-    QAction* saveAsNew = menu_->addAction(QStringLiteral("Save as &New Snapshot..."));
+    QAction* saveAsNew = menu_->addAction(tr("Save as &New Snapshot..."));
     saveAsNew->setObjectName(QStringLiteral("SaveAsNewSnapshot1"));
     connect(saveAsNew, &QAction::triggered, this, &SnapshotsMenu::SaveAsNew);
 }
@@ -87,7 +87,7 @@ bool SnapshotsMenu::LoadListed(int place) {
         return false;
     }
     if (!window_.OpenSnapshotFile(snapshot::SnapshotPath(window_.WorkingDir, names[place]))) {
-        window_.ShowBox(QStringLiteral("ERROR: Could not load the snapshot?"));
+        window_.ShowBox(tr("ERROR: Could not load the snapshot?"));
         return false;
     }
     return true;
@@ -104,18 +104,18 @@ void SnapshotsMenu::SaveAsNew() {
     }
     const QString lastName = QFileInfo(QLatin1String(snapshot::kLastSnapshotName)).completeBaseName();
     if (!snapshot::IsSnapshotName(name) || name.compare(lastName, Qt::CaseInsensitive) == 0) {
-        window_.ShowBox(QStringLiteral("ERROR: \"%1\" is not a snapshot name: it must not be empty or Last, "
-                                       "nor contain / \\ or ..?")
+        window_.ShowBox(tr("ERROR: \"%1\" is not a snapshot name: it must not be empty or Last, "
+                           "nor contain / \\ or ..?")
                             .arg(name));
         return;
     }
     const QString path = snapshot::SnapshotPath(window_.WorkingDir, name);
     if (QFileInfo::exists(path)) {
-        window_.ShowBox(QStringLiteral("ERROR: There is a snapshot named \"%1\" already?").arg(name));
+        window_.ShowBox(tr("ERROR: There is a snapshot named \"%1\" already?").arg(name));
         return;
     }
     if (!window_.SaveSnapshotAsCurrent(path)) {
-        window_.ShowBox(QStringLiteral("ERROR: Could not save the snapshot?"));
+        window_.ShowBox(tr("ERROR: Could not save the snapshot?"));
     }
 }
 

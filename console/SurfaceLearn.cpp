@@ -37,10 +37,10 @@ SurfaceLearn::~SurfaceLearn() {
 void SurfaceLearn::ShowMenu(const SurfaceControl& control, const QPoint& position) {
     auto* menu = new QMenu(control.widget);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu->addAction(QStringLiteral("MIDI Learn")), &QAction::triggered, this,
+    connect(menu->addAction(tr("MIDI Learn")), &QAction::triggered, this,
             [this, &control] { Start(control); });
     if (link_.Mapped(control.key)) {
-        connect(menu->addAction(QStringLiteral("Forget MIDI")), &QAction::triggered, this,
+        connect(menu->addAction(tr("Forget MIDI")), &QAction::triggered, this,
                 [this, &control] { link_.Forget(control.key); });
     }
     menu->popup(control.widget->mapToGlobal(position));

@@ -21,6 +21,7 @@
 #include "widgets/TextButton.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -66,7 +67,7 @@ Control* Place(Control* control, const char* name, const QRect& rect, const char
     control->setObjectName(QLatin1String(name));
     control->setGeometry(rect);
     if (hint != nullptr) {
-        widgets::setHint(control, QString::fromUtf8(hint));
+        widgets::setHint(control, QCoreApplication::translate(desk::HintContext, hint));
     }
     return control;
 }
@@ -228,20 +229,20 @@ void TfrmMain::BuildMenu() {
         return action;
     };
 
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1 = menuBar()->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    LoadDefaults1 = addItem(File1, "LoadDefaults1", QStringLiteral("Load &Default Snapshot"));
+    LoadDefaults1 = addItem(File1, "LoadDefaults1", tr("Load &Default Snapshot"));
     File1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    OpenSnapshot1 = addItem(File1, "OpenSnapshot1", QStringLiteral("&Open Snapshot..."));
-    SaveSnapshot1 = addItem(File1, "SaveSnapshot1", QStringLiteral("&Save Snapshot"));
-    SaveSnapShotAs1 = addItem(File1, "SaveSnapShotAs1", QStringLiteral("Save Snapshot &As..."));
+    OpenSnapshot1 = addItem(File1, "OpenSnapshot1", tr("&Open Snapshot..."));
+    SaveSnapshot1 = addItem(File1, "SaveSnapshot1", tr("&Save Snapshot"));
+    SaveSnapShotAs1 = addItem(File1, "SaveSnapShotAs1", tr("Save Snapshot &As..."));
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Exit1 = addItem(File1, "Exit1", QStringLiteral("E&xit"));
+    Exit1 = addItem(File1, "Exit1", tr("E&xit"));
 
-    Hellp1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Hellp1 = menuBar()->addMenu(tr("&Help"));
     Hellp1->setObjectName(QStringLiteral("Hellp1"));
-    AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", QStringLiteral("&About Orvalo..."));
-    auto* card = new QMenu(QStringLiteral("&Card"), menuBar());
+    AboutOrvalo1 = addItem(Hellp1, "AboutOrvalo1", tr("&About Orvalo..."));
+    auto* card = new QMenu(tr("&Card"), menuBar());
     menuBar()->insertMenu(Hellp1->menuAction(), card);
     new console::CardMenu(*this, platform_, card);
     snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());

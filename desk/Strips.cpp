@@ -2,9 +2,13 @@
 
 #include "codec/Ac97.h"
 
+#include <QtGlobal>
 #include <cstdint>
 
 namespace desk {
+
+// The hints are marked for translation; the window shows them in the desktop's language, in the context
+// HintContext.
 
 const std::array<StripRow, StripCount> Strips{{
     {Line,
@@ -21,7 +25,10 @@ const std::array<StripRow, StripCount> Strips{{
      "Line",
      "Line",
      {"LineConsole", "LineName", "linePan", "LineSlider", "lineMute", "lineSolo", "lineRecord"},
-     {"Line Pan", "Line Volume", "Mute Line Input", "Solo Line Input", "Set Line Record"}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "Line Pan"), QT_TRANSLATE_NOOP("desk::Strips", "Line Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Line Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Solo Line Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Set Line Record")}},
     {Cd,
      56,
      57,
@@ -36,7 +43,9 @@ const std::array<StripRow, StripCount> Strips{{
      "CD",
      "CD",
      {"cdConsole", "cdLabel", "cdPan", "cdSlider", "cdMute", "cdSolo", "cdRecord"},
-     {"CD Pan", "CD Volume", "Mute CD Input", "Solo CD Input", "Set CD Record"}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "CD Pan"), QT_TRANSLATE_NOOP("desk::Strips", "CD Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute CD Input"), QT_TRANSLATE_NOOP("desk::Strips", "Solo CD Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Set CD Record")}},
     {Aux,
      112,
      57,
@@ -51,7 +60,10 @@ const std::array<StripRow, StripCount> Strips{{
      "Aux",
      "Aux",
      {"auxConsole", "auxLabel", "auxPan", "auxSlider", "auxMute", "auxSolo", "auxRecord"},
-     {"Aux Pan", "Aux Volume", "Mute Aux Input", "Solo Aux Input", "Set Aux Record"}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "Aux Pan"), QT_TRANSLATE_NOOP("desk::Strips", "Aux Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Aux Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Solo Aux Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Set Aux Record")}},
     {Video,
      168,
      57,
@@ -66,7 +78,10 @@ const std::array<StripRow, StripCount> Strips{{
      "Video",
      "Video",
      {"videoConsole", "videoLabel", "videoPan", "videoSlider", "videoMute", "videoSolo", "videoRecord"},
-     {"Video Pan", "Video Volume", "Mute Video Input", "Solo Video Input", "Set Video Record"}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "Video Pan"), QT_TRANSLATE_NOOP("desk::Strips", "Video Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Video Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Solo Video Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Set Video Record")}},
     {Mic,
      224,
      57,
@@ -81,7 +96,10 @@ const std::array<StripRow, StripCount> Strips{{
      "Mic",
      "Mic",
      {"micConsole", "micLabel", nullptr, "micSlider", "micMute", "micSolo", "micRecord"},
-     {nullptr, "Mic Volume", "Mute Mic Input", "Solo Mic Input", "Set MIC Record"}},
+     {nullptr, QT_TRANSLATE_NOOP("desk::Strips", "Mic Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Mic Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Solo Mic Input"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Set MIC Record")}},
     {Pcm,
      280,
      71,
@@ -96,7 +114,9 @@ const std::array<StripRow, StripCount> Strips{{
      "PCM",
      "Emu Out",
      {"pcmConsole", "pcmLabel", "pcmPan", "pcmSlider", "pcmMute", "pcmSolo", nullptr},
-     {"Emu Out Pan", "Emu Out Volume", "Mute Emu PCM Output", "Solo Emu PCM Output", nullptr}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "Emu Out Pan"), QT_TRANSLATE_NOOP("desk::Strips", "Emu Out Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Emu PCM Output"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Solo Emu PCM Output"), nullptr}},
     {Input,
      346,
      71,
@@ -111,7 +131,8 @@ const std::array<StripRow, StripCount> Strips{{
      "Input",
      "Emu In",
      {"inputConsole", "inputLabel", "inputPan", "inputSlider", "inputMute", nullptr, nullptr},
-     {"Emu In Pan", "Emu In Volume", "Mute Emu Input", nullptr, nullptr}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "Emu In Pan"), QT_TRANSLATE_NOOP("desk::Strips", "Emu In Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Emu Input"), nullptr, nullptr}},
     {Master,
      410,
      71,
@@ -126,16 +147,23 @@ const std::array<StripRow, StripCount> Strips{{
      "Master",
      "Line Out",
      {"masterConsole", "masterLabel", "masterPan", "masterSlider", "masterMute", nullptr, nullptr},
-     {"Master Pan", "Master Volume", "Mute Master Line Out", nullptr, nullptr}},
+     {QT_TRANSLATE_NOOP("desk::Strips", "Master Pan"), QT_TRANSLATE_NOOP("desk::Strips", "Master Volume"),
+      QT_TRANSLATE_NOOP("desk::Strips", "Mute Master Line Out"), nullptr, nullptr}},
 }};
 
 const std::array<FeatureRow, FeatureCount> Features{{
-    {Feature::MicSelect, Mic, "MicSelect", "micSelect", 232, 40, 41, 13, "Set MIC Input"},
-    {Feature::Boost, Mic, "Boost", "micBoost", 242, 67, 20, 21, "Set Mic +20db Boost"},
-    {Feature::Loopback, Pcm, "Loopback", "loopback", 288, 16, 39, 13, "Set Emu In to Emu Out loopback mode"},
-    {Feature::StereoMix, Input, "Stereo", "stereoRecord", 354, 16, 20, 13, "Set Stereo Mix Record"},
-    {Feature::MonoMix, Input, "Mono", "monoRecord", 376, 16, 20, 13, "Set Mono Mix Record"},
-    {Feature::ThreeDee, Master, "3D", "threeDee", 418, 16, 39, 13, "Set 3D Mode"},
+    {Feature::MicSelect, Mic, "MicSelect", "micSelect", 232, 40, 41, 13,
+     QT_TRANSLATE_NOOP("desk::Strips", "Set MIC Input")},
+    {Feature::Boost, Mic, "Boost", "micBoost", 242, 67, 20, 21,
+     QT_TRANSLATE_NOOP("desk::Strips", "Set Mic +20db Boost")},
+    {Feature::Loopback, Pcm, "Loopback", "loopback", 288, 16, 39, 13,
+     QT_TRANSLATE_NOOP("desk::Strips", "Set Emu In to Emu Out loopback mode")},
+    {Feature::StereoMix, Input, "Stereo", "stereoRecord", 354, 16, 20, 13,
+     QT_TRANSLATE_NOOP("desk::Strips", "Set Stereo Mix Record")},
+    {Feature::MonoMix, Input, "Mono", "monoRecord", 376, 16, 20, 13,
+     QT_TRANSLATE_NOOP("desk::Strips", "Set Mono Mix Record")},
+    {Feature::ThreeDee, Master, "3D", "threeDee", 418, 16, 39, 13,
+     QT_TRANSLATE_NOOP("desk::Strips", "Set 3D Mode")},
 }};
 
 const StripRow& RowOf(Strip strip) {

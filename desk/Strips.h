@@ -32,6 +32,9 @@ struct StripControlNames {
     const char* record;
 };
 
+// The translation context of the hints below, which are English.
+inline constexpr char HintContext[] = "desk::Strips";
+
 // Tooltips of the strip's controls, which are also what a screen reader says.
 struct StripHints {
     const char* knob;

@@ -10,8 +10,6 @@
 namespace driver {
 namespace {
 
-constexpr std::string_view kEmulatedTitle = "emulated card";
-
 CardSummary& Summary() {
     static CardSummary summary{std::string(kEmulatedTitle), {}, {}};
     return summary;

@@ -18,6 +18,8 @@ namespace driver {
 
 inline constexpr std::string_view kAutoDevice = "auto";
 inline constexpr std::string_view kEmulatedDevice = "emulated";
+// The title of the emulated card, which the desk shows in its language.
+inline constexpr std::string_view kEmulatedTitle = "emulated card";
 inline constexpr std::string_view kDeviceOption = "--device=";
 // The settings file's key for the card: [Card] Device=NAME.
 inline constexpr char kCardSection[] = "Card";

@@ -26,7 +26,7 @@ const QList<int> kThemeSizes{16, 22, 24, 32, 48, 64};
 // Line Out plays 0 dB at full level, 1.5 dB less for each step below.
 QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
     if (mute.stateOn()) {
-        return QStringLiteral("muted");
+        return DeskTray::tr("muted");
     }
     return widgets::formatDecibels(-1.5 * (fader.maxValue() - fader.value()));
 }
@@ -99,8 +99,8 @@ void DeskTray::UpdateToolTip() {
     if (cardTitle_.isNull()) {
         return;
     }
-    const QString text = QStringLiteral("Orvalo: %1 - Line Out %2")
-                             .arg(cardTitle_, LineOutLevel(*desk_.lineOut, *desk_.lineOutMute));
+    const QString text =
+        tr("Orvalo: %1 - Line Out %2").arg(cardTitle_, LineOutLevel(*desk_.lineOut, *desk_.lineOutMute));
     if (text == toolTip_) {
         return;
     }

@@ -49,13 +49,14 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     QFont underlined = StaticText1->font();
     underlined.setUnderline(true);
     StaticText1->setFont(underlined);
-    StaticText2 = MakeLine(this, "StaticText2", QStringLiteral("By the Orvalo authors."), {56, 32, 108, 17});
-    StaticText3 = MakeLine(this, "StaticText3", QStringLiteral("Made for the AC97 codec of a Creative"),
-                           {56, 48, 271, 17});
-    StaticText4 =
-        MakeLine(this, "StaticText4", QStringLiteral("SoundBlaster Live! card."), {56, 64, 120, 17});
+    // The text lines below the title are as wide as the longest, so that a translation a little longer than
+    // the English text still fits; left-aligned, the English lines look as in their designed boxes.
+    StaticText2 = MakeLine(this, "StaticText2", tr("By the Orvalo authors."), {56, 32, 271, 17});
+    StaticText3 =
+        MakeLine(this, "StaticText3", tr("Made for the AC97 codec of a Creative"), {56, 48, 271, 17});
+    StaticText4 = MakeLine(this, "StaticText4", tr("SoundBlaster Live! card."), {56, 64, 271, 17});
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(280, 96, 65, 25);
     btnOK->setDefault(true);
@@ -68,12 +69,13 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmAbout::ShowCard(const QString& card, const QStringList& lacking, const QString& sharedWith) {
-    QString text = QStringLiteral("Drives: ") + card;
+    QString text = tr("Drives: %1").arg(card);
     if (!lacking.isEmpty()) {
-        text += QStringLiteral("\nThe card has no control for: ") + lacking.join(QStringLiteral(", "));
+        text +=
+            QLatin1Char('\n') + tr("The card has no control for: %1").arg(lacking.join(QStringLiteral(", ")));
     }
     if (!sharedWith.isEmpty()) {
-        text += QStringLiteral("\nMixer shared with: ") + sharedWith;
+        text += QLatin1Char('\n') + tr("Mixer shared with: %1").arg(sharedWith);
     }
     CardText->setText(text);
 }

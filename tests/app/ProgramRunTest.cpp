@@ -53,6 +53,26 @@ TEST_F(ProgramRunTest, helpAndVersionPrintTheirTextWithoutAWindow) {
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Orvalo " ORVALO_VERSION "\n"));
 }
 
+TEST_F(ProgramRunTest, helpAndUnattendedReasonsSpeakTheDesktopsLanguage) {
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    process.setProcessEnvironment(environment);
+    ASSERT_TRUE(Run(BuiltProgram(), {QStringLiteral("--help")}));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Aufruf: orvalo "));
+
+    // A card that cannot be opened: the box, written to standard error, in German. A copy of the program
+    // keeps whatever it writes in a folder of its own.
+    const QString program = folder.filePath(QStringLiteral("orvalo"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
+    ASSERT_TRUE(Run(program, {QStringLiteral("EXIT"), QStringLiteral("--device=hw:99")}));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(process.readAllStandardError())
+            .contains(QStringLiteral("Orvalo: FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?\n")));
+}
+
 TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEnds) {
     // A program folder of its own: the copied program keeps its files beside itself.
     const QString program = folder.filePath(QStringLiteral("orvalo"));

@@ -107,7 +107,7 @@ class Package(unittest.TestCase):
         depends = self.control("Depends")
         for library in ("libc6", "libstdc++6", "libqt6widgets6", "libqt6svg6"):
             self.assertRegex(depends, rf"(^|, ){re.escape(library)} \(>= ", depends)
-        self.assertEqual(self.control("Recommends"), "qt6-wayland")
+        self.assertEqual(self.control("Recommends"), "qt6-wayland, qt6-translations-l10n")
         summary, *extended = self.control("Description").splitlines()
         self.assertLess(len(summary), 80)
         self.assertTrue(extended and all(line.startswith(" ") for line in extended), extended)

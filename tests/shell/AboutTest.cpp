@@ -47,9 +47,9 @@ TEST_F(AboutTest, showsTheDesignedBox) {
     for (const auto& [widget, name, rect] :
          {Part{about.Bevel1, "Bevel1", {8, 8, 337, 81}}, Part{about.imgIcon, "imgIcon", {16, 16, 32, 32}},
           Part{about.StaticText1, "StaticText1", {56, 16, 98, 17}},
-          Part{about.StaticText2, "StaticText2", {56, 32, 108, 17}},
+          Part{about.StaticText2, "StaticText2", {56, 32, 271, 17}},
           Part{about.StaticText3, "StaticText3", {56, 48, 271, 17}},
-          Part{about.StaticText4, "StaticText4", {56, 64, 120, 17}},
+          Part{about.StaticText4, "StaticText4", {56, 64, 271, 17}},
           Part{about.btnOK, "btnOK", {280, 96, 65, 25}},
           Part{about.CardText, "CardText", {8, 126, 337, 48}}}) {
         SCOPED_TRACE(name);

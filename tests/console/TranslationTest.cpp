@@ -1,0 +1,164 @@
+#include "app/Translations.h"
+#include "console/TfrmMain.h"
+#include "shell/NotificationArea.h"
+#include "shell/about.h"
+#include "support/core/FakeCard.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+#include "widgets/Fader.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+
+namespace {
+
+// What a person reads first in each language: the menus, a box, a hint and the About box.
+struct Expected {
+    const char* what;
+    platform::LocaleVariables locale;
+    const char* language;
+    QStringList menus;
+    QStringList fileItems;
+    const char* openTitle;
+    const char* loadFailed;
+    const char* lineVolumeHint;
+    const char* aboutAuthors;
+    const char* qtYes; // a button of Qt's own boxes, from Qt's translations
+};
+
+const Expected kLanguages[] = {
+    {"C",
+     {"de", "C", "", ""},
+     "",
+     {"&File", "&Edit", "&Card", "&Snapshots", "&Help"},
+     {"Load &Default Snapshot", "&Open Snapshot...", "&Save Snapshot", "Save Snapshot &As...", "E&xit"},
+     "Open Snapshot",
+     "ERROR: Could not load the snapshot?",
+     "Line Volume",
+     "By the Orvalo authors.",
+     "&Yes"},
+    {"German",
+     {"de", "", "", ""},
+     "de",
+     {"&Datei", "&Bearbeiten", "&Karte", "&Snapshots", "&Hilfe"},
+     {"Standard-Snapshot &laden", "Snapshot &öffnen...", "Snapshot &speichern",
+      "Snapshot speichern &unter...", "&Beenden"},
+     "Snapshot öffnen",
+     "FEHLER: Der Snapshot konnte nicht geladen werden?",
+     "Pegel (Line)",
+     "Von den Orvalo-Autoren.",
+     "&Ja"},
+    {"French",
+     {"", "", "fr_FR.UTF-8", ""},
+     "fr",
+     {"&Fichier", "É&dition", "&Carte", "&Instantanés", "&Aide"},
+     {"Charger l'instantané par &défaut", "&Ouvrir un instantané...", "&Enregistrer l'instantané",
+      "Enregistrer l'instantané &sous...", "&Quitter"},
+     "Ouvrir un instantané",
+     "ERREUR\u00a0: impossible de charger l'instantané\u00a0?",
+     "Niveau (Line)",
+     "Par les auteurs d'Orvalo.",
+     "&Oui"},
+    {"Spanish",
+     {"", "", "", "es_ES.UTF-8"},
+     "es",
+     {"&Archivo", "&Editar", "&Tarjeta", "&Instantáneas", "Ay&uda"},
+     {"Cargar instantánea &predeterminada", "&Abrir instantánea...", "&Guardar instantánea",
+      "Guardar instantánea &como...", "&Salir"},
+     "Abrir instantánea",
+     "ERROR: ¿No se pudo cargar la instantánea?",
+     "Nivel (Line)",
+     "Por los autores de Orvalo.",
+     "&Sí"},
+};
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator()) {
+            texts.append(action->text());
+        }
+    }
+    return texts;
+}
+
+// The letters of the accelerators in the texts, each of which opens one item only.
+std::optional<QString> RepeatedAccelerator(const QStringList& texts) {
+    std::set<QString> letters;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size() && !letters.insert(text.mid(at + 1, 1).toLower()).second) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Fits(const QLabel* label) {
+    return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width();
+}
+
+class TranslationTest : public ::testing::Test {
+protected:
+    TranslationTest() {
+        programFolder.Write("Last.ovs", "");
+        shell::SetNotificationAreaForTesting(false);
+    }
+    ~TranslationTest() override { shell::SetNotificationAreaForTesting(std::nullopt); }
+
+    FakeCard card;
+    FakeCard::Install install{card};
+    TempProgramFolder programFolder;
+};
+
+TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
+    for (const Expected& expected : kLanguages) {
+        SCOPED_TRACE(expected.what);
+        const app::Translations translations(expected.locale);
+        EXPECT_EQ(translations.language(), QString::fromUtf8(expected.language));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(expected.qtYes));
+        FakePlatform desktop;
+        TfrmMain window(desktop.Platform(), {});
+
+        const QList<QAction*> menus = window.menuBar()->actions();
+        EXPECT_EQ(Texts(menus), expected.menus);
+        EXPECT_EQ(Texts(window.File1->actions()), expected.fileItems);
+        EXPECT_EQ(RepeatedAccelerator(Texts(menus)), std::nullopt);
+        for (const QAction* menu : menus) {
+            EXPECT_EQ(RepeatedAccelerator(Texts(menu->menu()->actions())), std::nullopt)
+                << menu->text().toStdString();
+        }
+        // The menu bar keeps to one row of the fixed-size window.
+        EXPECT_LE(window.menuBar()->sizeHint().width(), window.width());
+        EXPECT_EQ(window.Controls(desk::Line).fader->toolTip(), QString::fromUtf8(expected.lineVolumeHint));
+
+        desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("missing.ovs")));
+        window.OpenSnapshot1->trigger();
+        ASSERT_FALSE(desktop.fileDialogs.Calls().empty());
+        EXPECT_EQ(desktop.fileDialogs.Last().setup.title, QString::fromUtf8(expected.openTitle));
+        ASSERT_FALSE(desktop.messageBox.Boxes().empty());
+        EXPECT_EQ(desktop.messageBox.Last().text, QString::fromUtf8(expected.loadFailed));
+        // Names and captions are no texts to translate.
+        EXPECT_EQ(desktop.messageBox.Last().caption, QStringLiteral("Orvalo"));
+
+        TfrmAbout about;
+        about.ShowCard(QStringLiteral("emulated card"), {}, QString());
+        EXPECT_EQ(about.StaticText2->text(), QString::fromUtf8(expected.aboutAuthors));
+        for (const QLabel* line :
+             {about.StaticText1, about.StaticText2, about.StaticText3, about.StaticText4}) {
+            EXPECT_TRUE(Fits(line)) << line->text().toStdString();
+        }
+        EXPECT_LE(QFontMetrics(about.btnOK->font()).horizontalAdvance(about.btnOK->text()),
+                  about.btnOK->width());
+    }
+}
+
+} // namespace

@@ -1,0 +1,511 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Ac97</name>
+    <message>
+        <source>FATAL: AC97 Codec not ready?</source>
+        <translation>SCHWERER FEHLER: AC97-Codec nicht bereit?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>By the Orvalo authors.</source>
+        <translation>Von den Orvalo-Autoren.</translation>
+    </message>
+    <message>
+        <source>Made for the AC97 codec of a Creative</source>
+        <translation>Für den AC97-Codec einer Creative</translation>
+    </message>
+    <message>
+        <source>SoundBlaster Live! card.</source>
+        <translation>SoundBlaster-Live!-Karte.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Drives: %1</source>
+        <translation>Steuert: %1</translation>
+    </message>
+    <message>
+        <source>The card has no control for: %1</source>
+        <translation>Die Karte hat keinen Regler für: %1</translation>
+    </message>
+    <message>
+        <source>Mixer shared with: %1</source>
+        <translation>Mixer geteilt mit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Snapshots (*.ovs)</source>
+        <translation>Snapshots (*.ovs)</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
+        <translation>FEHLER: Der Standard-Snapshot (Default.ovs) konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>Open Snapshot</source>
+        <translation>Snapshot öffnen</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Snapshot speichern</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>WARNING: This could cause a feedback loop, continue?</source>
+        <translation>WARNUNG: Das kann eine Rückkopplung verursachen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
+        <translation>FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der Standard-Snapshot (Default.ovs) konnte geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
+        <translation>FEHLER: Der aktuelle Mixer-Snapshot (Last.ovs) konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Snapshot</source>
+        <translation>Standard-Snapshot &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Open Snapshot...</source>
+        <translation>Snapshot &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Snapshot</source>
+        <translation>Snapshot &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Snapshot &amp;As...</source>
+        <translation>Snapshot speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvalo...</source>
+        <translation>&amp;Über Orvalo...</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>emulierte Karte</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>%1 laden</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Karte</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 --own-mixer=on|off [--device=NAME]
+       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Console mixer for the AC97 codec of a SoundBlaster Live! card.
+
+Only the first argument counts, in any case, anywhere in the word:
+  HIDE       hide the window in the notification area one second after start
+  EXIT       put the last mixer snapshot into the codec, save it and end one
+             second after start (runs without a display when there is none)
+  HIDEEXIT   both
+  --device=NAME  the card to drive: auto, emulated, or an ALSA control
+             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+             soft-mixer rule) or back to the sound server, and end
+  -h, --help print this text
+  --version  print the version
+</source>
+        <translation>Aufruf: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+        %1 --own-mixer=on|off [--device=NAME]
+        %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Mischpult für den AC97-Codec einer SoundBlaster-Live!-Karte.
+
+Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
+  HIDE       das Fenster eine Sekunde nach dem Start im Infobereich verbergen
+  EXIT       den letzten Mixer-Snapshot in den Codec laden, ihn speichern und
+             eine Sekunde nach dem Start enden (ohne Anzeige, wenn keine da ist)
+  HIDEEXIT   beides
+  --device=NAME  die Karte, die gesteuert wird: auto, emulated oder ein ALSA-
+             Gerätename wie hw:0 (Vorgabe: [Card] Device= in Orvalo.INI, sonst auto)
+  --own-mixer=on|off  den Mixer der Karte Orvalo überlassen (WirePlumbers
+             Soft-Mixer-Regel je Karte) oder dem Soundserver zurückgeben, und enden
+  -h, --help diesen Text ausgeben
+  --version  die Version ausgeben
+</translation>
+    </message>
+</context>
+<context>
+    <name>app::ExceptionGuard</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ScriptLine</name>
+    <message>
+        <source>
+Driving the desk from a script or a hotkey (the running desk, else the last desk
+without a window, saved again as Last.ovs):
+  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
+             the control's units as a snapshot stores them (a fader's step, a
+             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
+             move it (a pan is always absolute), or a fader's level as e.g. -9dB
+  --get KEY  print a control's value
+  --recall NAME  load NAME.ovs from the working folder
+  Bad input writes one line to standard error, changes nothing, status 2.
+Keys:
+</source>
+        <translation>
+Das Mischpult aus einem Skript oder per Tastenkürzel steuern (das laufende
+Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs gespeichert):
+  --set KEY=VALUE  einen Regler setzen; mehrfach möglich, der Reihe nach. VALUE
+             in den Einheiten, die ein Snapshot speichert (die Stufe eines
+             Faders, Panorama -30..30 gerade, 0 oder 1 für einen Schalter, 0..3
+             für 3D), +N oder -N zum Verschieben (Panorama immer absolut) oder
+             der Pegel eines Faders, z. B. -9dB
+  --get KEY  den Wert eines Reglers ausgeben
+  --recall NAME  NAME.ovs aus dem Arbeitsordner laden
+  Eine fehlerhafte Eingabe schreibt eine Zeile auf die Standardfehlerausgabe,
+  ändert nichts und endet mit Status 2.
+Schlüssel (KEY):
+</translation>
+    </message>
+</context>
+<context>
+    <name>console::EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotsMenu</name>
+    <message>
+        <source>Save as New Snapshot</source>
+        <translation>Als neuen Snapshot speichern</translation>
+    </message>
+    <message>
+        <source>Name of the new snapshot:</source>
+        <translation>Name des neuen Snapshots:</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots</source>
+        <translation>&amp;Snapshots</translation>
+    </message>
+    <message>
+        <source>(No snapshots in the working folder)</source>
+        <translation>(Keine Snapshots im Arbeitsordner)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Snapshot...</source>
+        <translation>Als &amp;neuen Snapshot speichern...</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <translation>FEHLER: „%1“ ist kein Snapshot-Name: Er darf weder leer noch Last sein und weder / noch \ noch .. enthalten?</translation>
+    </message>
+    <message>
+        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <translation>FEHLER: Es gibt bereits einen Snapshot namens „%1“?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
+    </message>
+</context>
+<context>
+    <name>console::SurfaceLearn</name>
+    <message>
+        <source>MIDI Learn</source>
+        <translation>MIDI-Lernen</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>MIDI-Zuordnung löschen</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>Änderung von außen</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>Mikrofonverstärkung</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>Mikrofoneingang</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>Aufnahmequelle</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Pegel %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>Panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>Stummschaltung %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>Solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Strips</name>
+    <message>
+        <source>Line Pan</source>
+        <translation>Panorama (Line)</translation>
+    </message>
+    <message>
+        <source>Line Volume</source>
+        <translation>Pegel (Line)</translation>
+    </message>
+    <message>
+        <source>Mute Line Input</source>
+        <translation>Line-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Line Input</source>
+        <translation>Line-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set Line Record</source>
+        <translation>Line als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>CD Pan</source>
+        <translation>Panorama (CD)</translation>
+    </message>
+    <message>
+        <source>CD Volume</source>
+        <translation>Pegel (CD)</translation>
+    </message>
+    <message>
+        <source>Mute CD Input</source>
+        <translation>CD-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo CD Input</source>
+        <translation>CD-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set CD Record</source>
+        <translation>CD als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Aux Pan</source>
+        <translation>Panorama (Aux)</translation>
+    </message>
+    <message>
+        <source>Aux Volume</source>
+        <translation>Pegel (Aux)</translation>
+    </message>
+    <message>
+        <source>Mute Aux Input</source>
+        <translation>Aux-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Aux Input</source>
+        <translation>Aux-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set Aux Record</source>
+        <translation>Aux als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Video Pan</source>
+        <translation>Panorama (Video)</translation>
+    </message>
+    <message>
+        <source>Video Volume</source>
+        <translation>Pegel (Video)</translation>
+    </message>
+    <message>
+        <source>Mute Video Input</source>
+        <translation>Video-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Video Input</source>
+        <translation>Video-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set Video Record</source>
+        <translation>Video als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>Pegel (Mic)</translation>
+    </message>
+    <message>
+        <source>Mute Mic Input</source>
+        <translation>Mic-Eingang stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Mic Input</source>
+        <translation>Mic-Eingang solo schalten</translation>
+    </message>
+    <message>
+        <source>Set MIC Record</source>
+        <translation>Mic als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Emu Out Pan</source>
+        <translation>Panorama (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Emu Out Volume</source>
+        <translation>Pegel (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Mute Emu PCM Output</source>
+        <translation>PCM-Ausgang (Emu Out) stummschalten</translation>
+    </message>
+    <message>
+        <source>Solo Emu PCM Output</source>
+        <translation>PCM-Ausgang (Emu Out) solo schalten</translation>
+    </message>
+    <message>
+        <source>Emu In Pan</source>
+        <translation>Panorama (Emu In)</translation>
+    </message>
+    <message>
+        <source>Emu In Volume</source>
+        <translation>Pegel (Emu In)</translation>
+    </message>
+    <message>
+        <source>Mute Emu Input</source>
+        <translation>Aufnahme (Emu In) stummschalten</translation>
+    </message>
+    <message>
+        <source>Master Pan</source>
+        <translation>Panorama (Line Out)</translation>
+    </message>
+    <message>
+        <source>Master Volume</source>
+        <translation>Pegel (Line Out)</translation>
+    </message>
+    <message>
+        <source>Mute Master Line Out</source>
+        <translation>Summenausgang (Line Out) stummschalten</translation>
+    </message>
+    <message>
+        <source>Set MIC Input</source>
+        <translation>Mikrofoneingang wählen</translation>
+    </message>
+    <message>
+        <source>Set Mic +20db Boost</source>
+        <translation>Mikrofonverstärkung +20 dB schalten</translation>
+    </message>
+    <message>
+        <source>Set Emu In to Emu Out loopback mode</source>
+        <translation>Emu In auf Emu Out durchschleifen (Loopback)</translation>
+    </message>
+    <message>
+        <source>Set Stereo Mix Record</source>
+        <translation>Stereo-Summe als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Set Mono Mix Record</source>
+        <translation>Mono-Summe als Aufnahmequelle wählen</translation>
+    </message>
+    <message>
+        <source>Set 3D Mode</source>
+        <translation>3D-Modus wählen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvalo: a desk is already running; nothing restored</source>
+        <translation>Orvalo: Ein Mischpult läuft bereits; nichts wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DeskTray</name>
+    <message>
+        <source>muted</source>
+        <translation>stumm</translation>
+    </message>
+    <message>
+        <source>Orvalo: %1 - Line Out %2</source>
+        <translation>Orvalo: %1 - Line Out %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Ac97</name>
+    <message>
+        <source>FATAL: AC97 Codec not ready?</source>
+        <translation>ERROR GRAVE: ¿El códec AC97 no está listo?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>By the Orvalo authors.</source>
+        <translation>Por los autores de Orvalo.</translation>
+    </message>
+    <message>
+        <source>Made for the AC97 codec of a Creative</source>
+        <translation>Hecho para el códec AC97 de una tarjeta</translation>
+    </message>
+    <message>
+        <source>SoundBlaster Live! card.</source>
+        <translation>Creative SoundBlaster Live!.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Drives: %1</source>
+        <translation>Controla: %1</translation>
+    </message>
+    <message>
+        <source>The card has no control for: %1</source>
+        <translation>La tarjeta no tiene control para: %1</translation>
+    </message>
+    <message>
+        <source>Mixer shared with: %1</source>
+        <translation>Mezclador compartido con: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Snapshots (*.ovs)</source>
+        <translation>Instantáneas (*.ovs)</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
+        <translation>ERROR: ¿No se pudo cargar la instantánea predeterminada (Default.ovs)?</translation>
+    </message>
+    <message>
+        <source>Open Snapshot</source>
+        <translation>Abrir instantánea</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>ERROR: ¿No se pudo cargar la instantánea?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Guardar instantánea</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
+    </message>
+    <message>
+        <source>WARNING: This could cause a feedback loop, continue?</source>
+        <translation>AVISO: Esto podría provocar un bucle de realimentación. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
+        <translation>ERROR: ¿No se pudo cargar la última instantánea del mezclador (Last.ovs) ni siquiera la instantánea predeterminada (Default.ovs)?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
+        <translation>ERROR: ¿No se pudo guardar la instantánea actual del mezclador (Last.ovs)?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default Snapshot</source>
+        <translation>Cargar instantánea &amp;predeterminada</translation>
+    </message>
+    <message>
+        <source>&amp;Open Snapshot...</source>
+        <translation>&amp;Abrir instantánea...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Snapshot</source>
+        <translation>&amp;Guardar instantánea</translation>
+    </message>
+    <message>
+        <source>Save Snapshot &amp;As...</source>
+        <translation>Guardar instantánea &amp;como...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvalo...</source>
+        <translation>&amp;Acerca de Orvalo...</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>tarjeta emulada</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>cargar %1</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+       %1 --own-mixer=on|off [--device=NAME]
+       %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Console mixer for the AC97 codec of a SoundBlaster Live! card.
+
+Only the first argument counts, in any case, anywhere in the word:
+  HIDE       hide the window in the notification area one second after start
+  EXIT       put the last mixer snapshot into the codec, save it and end one
+             second after start (runs without a display when there is none)
+  HIDEEXIT   both
+  --device=NAME  the card to drive: auto, emulated, or an ALSA control
+             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+             soft-mixer rule) or back to the sound server, and end
+  -h, --help print this text
+  --version  print the version
+</source>
+        <translation>Uso: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+     %1 --own-mixer=on|off [--device=NAME]
+     %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+Consola de mezcla para el códec AC97 de una tarjeta SoundBlaster Live!.
+
+Solo cuenta el primer argumento, en mayúsculas o minúsculas, en cualquier
+parte de la palabra:
+  HIDE       oculta la ventana en el área de notificación un segundo después
+             de arrancar
+  EXIT       carga la última instantánea del mezclador en el códec, la guarda
+             y termina un segundo después de arrancar (sin pantalla cuando no
+             hay ninguna)
+  HIDEEXIT   ambas cosas
+  --device=NAME  la tarjeta que se controla: auto, emulated o un nombre de
+             control ALSA como hw:0 (por defecto: [Card] Device= de
+             Orvalo.INI; si no, auto)
+  --own-mixer=on|off  cede el mezclador de la tarjeta a Orvalo (regla soft-mixer
+             de WirePlumber por tarjeta) o lo devuelve al servidor de sonido, y termina
+  -h, --help muestra este texto
+  --version  muestra la versión
+</translation>
+    </message>
+</context>
+<context>
+    <name>app::ExceptionGuard</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>app::ScriptLine</name>
+    <message>
+        <source>
+Driving the desk from a script or a hotkey (the running desk, else the last desk
+without a window, saved again as Last.ovs):
+  --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
+             the control's units as a snapshot stores them (a fader's step, a
+             pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
+             move it (a pan is always absolute), or a fader's level as e.g. -9dB
+  --get KEY  print a control's value
+  --recall NAME  load NAME.ovs from the working folder
+  Bad input writes one line to standard error, changes nothing, status 2.
+Keys:
+</source>
+        <translation>
+Controlar la consola desde un script o un atajo de teclado (la consola abierta;
+si no, la última consola sin ventana, guardada de nuevo como Last.ovs):
+  --set KEY=VALUE  ajusta un control; se puede repetir, en orden. VALUE va en
+             las unidades de una instantánea (el paso de un fader, un panorama
+             par de -30 a 30, 0 o 1 para un interruptor, 0 a 3 para el 3D), +N o
+             -N para moverlo (el panorama siempre es absoluto), o el nivel de un
+             fader, por ejemplo -9dB
+  --get KEY  muestra el valor de un control
+  --recall NAME  carga NAME.ovs desde la carpeta de trabajo
+  Una entrada errónea escribe una línea en la salida de error, no cambia nada y
+  termina con el código 2.
+Claves (KEY):
+</translation>
+    </message>
+</context>
+<context>
+    <name>console::EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotsMenu</name>
+    <message>
+        <source>Save as New Snapshot</source>
+        <translation>Guardar como nueva instantánea</translation>
+    </message>
+    <message>
+        <source>Name of the new snapshot:</source>
+        <translation>Nombre de la nueva instantánea:</translation>
+    </message>
+    <message>
+        <source>&amp;Snapshots</source>
+        <translation>&amp;Instantáneas</translation>
+    </message>
+    <message>
+        <source>(No snapshots in the working folder)</source>
+        <translation>(No hay instantáneas en la carpeta de trabajo)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Snapshot...</source>
+        <translation>Guardar como &amp;nueva instantánea...</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>ERROR: ¿No se pudo cargar la instantánea?</translation>
+    </message>
+    <message>
+        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <translation>ERROR: ¿«%1» no es un nombre de instantánea: no puede estar vacío ni ser Last, ni contener / \ o ..?</translation>
+    </message>
+    <message>
+        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <translation>ERROR: ¿Ya existe una instantánea llamada «%1»?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
+    </message>
+</context>
+<context>
+    <name>console::SurfaceLearn</name>
+    <message>
+        <source>MIDI Learn</source>
+        <translation>Aprendizaje MIDI</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>Olvidar la asignación MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>cambio externo</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>realce de micrófono</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>entrada de micrófono</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>fuente de grabación</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>modo 3D</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>silencio %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>renombrar %1</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>cambio</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Strips</name>
+    <message>
+        <source>Line Pan</source>
+        <translation>Panorama (Line)</translation>
+    </message>
+    <message>
+        <source>Line Volume</source>
+        <translation>Nivel (Line)</translation>
+    </message>
+    <message>
+        <source>Mute Line Input</source>
+        <translation>Silenciar la entrada Line</translation>
+    </message>
+    <message>
+        <source>Solo Line Input</source>
+        <translation>Entrada Line en solo</translation>
+    </message>
+    <message>
+        <source>Set Line Record</source>
+        <translation>Elegir Line como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>CD Pan</source>
+        <translation>Panorama (CD)</translation>
+    </message>
+    <message>
+        <source>CD Volume</source>
+        <translation>Nivel (CD)</translation>
+    </message>
+    <message>
+        <source>Mute CD Input</source>
+        <translation>Silenciar la entrada CD</translation>
+    </message>
+    <message>
+        <source>Solo CD Input</source>
+        <translation>Entrada CD en solo</translation>
+    </message>
+    <message>
+        <source>Set CD Record</source>
+        <translation>Elegir CD como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>Aux Pan</source>
+        <translation>Panorama (Aux)</translation>
+    </message>
+    <message>
+        <source>Aux Volume</source>
+        <translation>Nivel (Aux)</translation>
+    </message>
+    <message>
+        <source>Mute Aux Input</source>
+        <translation>Silenciar la entrada Aux</translation>
+    </message>
+    <message>
+        <source>Solo Aux Input</source>
+        <translation>Entrada Aux en solo</translation>
+    </message>
+    <message>
+        <source>Set Aux Record</source>
+        <translation>Elegir Aux como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>Video Pan</source>
+        <translation>Panorama (Video)</translation>
+    </message>
+    <message>
+        <source>Video Volume</source>
+        <translation>Nivel (Video)</translation>
+    </message>
+    <message>
+        <source>Mute Video Input</source>
+        <translation>Silenciar la entrada Video</translation>
+    </message>
+    <message>
+        <source>Solo Video Input</source>
+        <translation>Entrada Video en solo</translation>
+    </message>
+    <message>
+        <source>Set Video Record</source>
+        <translation>Elegir Video como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>Nivel (Mic)</translation>
+    </message>
+    <message>
+        <source>Mute Mic Input</source>
+        <translation>Silenciar la entrada Mic</translation>
+    </message>
+    <message>
+        <source>Solo Mic Input</source>
+        <translation>Entrada Mic en solo</translation>
+    </message>
+    <message>
+        <source>Set MIC Record</source>
+        <translation>Elegir Mic como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>Emu Out Pan</source>
+        <translation>Panorama (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Emu Out Volume</source>
+        <translation>Nivel (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Mute Emu PCM Output</source>
+        <translation>Silenciar la salida PCM (Emu Out)</translation>
+    </message>
+    <message>
+        <source>Solo Emu PCM Output</source>
+        <translation>Salida PCM (Emu Out) en solo</translation>
+    </message>
+    <message>
+        <source>Emu In Pan</source>
+        <translation>Panorama (Emu In)</translation>
+    </message>
+    <message>
+        <source>Emu In Volume</source>
+        <translation>Nivel (Emu In)</translation>
+    </message>
+    <message>
+        <source>Mute Emu Input</source>
+        <translation>Silenciar la grabación (Emu In)</translation>
+    </message>
+    <message>
+        <source>Master Pan</source>
+        <translation>Panorama (Line Out)</translation>
+    </message>
+    <message>
+        <source>Master Volume</source>
+        <translation>Nivel (Line Out)</translation>
+    </message>
+    <message>
+        <source>Mute Master Line Out</source>
+        <translation>Silenciar la salida general (Line Out)</translation>
+    </message>
+    <message>
+        <source>Set MIC Input</source>
+        <translation>Elegir la entrada de micrófono</translation>
+    </message>
+    <message>
+        <source>Set Mic +20db Boost</source>
+        <translation>Realce de micrófono de +20 dB</translation>
+    </message>
+    <message>
+        <source>Set Emu In to Emu Out loopback mode</source>
+        <translation>Enviar Emu In a Emu Out (bucle)</translation>
+    </message>
+    <message>
+        <source>Set Stereo Mix Record</source>
+        <translation>Elegir la mezcla estéreo como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>Set Mono Mix Record</source>
+        <translation>Elegir la mezcla mono como fuente de grabación</translation>
+    </message>
+    <message>
+        <source>Set 3D Mode</source>
+        <translation>Elegir el modo 3D</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvalo: a desk is already running; nothing restored</source>
+        <translation>Orvalo: ya hay una consola abierta; no se ha restaurado nada</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DeskTray</name>
+    <message>
+        <source>muted</source>
+        <translation>silenciado</translation>
+    </message>
+    <message>
+        <source>Orvalo: %1 - Line Out %2</source>
+        <translation>Orvalo: %1 - Line Out %2</translation>
+    </message>
+</context>
+</TS>
