@@ -183,7 +183,7 @@ TEST_F(UndoTest, aSnapshotLoadIsOneStepAndTheCurrentSnapshotStays) {
     desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("Studio.ovs")));
     window->OpenSnapshot1->trigger();
     const QString title = window->windowTitle();
-    ASSERT_TRUE(title.endsWith(QStringLiteral("Studio.ovs"))) << title.toStdString();
+    ASSERT_TRUE(title.endsWith(QStringLiteral("Studio.ovs[*]"))) << title.toStdString();
 
     UndoAndRedo(
         "Load Studio.ovs",
