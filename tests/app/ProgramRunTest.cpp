@@ -62,15 +62,16 @@ TEST_F(ProgramRunTest, helpAndUnattendedReasonsSpeakTheDesktopsLanguage) {
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("Aufruf: orvalo "));
 
-    // A card that cannot be opened: the box, written to standard error, in German. A copy of the program
-    // keeps whatever it writes in a folder of its own.
+    // A copy of the program in a folder without any snapshot: the restore's box, written to standard error,
+    // in German. The copy keeps whatever it writes in a folder of its own.
     const QString program = folder.filePath(QStringLiteral("orvalo"));
     ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
-    ASSERT_TRUE(Run(program, {QStringLiteral("EXIT"), QStringLiteral("--device=hw:99")}));
-    EXPECT_EQ(process.exitCode(), 1);
+    ASSERT_TRUE(Run(program, {QStringLiteral("EXIT")}));
+    const QString reason = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(
-        QString::fromUtf8(process.readAllStandardError())
-            .contains(QStringLiteral("Orvalo: FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?\n")));
+        reason.contains(QStringLiteral("Orvalo: FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der "
+                                       "Standard-Snapshot (Default.ovs) konnte geladen werden?\n")))
+        << reason.toStdString();
 }
 
 TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEnds) {
