@@ -16,7 +16,7 @@ class QMenu;
 class TfrmMain;
 
 namespace platform {
-class Platform;
+struct Platform;
 }
 
 // The Card menu: the cards the desk can drive, the one in use checked, and "Orvalo Owns the Mixer".

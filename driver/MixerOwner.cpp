@@ -3,12 +3,13 @@
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sys/wait.h>
+#include <utility>
 
 namespace driver {
 namespace {
@@ -24,6 +25,39 @@ bool PlainBusPath(const std::string& path) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
                c == ':' || c == '.' || c == '_' || c == '+';
     });
+}
+
+// A PCI device's address as the kernel names it, domain:bus:slot.function ("0000:00:05.0"), in lower case.
+bool PciAddress(std::string_view text) {
+    constexpr std::string_view kShape = "hhhh:hh:hh.f";
+    if (text.size() != kShape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool fits = kShape[i] == 'h'   ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')
+                          : kShape[i] == 'f' ? c >= '0' && c <= '7'
+                                             : c == kShape[i];
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "<major>.<minor>" at the start of text.
+std::optional<std::pair<int, int>> MajorMinor(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    int major = 0;
+    int minor = 0;
+    const auto [dot, majorError] = std::from_chars(text.data(), end, major);
+    if (majorError != std::errc{} || dot == end || *dot != '.') {
+        return std::nullopt;
+    }
+    if (std::from_chars(dot + 1, end, minor).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return std::pair{major, minor};
 }
 
 std::string FileId(const std::string& busPath) {
@@ -89,22 +123,23 @@ std::optional<std::string> CardBusPath(int card, const MixerOwnerPlaces& places)
     const fs::path device =
         fs::read_symlink(fs::path(places.sysClassSound) / ("card" + std::to_string(card)) / "device", error);
     const std::string address = device.filename().string();
-    static const std::regex kPciAddress("[0-9a-f]{4}:[0-9a-f]{2}:[0-9a-f]{2}\\.[0-7]");
-    if (!error && std::regex_match(address, kPciAddress)) {
+    if (!error && PciAddress(address)) {
         return "pci-" + address;
     }
     return std::nullopt;
 }
 
 std::optional<RuleFormat> RuleFormatOf(std::string_view versionOutput) {
-    static const std::regex kVersion("libwireplumber ([0-9]+)\\.([0-9]+)");
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(versionOutput.begin(), versionOutput.end(), match, kVersion)) {
-        return std::nullopt;
+    // wireplumber --version names the library it was built with and the one it runs with.
+    constexpr std::string_view kLibrary = "libwireplumber ";
+    for (std::size_t at = versionOutput.find(kLibrary); at != std::string_view::npos;
+         at = versionOutput.find(kLibrary, at + 1)) {
+        if (const auto version = MajorMinor(versionOutput.substr(at + kLibrary.size()))) {
+            const auto [major, minor] = *version;
+            return major == 0 && minor < 5 ? RuleFormat::Lua : RuleFormat::SpaJson;
+        }
     }
-    const int major = std::stoi(match[1].str());
-    const int minor = std::stoi(match[2].str());
-    return major == 0 && minor < 5 ? RuleFormat::Lua : RuleFormat::SpaJson;
+    return std::nullopt;
 }
 
 std::string RuleFile(RuleFormat format, const std::string& busPath, const MixerOwnerPlaces& places) {
@@ -204,8 +239,10 @@ MixerOwnerAnswer SetMixerOwner(bool on, std::optional<int> card, const SoundServ
                           WirePlumberRestart(run, server)};
     }
     std::string version;
-    const std::optional<RuleFormat> format =
-        run({"wireplumber", "--version"}, version) == 0 ? RuleFormatOf(version) : std::nullopt;
+    if (run({"wireplumber", "--version"}, version) != 0) {
+        version.clear();
+    }
+    const std::optional<RuleFormat> format = RuleFormatOf(version);
     if (!format) {
         return {false, "WirePlumber was not found; nothing was changed"};
     }
