@@ -11,9 +11,10 @@ class TfrmMain;
 
 // The running desk on the session bus, on the object that holds the program's name (app::SingleDesk): the
 // desktop's activation interface (org.freedesktop.Application, as freedesktop.org's Desktop Entry standard
-// defines it) and the desk's own interface for scripts. Every change made through them is an ordinary change of the
-// desk; a request the desk refuses is answered with an InvalidArgs error that says why, and changes nothing.
-// Each method takes the call's message last (not part of its D-Bus signature), to answer it with that error.
+// defines it) and the desk's own interface for scripts. Every change made through them is an ordinary change
+// of the desk; a request the desk refuses is answered with an InvalidArgs error that says why, and changes
+// nothing. Each method takes the call's message last (not part of its D-Bus signature), to answer it with
+// that error.
 namespace app {
 
 // The error of a refused request, sent instead of the method's reply.
