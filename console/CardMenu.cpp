@@ -12,28 +12,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <alsa/asoundlib.h>
 
 namespace console {
 namespace {
 
 const QString kCaption = QStringLiteral("Orvalo");
-
-// The card's id ("Live"), which names it whatever number it gets at the next boot.
-std::optional<std::string> CardId(const std::string& device) {
-    snd_ctl_t* handle = nullptr;
-    if (snd_ctl_open(&handle, device.c_str(), 0) < 0) {
-        return std::nullopt;
-    }
-    snd_ctl_card_info_t* info = nullptr;
-    snd_ctl_card_info_alloca(&info);
-    std::optional<std::string> id;
-    if (snd_ctl_card_info(handle, info) >= 0) {
-        id = snd_ctl_card_info_get_id(info);
-    }
-    snd_ctl_close(handle);
-    return id;
-}
 
 // The device in use as the menu names it: a real card by its number, the emulated card by its name.
 bool SameCard(const std::string& a, const std::string& b) {
@@ -49,9 +32,10 @@ std::vector<CardEntry> CardsPresent() {
         if (!driver::IsAc97Card(card)) {
             continue;
         }
-        const std::optional<std::string> id = CardId(card.device);
-        const std::string device = id ? "hw:" + *id : card.device;
-        cards.push_back({device, QString::fromStdString(card.name + " (" + (id ? *id : card.device) + ")")});
+        // By its id ("hw:Live"), which names the card whatever number it gets at the next boot.
+        const std::string device = card.id.empty() ? card.device : "hw:" + card.id;
+        const std::string shown = card.id.empty() ? card.device : card.id;
+        cards.push_back({device, QString::fromStdString(card.name + " (" + shown + ")")});
     }
     return cards;
 }

@@ -31,8 +31,8 @@ std::optional<std::string> TakeDeviceOption(std::vector<std::string>& args) {
 }
 
 std::string ConfiguredDevice(const std::string& iniPath) {
-    const std::string device =
-        platform::ProfileDocument::Load(iniPath).GetString(kCardSection, kDeviceKey, std::string(kAutoDevice), 256);
+    const std::string device = platform::ProfileDocument::Load(iniPath).GetString(
+        kCardSection, kDeviceKey, std::string(kAutoDevice), 256);
     return device.empty() ? std::string(kAutoDevice) : device;
 }
 
@@ -50,7 +50,8 @@ std::vector<AlsaCardInfo> ListAlsaCards() {
         snd_ctl_card_info_alloca(&info);
         if (snd_ctl_card_info(handle, info) >= 0) {
             cards.push_back({device, snd_ctl_card_info_get_name(info), snd_ctl_card_info_get_mixername(info),
-                             snd_ctl_card_info_get_driver(info), snd_ctl_card_info_get_components(info)});
+                             snd_ctl_card_info_get_driver(info), snd_ctl_card_info_get_components(info),
+                             snd_ctl_card_info_get_id(info)});
         }
         snd_ctl_close(handle);
     }

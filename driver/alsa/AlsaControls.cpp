@@ -32,6 +32,7 @@ std::unique_ptr<AlsaControls> AlsaControls::Open(const std::string& device, std:
     controls->info_.mixerName = snd_ctl_card_info_get_mixername(info);
     controls->info_.driver = snd_ctl_card_info_get_driver(info);
     controls->info_.components = snd_ctl_card_info_get_components(info);
+    controls->info_.id = snd_ctl_card_info_get_id(info);
     if (!controls->List(error)) {
         return nullptr;
     }

@@ -23,6 +23,7 @@ struct AlsaCardInfo {
     std::string mixerName;  // the codec, "SigmaTel STAC9721,23"
     std::string driver;     // "EMU10K1"
     std::string components; // "AC97a:83847609" for a card served by the kernel's AC97 layer
+    std::string id;         // "Live": names the card whatever number it gets at the next boot
 };
 
 class AlsaControls : public ControlSet {

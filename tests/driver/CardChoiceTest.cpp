@@ -16,7 +16,7 @@ namespace {
 using driver::AlsaCardInfo;
 
 AlsaCardInfo Card(const char* device, const char* driverName, const char* components) {
-    return {device, "name", "codec", driverName, components};
+    return {device, "name", "codec", driverName, components, ""};
 }
 
 TEST(CardChoice, autoPrefersAnEmu10k1AmongTheCardsOfTheAc97Layer) {
@@ -126,9 +126,9 @@ TEST(CardChoice, cardsMarksTheOneAutoTakesWhatEachLacksAndWhoSharesIt) {
     };
     std::ostringstream listing;
     driver::DescribeCards(
-        {{"hw:0", "HDA Intel PCH", "Realtek ALC887-VD", "HDA-Intel", "HDA:10ec0887"},
-         {"hw:1", "SB Live! Value [CT4832]", "SigmaTel STAC9721,23", "EMU10K1", "AC97a:83847609"},
-         {"hw:2", "Intel ICH5", "Analog Devices AD1981B", "ICH", "AC97a:41445374"}},
+        {{"hw:0", "HDA Intel PCH", "Realtek ALC887-VD", "HDA-Intel", "HDA:10ec0887", ""},
+         {"hw:1", "SB Live! Value [CT4832]", "SigmaTel STAC9721,23", "EMU10K1", "AC97a:83847609", ""},
+         {"hw:2", "Intel ICH5", "Analog Devices AD1981B", "ICH", "AC97a:41445374", ""}},
         lackingOf, sharedWithOf, listing);
     EXPECT_EQ(listing.str(), "hw:0  HDA Intel PCH, Realtek ALC887-VD (hw:0)\n"
                              "      not served by the kernel's AC97 layer\n"
