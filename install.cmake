@@ -6,17 +6,24 @@
 
 install(FILES resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvalo)
 
+# The man pages and the metainfo name the version that project() gives.
+foreach(page orvalo.1 orvalo-card.1)
+  configure_file(resources/man/${page}.in ${CMAKE_CURRENT_BINARY_DIR}/man/${page} @ONLY)
+endforeach()
+configure_file(resources/org.example.orvalo.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/org.example.orvalo.metainfo.xml
+               @ONLY)
+
 if(TARGET orvalo-card)
   install(TARGETS orvalo-card RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES resources/man/orvalo-card.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/orvalo-card.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 if(TARGET orvalo)
   install(TARGETS orvalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES resources/Default.ovs DESTINATION ${CMAKE_INSTALL_DATADIR}/orvalo)
   install(FILES resources/orvalo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES resources/org.example.orvalo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES resources/man/orvalo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.example.orvalo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/orvalo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
   # The unit starts the installed program by its full path, which only the install knows: `--prefix` may
   # choose another prefix than the configured one. It is written straight into the install (DESTDIR

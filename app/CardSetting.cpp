@@ -1,8 +1,8 @@
 #include "app/CardSetting.h"
 
-#include "driver/CardChoice.h"
+#include "driver/choice/CardChoice.h"
+#include "platform/SettingsFile.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/SnapshotKeys.h"
 
 namespace app {
 
@@ -13,8 +13,8 @@ std::string ChooseCard(QStringList& arguments) {
     }
     const std::optional<std::string> option = driver::TakeDeviceOption(args);
     if (!option) {
-        std::string configured =
-            driver::ConfiguredDevice(snapshot::LocalPath(snapshot::ProgramFile(snapshot::kSettingsFileName)));
+        std::string configured = driver::ConfiguredDevice(
+            snapshot::LocalPath(snapshot::ProgramFile(platform::settings::kFileName)));
         driver::UseCard(configured);
         return configured;
     }

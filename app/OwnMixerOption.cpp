@@ -1,8 +1,8 @@
 #include "app/OwnMixerOption.h"
 
-#include "driver/CardChoice.h"
 #include "driver/MixerOwner.h"
 #include "driver/SoundServer.h"
+#include "driver/choice/CardChoice.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include "console/TfrmMain.h"
 #include "desk/Controls.h"
 #include "platform/Profile.h"
+#include "platform/SettingsFile.h"
 #include "shell/SessionBus.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/SnapshotKeys.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -131,9 +131,9 @@ QString CheckScript(const Script& script, const QString& snapshotFolder) {
 
 QString StartingWorkingDir() {
     using namespace snapshot;
-    const QString folder =
-        FromLocalPath(platform::GetPrivateProfileString(settings::kMisc, settings::kWorkingDir, std::string(),
-                                                        PATH_MAX, LocalPath(ProgramFile(kSettingsFileName))));
+    const QString folder = FromLocalPath(platform::GetPrivateProfileString(
+        platform::settings::kMisc, platform::settings::kWorkingDir, std::string(), PATH_MAX,
+        LocalPath(ProgramFile(platform::settings::kFileName))));
     return folder.isEmpty() ? ProgramFolder() : folder;
 }
 

@@ -1,6 +1,7 @@
 #include "app/CardSetting.h"
 #include "app/CommandLine.h"
 #include "app/DeskBus.h"
+#include "app/DesktopPlatform.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
 #include "app/OutsideEnd.h"
@@ -12,8 +13,8 @@
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/CardChoice.h"
 #include "driver/SoundServer.h"
+#include "driver/choice/CardChoice.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -60,14 +62,11 @@ void Refuse(const QString& reason) {
     std::cerr << "Orvalo: " << reason.toLocal8Bit().constData() << '\n';
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QStringList arguments = app::ArgumentsOf(argc, argv);
-    const std::string device = app::ChooseCard(arguments);
+// --help and --version, answered without connecting to any display; nullopt when neither was asked.
+std::optional<int> AnswerInfoRequest(const QStringList& arguments, int& argc, char** argv) {
     switch (app::RequestedInfo(arguments)) {
     case app::InfoRequest::Help: {
-        // The usage in the desktop's language, without connecting to any display.
+        // The usage in the desktop's language.
         const QCoreApplication translating(argc, argv);
         const app::Translations translations;
         Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));
@@ -79,6 +78,128 @@ int main(int argc, char** argv) {
     case app::InfoRequest::None:
         break;
     }
+    return std::nullopt;
+}
+
+bool IsScripted(const app::Script& script) {
+    return !script.steps.empty() || !script.refused.isEmpty();
+}
+
+// A script's refusal, once written to standard error, is the program's status.
+std::optional<int> RefuseScript(const QString& refused) {
+    if (refused.isEmpty()) {
+        return std::nullopt;
+    }
+    Refuse(refused);
+    return app::kScriptRefused;
+}
+
+// What the first argument asks for; a script restores the last desk and ends as EXIT does.
+StartFlags ReadStartFlags(const QStringList& arguments, bool scripted) {
+    StartFlags startFlags;
+    if (scripted) {
+        startFlags.exitAfterStart = true;
+    } else {
+        app::ParseCommandLine(arguments, startFlags);
+    }
+    return startFlags;
+}
+
+// Scripts and EXIT without any display run on Qt's offscreen platform.
+void ChooseOffscreen(bool scripted, const StartFlags& startFlags) {
+    if (scripted || app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// Another desk holds the user's desk: a script goes to it, EXIT says that nothing was restored, and a plain
+// start brings that desk forward.
+int DeferToRunningDesk(const app::Script& script, bool scripted, const StartFlags& startFlags) {
+    if (scripted) {
+        return app::SendToRunningDesk(script, std::cout, std::cerr);
+    }
+    if (startFlags.exitAfterStart) {
+        std::cerr << QCoreApplication::translate("main",
+                                                 "Orvalo: a desk is already running; nothing restored")
+                         .toLocal8Bit()
+                         .constData()
+                  << '\n';
+    } else if (!startFlags.startHidden) {
+        app::RunningDesk::Show();
+    }
+    return 0;
+}
+
+void SetUpApplication() {
+    // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
+    // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
+    QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
+    QGuiApplication::setWindowIcon(widgets::ProgramIcon());
+    // The style Qt chose, or the one the user asked for, with the menu bar's unseen overflow arrow read
+    // only if it is ever drawn.
+    QApplication::setStyle(new widgets::DeskStyle(QStyleFactory::create(QApplication::style()->name())));
+    // The program ends when the console closes, not when its last visible window goes: the console may be
+    // hidden in the notification area while a box closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+// The desktop's implementations, with every box on standard error when nobody watches; the codec layer's
+// own box goes the same way.
+platform::Platform ChoosePlatform(bool unattended, platform::StandardErrorMessageBox& boxesOnStandardError) {
+    platform::Platform& desktop = app::DesktopPlatform();
+    if (unattended) {
+        Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
+            boxesOnStandardError.Show(nullptr, CodecText(text),
+                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                      platform::MessageBox::Buttons::Ok);
+        });
+    } else {
+        Ac97::SetMessageBox(ShowCodecBox);
+    }
+    return {unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError) : desktop.messageBox,
+            desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
+}
+
+// The desk's window, wired to the single-desk socket and bus, the outside ends and the session manager, and
+// to the script if there is one, which leaves its status in `scriptStatus`; runs until the window is gone.
+void RunDesk(app::GuardedApplication& application, platform::Platform& platform, const StartFlags& startFlags,
+             app::SingleDesk& singleDesk, const app::Script& script, bool scripted, int& scriptStatus) {
+    auto* frmMain = new TfrmMain(platform, startFlags);
+    frmMain->setAttribute(Qt::WA_DeleteOnClose);
+    // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
+    QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
+    // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
+    const app::OutsideEnd outsideEnd(*frmMain);
+    QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
+                     &shell::DeskTray::Activate);
+    const auto show = [&singleDesk] { singleDesk.Show(); };
+    new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
+    new app::DeskAdaptor(&singleDesk, *frmMain, show);
+    if (scripted) {
+        // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
+        QObject::connect(
+            frmMain, &TfrmMain::activationDone, frmMain,
+            [frmMain, &script, &scriptStatus] {
+                scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
+                frmMain->close();
+            },
+            Qt::QueuedConnection);
+    }
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
+                     [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+    shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
+    frmMain->show();
+    QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments = app::ArgumentsOf(argc, argv);
+    const std::string device = app::ChooseCard(arguments);
+    if (const std::optional<int> status = AnswerInfoRequest(arguments, argc, argv)) {
+        return *status;
+    }
     if (const std::optional<int> status = app::RunOwnMixerOption(arguments, device, std::cout, std::cerr)) {
         return *status;
     }
@@ -88,24 +209,15 @@ int main(int argc, char** argv) {
     // A script changes the desk and ends: the running desk's, else the last desk as EXIT restores it, never
     // with a window or a box. Whatever can be judged before any desk is judged first.
     const app::Script script = app::ParseScript(arguments);
-    const bool scripted = !script.steps.empty() || !script.refused.isEmpty();
+    const bool scripted = IsScripted(script);
     if (scripted) {
-        const QString refused = script.refused.isEmpty() ? app::CheckScript(script) : script.refused;
-        if (!refused.isEmpty()) {
-            Refuse(refused);
-            return app::kScriptRefused;
+        if (const auto status =
+                RefuseScript(script.refused.isEmpty() ? app::CheckScript(script) : script.refused)) {
+            return *status;
         }
     }
-
-    StartFlags startFlags;
-    if (scripted) {
-        startFlags.exitAfterStart = true;
-    } else {
-        app::ParseCommandLine(arguments, startFlags);
-    }
-    if (scripted || app::RunsOffscreen(startFlags.exitAfterStart, QProcessEnvironment::systemEnvironment())) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const StartFlags startFlags = ReadStartFlags(arguments, scripted);
+    ChooseOffscreen(scripted, startFlags);
 
     // Without a display every box, the exception display's too, goes to standard error instead.
     const bool unattended = app::NobodyWatches(qEnvironmentVariable("QT_QPA_PLATFORM"));
@@ -132,83 +244,23 @@ int main(int argc, char** argv) {
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
     if (!singleDesk.Claim()) {
-        if (scripted) {
-            return app::SendToRunningDesk(script, std::cout, std::cerr);
-        }
-        if (startFlags.exitAfterStart) {
-            std::cerr << QCoreApplication::translate("main",
-                                                     "Orvalo: a desk is already running; nothing restored")
-                             .toLocal8Bit()
-                             .constData()
-                      << '\n';
-        } else if (!startFlags.startHidden) {
-            app::RunningDesk::Show();
-        }
-        return 0;
+        return DeferToRunningDesk(script, scripted, startFlags);
     }
     if (scripted) {
-        const QString refused = app::CheckScript(script, app::StartingWorkingDir());
-        if (!refused.isEmpty()) {
-            Refuse(refused);
-            return app::kScriptRefused;
+        if (const auto status = RefuseScript(app::CheckScript(script, app::StartingWorkingDir()))) {
+            return *status;
         }
     }
     // At login the user's sound server may still be setting the card up, putting its own stored volumes
     // there; the desk's restore waits for it (ten seconds at most), so that the desk is what stays.
     driver::WaitForSoundServer(driver::CardNumber(driver::ResolveDevice(device)));
-    // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
-    // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
-    QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
-    QGuiApplication::setWindowIcon(widgets::ProgramIcon());
-    // The style Qt chose, or the one the user asked for, with the menu bar's unseen overflow arrow read
-    // only if it is ever drawn.
-    QApplication::setStyle(new widgets::DeskStyle(QStyleFactory::create(QApplication::style()->name())));
-    // The program ends when the console closes, not when its last visible window goes: the console may be
-    // hidden in the notification area while a box closes.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    platform::Platform& desktop = platform::DesktopPlatform();
-    platform::Platform platform{unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError)
-                                           : desktop.messageBox,
-                                desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
-    if (unattended) {
-        Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
-            boxesOnStandardError.Show(nullptr, CodecText(text),
-                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                                      platform::MessageBox::Buttons::Ok);
-        });
-    } else {
-        Ac97::SetMessageBox(ShowCodecBox);
-    }
+    SetUpApplication();
+    platform::Platform platform = ChoosePlatform(unattended, boxesOnStandardError);
 
     fontConfig.wait();
     int scriptStatus = app::kScriptDone;
     try {
-        auto* frmMain = new TfrmMain(platform, startFlags);
-        frmMain->setAttribute(Qt::WA_DeleteOnClose);
-        // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
-        QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
-        // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
-        const app::OutsideEnd outsideEnd(*frmMain);
-        QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
-                         &shell::DeskTray::Activate);
-        const auto show = [&singleDesk] { singleDesk.Show(); };
-        new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
-        new app::DeskAdaptor(&singleDesk, *frmMain, show);
-        if (scripted) {
-            // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
-            QObject::connect(
-                frmMain, &TfrmMain::activationDone, frmMain,
-                [frmMain, &script, &scriptStatus] {
-                    scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
-                    frmMain->close();
-                },
-                Qt::QueuedConnection);
-        }
-        QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
-                         [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
-        shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
-        frmMain->show();
-        QApplication::exec();
+        RunDesk(application, platform, startFlags, singleDesk, script, scripted, scriptStatus);
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }

@@ -3,8 +3,8 @@
 // the same change on the emulated card in the same run. The goal: the ALSA road at most twice the emulated
 // card's figure. Each card lives in a folder of the benchmark's own.
 #include "bench/BenchCard.h"
-#include "driver/DeviceDriver.h"
 #include "driver/alsa/AlsaCard.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // four register accesses. The card lives in a runtime folder of the benchmark's own.
 #include "bench/BenchCard.h"
 #include "codec/Ac97.h"
-#include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -21,11 +21,11 @@ void OneDriverRequest(benchmark::State& state) {
         state.SkipWithError("the emulated card cannot be opened");
         return;
     }
-    const auto request = Ac97::DriverRequest::Read(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8).Encode();
+    const auto request = driver::DriverRequest::Read(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8).Encode();
     std::uint8_t status = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            channel->Control(driver::kPortRequestCode, request.data(), Ac97::kDriverRequestSize, &status, 1));
+        benchmark::DoNotOptimize(channel->Control(driver::kPortRequestCode, request.data(),
+                                                  driver::kDriverRequestSize, &status, 1));
     }
     channel->Close();
 }

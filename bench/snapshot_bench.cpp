@@ -1,3 +1,4 @@
+#include "app/DesktopPlatform.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "platform/AppFolder.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Ac97::Initialize();
-    TfrmMain window(platform::DesktopPlatform());
+    TfrmMain window(app::DesktopPlatform());
     SetUpDesk(window);
     mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));

@@ -1,9 +1,11 @@
+#include "app/DesktopPlatform.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "midi/Port.h"
+#include "midi/SurfacePorts.h"
 #include "platform/AppFolder.h"
+#include "platform/SettingsFile.h"
 #include "platform/gui/Platform.h"
-#include "platform/gui/SurfacePorts.h"
 #include "widgets/Fader.h"
 
 #include <QApplication>
@@ -54,7 +56,7 @@ private:
     std::vector<midi::Message> waiting_;
 };
 
-class BenchPorts final : public platform::SurfacePorts {
+class BenchPorts final : public midi::SurfacePorts {
 public:
     std::unique_ptr<midi::Port> Open() override {
         auto opened = std::make_unique<BenchPort>();
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::SetAppFolderForTesting(programFolder.path().toStdString() + "/");
-    const QString settings = programFolder.filePath(QStringLiteral("Orvalo.INI"));
+    const QString settings = programFolder.filePath(QString::fromLatin1(platform::settings::kFileName));
     QFile file(settings);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write("[Midi]\nPickup=0\n[MidiMap]\nVolume.Line=CC 1 0\n") < 0) {
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Ac97::Initialize();
-    platform::Platform& desktop = platform::DesktopPlatform();
+    platform::Platform& desktop = app::DesktopPlatform();
     BenchPorts ports;
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, desktop.textMeasure,
                                 ports};

@@ -1,12 +1,13 @@
 #include "cardtool/CardTool.h"
 
 #include "codec/Ac97.h"
-#include "driver/CardChoice.h"
+#include "driver/CodecRegisters.h"
 #include "driver/SoundServer.h"
+#include "driver/choice/CardChoice.h"
 #include "driver/emulated/CardFile.h"
 #include "driver/emulated/CardPorts.h"
-#include "driver/emulated/EmulatedCodec.h"
 #include "platform/AppFolder.h"
+#include "platform/SettingsFile.h"
 
 #include <charconv>
 #include <cstdint>
@@ -99,80 +100,113 @@ std::optional<std::uint8_t> Register(std::string_view text, std::string& error) 
     return static_cast<std::uint8_t>(*reg);
 }
 
+// Operand readers, one per form of command: each fills the command from the operands after the command's
+// name, whose number the form has already checked, or says what is wrong in `error`.
+using Operands = std::vector<std::string>;
+
+bool ReadNoOperands(const Operands& /*operands*/, Command& /*command*/, std::string& /*error*/) {
+    return true;
+}
+
+bool ReadRegisterOperand(const Operands& operands, Command& command, std::string& error) {
+    const auto reg = Register(operands[0], error);
+    if (!reg) {
+        return false;
+    }
+    command.reg = *reg;
+    return true;
+}
+
+bool ReadRegisterAndValue(const Operands& operands, Command& command, std::string& error) {
+    const auto reg = Register(operands[0], error);
+    if (!reg) {
+        return false;
+    }
+    const auto value = Number(operands[1], error);
+    if (!value) {
+        return false;
+    }
+    if (*value > 0xFFFF) {
+        error = "value '" + operands[1] + "' does not fit in 16 bits";
+        return false;
+    }
+    command.reg = *reg;
+    command.value = static_cast<std::uint16_t>(*value);
+    return true;
+}
+
+bool ReadFault(const Operands& operands, Command& command, std::string& error) {
+    const auto fault = ParseCardFault(operands[0]);
+    if (!fault) {
+        error = "unknown fault '" + operands[0] + "' (none, not-ready, fail or no-device)";
+        return false;
+    }
+    command.fault = *fault;
+    return true;
+}
+
+// Every command the tool knows: its name, its form as a usage error shows it, its number of operands and
+// the reader of those.
+struct CommandForm {
+    const char* name;
+    const char* usage;
+    std::size_t operands;
+    Command::Kind kind;
+    bool (*read)(const Operands& operands, Command& command, std::string& error);
+};
+
+constexpr CommandForm kCommandForms[] = {
+    {.name = "--help", .usage = "--help", .operands = 0, .kind = Command::Kind::Help, .read = ReadNoOperands},
+    {.name = "cards", .usage = "cards", .operands = 0, .kind = Command::Kind::Cards, .read = ReadNoOperands},
+    {.name = "dump", .usage = "dump", .operands = 0, .kind = Command::Kind::Dump, .read = ReadNoOperands},
+    {.name = "reset", .usage = "reset", .operands = 0, .kind = Command::Kind::Reset, .read = ReadNoOperands},
+    {.name = "get",
+     .usage = "get REG",
+     .operands = 1,
+     .kind = Command::Kind::Get,
+     .read = ReadRegisterOperand},
+    {.name = "set",
+     .usage = "set REG VALUE",
+     .operands = 2,
+     .kind = Command::Kind::Set,
+     .read = ReadRegisterAndValue},
+    {.name = "fault",
+     .usage = "fault none|not-ready|fail|no-device",
+     .operands = 1,
+     .kind = Command::Kind::Fault,
+     .read = ReadFault},
+};
+
+const CommandForm* FormOf(std::string_view name) {
+    for (const CommandForm& form : kCommandForms) {
+        if (name == form.name) {
+            return &form;
+        }
+    }
+    return nullptr;
+}
+
+// The command's name picks its form, the form checks the number of operands, and its reader the operands.
 std::optional<Command> Parse(const std::vector<std::string>& args, std::string& error) {
     if (args.empty()) {
         error = "missing command (try --help)";
         return std::nullopt;
     }
-    const std::string& name = args[0];
-    const auto wants = [&](std::size_t operands, const char* form) {
-        if (args.size() != operands + 1) {
-            error = "usage: orvalo-card " + std::string(form);
-            return false;
-        }
-        return true;
-    };
+    const CommandForm* form = FormOf(args[0]);
+    if (form == nullptr) {
+        error = "unknown command '" + args[0] + "' (try --help)";
+        return std::nullopt;
+    }
+    if (args.size() != form->operands + 1) {
+        error = "usage: orvalo-card " + std::string(form->usage);
+        return std::nullopt;
+    }
     Command command;
-    if (name == "--help") {
-        command.kind = Command::Kind::Help;
-        return wants(0, "--help") ? std::optional(command) : std::nullopt;
+    command.kind = form->kind;
+    if (!form->read(Operands(args.begin() + 1, args.end()), command, error)) {
+        return std::nullopt;
     }
-    if (name == "cards") {
-        command.kind = Command::Kind::Cards;
-        return wants(0, "cards") ? std::optional(command) : std::nullopt;
-    }
-    if (name == "dump" || name == "reset") {
-        command.kind = name == "dump" ? Command::Kind::Dump : Command::Kind::Reset;
-        return wants(0, name.c_str()) ? std::optional(command) : std::nullopt;
-    }
-    if (name == "get") {
-        command.kind = Command::Kind::Get;
-        if (!wants(1, "get REG")) {
-            return std::nullopt;
-        }
-        const auto reg = Register(args[1], error);
-        if (!reg) {
-            return std::nullopt;
-        }
-        command.reg = *reg;
-        return command;
-    }
-    if (name == "set") {
-        command.kind = Command::Kind::Set;
-        if (!wants(2, "set REG VALUE")) {
-            return std::nullopt;
-        }
-        const auto reg = Register(args[1], error);
-        if (!reg) {
-            return std::nullopt;
-        }
-        const auto value = Number(args[2], error);
-        if (!value) {
-            return std::nullopt;
-        }
-        if (*value > 0xFFFF) {
-            error = "value '" + args[2] + "' does not fit in 16 bits";
-            return std::nullopt;
-        }
-        command.reg = *reg;
-        command.value = static_cast<std::uint16_t>(*value);
-        return command;
-    }
-    if (name == "fault") {
-        command.kind = Command::Kind::Fault;
-        if (!wants(1, "fault none|not-ready|fail|no-device")) {
-            return std::nullopt;
-        }
-        const auto fault = ParseCardFault(args[1]);
-        if (!fault) {
-            error = "unknown fault '" + args[1] + "' (none, not-ready, fail or no-device)";
-            return std::nullopt;
-        }
-        command.fault = *fault;
-        return command;
-    }
-    error = "unknown command '" + name + "' (try --help)";
-    return std::nullopt;
+    return command;
 }
 
 // Carries out a checked command on the card's state, under the card's lock. A register access leaves the
@@ -191,15 +225,15 @@ void Apply(const Command& command, CardState& state, std::ostream& out) {
         break;
     case Command::Kind::Get:
         // Read as the codec layer reads: latch the number, then read the data port.
-        WriteCardPort(state, Ac97::PORT_CODEC_ADDRESS, command.reg);
+        WriteCardPort(state, driver::PORT_CODEC_ADDRESS, command.reg);
         out << RegisterLine(command.reg,
-                            static_cast<std::uint16_t>(ReadCardPort(state, Ac97::PORT_CODEC_DATA)))
+                            static_cast<std::uint16_t>(ReadCardPort(state, driver::PORT_CODEC_DATA)))
             << '\n';
         state.latched = latched;
         break;
     case Command::Kind::Set:
-        WriteCardPort(state, Ac97::PORT_CODEC_ADDRESS, command.reg);
-        WriteCardPort(state, Ac97::PORT_CODEC_DATA, command.value);
+        WriteCardPort(state, driver::PORT_CODEC_ADDRESS, command.reg);
+        WriteCardPort(state, driver::PORT_CODEC_DATA, command.value);
         state.latched = latched;
         break;
     case Command::Kind::Reset:
@@ -241,8 +275,8 @@ int RunOnRealCard(const Command& command, const std::string& device, std::ostrea
         return kCardUnreachable;
     }
     const auto read = [&](std::uint8_t reg) {
-        WritePort(*card, Ac97::PORT_CODEC_ADDRESS, reg);
-        const std::optional<std::uint32_t> value = ReadPort(*card, Ac97::PORT_CODEC_DATA);
+        WritePort(*card, driver::PORT_CODEC_ADDRESS, reg);
+        const std::optional<std::uint32_t> value = ReadPort(*card, driver::PORT_CODEC_DATA);
         if (!value) {
             return false;
         }
@@ -260,8 +294,8 @@ int RunOnRealCard(const Command& command, const std::string& device, std::ostrea
         done = read(command.reg);
         break;
     case Command::Kind::Set:
-        done = WritePort(*card, Ac97::PORT_CODEC_ADDRESS, command.reg) &&
-               WritePort(*card, Ac97::PORT_CODEC_DATA, command.value);
+        done = WritePort(*card, driver::PORT_CODEC_ADDRESS, command.reg) &&
+               WritePort(*card, driver::PORT_CODEC_DATA, command.value);
         break;
     default:
         break;
@@ -319,7 +353,8 @@ int RunCardTool(const std::vector<std::string>& arguments, std::ostream& out, st
         return kDone;
     }
     const std::string device = ResolveDevice(
-        deviceOption ? *deviceOption : ConfiguredDevice(platform::GetAppFolder() + "Orvalo.INI"));
+        deviceOption ? *deviceOption
+                     : ConfiguredDevice(platform::GetAppFolder() + platform::settings::kFileName));
     if (device != kEmulatedDevice) {
         return RunOnRealCard(*command, device, out, err);
     }

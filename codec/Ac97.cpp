@@ -1,8 +1,8 @@
 #include "codec/Ac97.h"
 
 #include "codec/ChannelState.h"
-#include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 
 #include <chrono>
 #include <cstring>
@@ -11,6 +11,10 @@
 
 namespace Ac97 {
 namespace {
+
+using driver::DriverRequest;
+using driver::DriverRequestBytes;
+using driver::kDriverRequestSize;
 
 // The highest poll number of the ready wait: polls 0 to 100, so 101 status reads at most.
 constexpr int kPollLimit = 100;

@@ -10,6 +10,15 @@
 // Every port access is one synchronous request through the card's driver; no register is cached.
 namespace Ac97 {
 
+// The card's ports and width codes, which the driver's contract defines, under the codec layer's names.
+using driver::CODEC_READY;
+using driver::PORT_CODEC_ADDRESS;
+using driver::PORT_CODEC_DATA;
+using driver::PORT_SETUP;
+using driver::WIDTH_16;
+using driver::WIDTH_32;
+using driver::WIDTH_8;
+
 // Destination indexes; index i is codec register 2 * (i + 1).
 inline constexpr int DEST_MASTER = 0;
 inline constexpr int DEST_MIC = 6;

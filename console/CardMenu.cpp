@@ -2,8 +2,9 @@
 
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/CardChoice.h"
+#include "driver/choice/CardChoice.h"
 #include "platform/Profile.h"
+#include "platform/SettingsFile.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Platform.h"
 #include "shell/DeskTray.h"
@@ -133,7 +134,7 @@ bool CardMenu::UseCard(const std::string& device) {
     driver::UseCard(device);
     bool opened = Ac97::Open();
     if (opened) {
-        platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
+        platform::WritePrivateProfileString(platform::settings::kCard, platform::settings::kDevice, device,
                                             snapshot::LocalPath(window_.IniFileName));
     } else {
         const bool running = window_.RunBox([this] {

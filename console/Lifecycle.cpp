@@ -1,8 +1,9 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/CardChoice.h"
 #include "driver/SoundServer.h"
+#include "driver/choice/CardChoice.h"
 #include "platform/ReadyReport.h"
+#include "platform/SettingsFile.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
@@ -146,7 +147,7 @@ void TfrmMain::CloseOpenParts() {
 
 void TfrmMain::FormCreate() {
     FitOuterHeight(*this);
-    IniFileName = snapshot::ProgramFile(snapshot::kSettingsFileName);
+    IniFileName = snapshot::ProgramFile(platform::settings::kFileName);
     // Before the first show, so that the placement store's restore reads this file.
     frmPlacement->setIniFileName(IniFileName);
     ReadSettings();

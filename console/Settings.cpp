@@ -1,8 +1,8 @@
 #include "console/TfrmMain.h"
 #include "platform/Profile.h"
+#include "platform/SettingsFile.h"
 #include "platform/gui/MessageBox.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/SnapshotKeys.h"
 
 #include <climits>
 
@@ -15,8 +15,9 @@ constexpr std::size_t kWorkingDirBuffer = PATH_MAX;
 
 void TfrmMain::ReadSettings() {
     using namespace snapshot;
-    WorkingDir = FromLocalPath(platform::GetPrivateProfileString(
-        settings::kMisc, settings::kWorkingDir, std::string(), kWorkingDirBuffer, LocalPath(IniFileName)));
+    WorkingDir = FromLocalPath(
+        platform::GetPrivateProfileString(platform::settings::kMisc, platform::settings::kWorkingDir,
+                                          std::string(), kWorkingDirBuffer, LocalPath(IniFileName)));
     if (WorkingDir.isEmpty()) {
         WorkingDir = snapshot::ProgramFolder();
     }
@@ -24,7 +25,7 @@ void TfrmMain::ReadSettings() {
 
 void TfrmMain::WriteSettings() {
     // A settings file that cannot be written costs only the folder of the next dialog; nothing to report.
-    platform::WritePrivateProfileString(snapshot::settings::kMisc, snapshot::settings::kWorkingDir,
+    platform::WritePrivateProfileString(platform::settings::kMisc, platform::settings::kWorkingDir,
                                         snapshot::LocalPath(WorkingDir), snapshot::LocalPath(IniFileName));
 }
 

@@ -1,7 +1,7 @@
 #include "console/SurfaceControls.h"
 
 #include "console/TfrmMain.h"
-#include "snapshot/SnapshotKeys.h"
+#include "platform/SettingsFile.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/Switch.h"
@@ -29,7 +29,7 @@ std::function<void(int)> SelectRecord(TfrmMain& w, QWidget* control) {
 }
 
 void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::StripRow& row) {
-    using namespace snapshot;
+    using namespace platform::settings;
     const desk::Strip strip = row.strip;
     const TfrmMain::StripControls& widgets = w.Controls(strip);
     desk::Desk& desk = w.Desk();

@@ -2,10 +2,10 @@
 
 #include "console/SnapshotsMenu.h"
 #include "console/TfrmMain.h"
+#include "midi/SurfacePorts.h"
 #include "platform/Profile.h"
-#include "platform/gui/SurfacePorts.h"
+#include "platform/SettingsFile.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/SnapshotKeys.h"
 
 #include <QSocketNotifier>
 #include <algorithm>
@@ -14,15 +14,15 @@ namespace console {
 
 namespace {
 
-using snapshot::settings::kConnect;
-using snapshot::settings::kMidi;
-using snapshot::settings::kMidiMap;
-using snapshot::settings::kPickup;
-using snapshot::settings::kProgramChange;
+using platform::settings::kConnect;
+using platform::settings::kMidi;
+using platform::settings::kMidiMap;
+using platform::settings::kPickup;
+using platform::settings::kProgramChange;
 
 } // namespace
 
-std::unique_ptr<SurfaceLink> SurfaceLink::Open(TfrmMain& window, platform::SurfacePorts& ports,
+std::unique_ptr<SurfaceLink> SurfaceLink::Open(TfrmMain& window, midi::SurfacePorts& ports,
                                                const QString& settingsFile) {
     std::unique_ptr<midi::Port> port = ports.Open();
     if (!port) {

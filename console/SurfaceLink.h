@@ -13,7 +13,7 @@
 class QSocketNotifier;
 class TfrmMain;
 
-namespace platform {
+namespace midi {
 class SurfacePorts;
 }
 
@@ -27,7 +27,7 @@ class SurfaceLink : public QObject, private midi::Desk {
 
 public:
     // nullptr when the system has no ports to open.
-    static std::unique_ptr<SurfaceLink> Open(TfrmMain& window, platform::SurfacePorts& ports,
+    static std::unique_ptr<SurfaceLink> Open(TfrmMain& window, midi::SurfacePorts& ports,
                                              const QString& settingsFile);
     ~SurfaceLink() override;
 

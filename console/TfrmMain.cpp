@@ -5,6 +5,7 @@
 #include "console/SnapshotsMenu.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
+#include "platform/SettingsFile.h"
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "shell/ProgramTitle.h"
@@ -116,7 +117,7 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
         {this, strips_[desk::Master].fader, strips_[desk::Master].mute, [this] { trayIconDblClick(); }}, this);
     deskTray->setObjectName(QStringLiteral("deskTray"));
 
-    frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));
+    frmPlacement = new FormPlacement(this, QString::fromLatin1(platform::settings::kWindowPlacement));
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
     ConnectHandlers();

@@ -1,6 +1,6 @@
 #include "desk/Controls.h"
 
-#include "snapshot/SnapshotKeys.h"
+#include "platform/SettingsFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ QString Key(const char* function, const char* strip) {
 
 const std::vector<Control>& Table() {
     static const std::vector<Control> table = [] {
-        using namespace snapshot::midimap;
+        using namespace platform::settings::midimap;
         std::vector<Control> controls;
         const int panTop = PanOfFrame(FrameCount - 1);
         for (const StripRow& row : Strips) {

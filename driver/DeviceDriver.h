@@ -8,8 +8,8 @@
 #include <string_view>
 
 // The card's driver as the codec layer sees it: a channel opened by device name that carries one
-// synchronous request at a time. Implementations register an opener under their device name; the codec
-// layer asks the table for a channel, so a test plugs in a fake under the same name.
+// synchronous request at a time. Every card implements it; the table of openers that the codec layer asks
+// for a channel sits above the cards (driver/choice/DriverTable.h), since it knows them all.
 namespace driver {
 
 // Control code of a port request, the only one the codec layer sends.
@@ -51,25 +51,5 @@ public:
 
 // Returns an open channel, or null when the device cannot be opened.
 using DeviceOpener = std::function<std::unique_ptr<DeviceChannel>()>;
-
-namespace DriverTable {
-// Registers (or replaces) the opener for a device name and returns the opener it replaced, if any.
-DeviceOpener Register(std::string deviceName, DeviceOpener opener);
-// Opens the named device; null when no driver is registered under that name or it refuses.
-std::unique_ptr<DeviceChannel> Open(std::string_view deviceName);
-} // namespace DriverTable
-
-// Registers an opener for the lifetime of the object and puts the previous one back afterwards.
-class ScopedDriver {
-public:
-    ScopedDriver(std::string deviceName, DeviceOpener opener);
-    ~ScopedDriver();
-    ScopedDriver(const ScopedDriver&) = delete;
-    ScopedDriver& operator=(const ScopedDriver&) = delete;
-
-private:
-    std::string deviceName_;
-    DeviceOpener previous_;
-};
 
 } // namespace driver

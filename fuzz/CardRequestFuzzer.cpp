@@ -11,10 +11,10 @@
 //   byte 2  the output length; the buffer has exactly that many bytes
 //   3..24   the 22 request bytes
 
+#include "driver/CodecRegisters.h"
 #include "driver/DeviceDriver.h"
 #include "driver/emulated/CardPorts.h"
 #include "driver/emulated/CardState.h"
-#include "driver/emulated/EmulatedCodec.h"
 
 #include <cstdint>
 #include <cstdio>

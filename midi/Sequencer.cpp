@@ -21,7 +21,7 @@ constexpr unsigned int kWritable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUB
 std::unique_ptr<Sequencer> Sequencer::Open() {
     snd_seq_t* seq = nullptr;
     // alsa-lib's complaint about a missing sequencer goes to the process's one error handler, which the
-    // program set before anything opened (see driver/alsa/AlsaMessages.h); the sequencer never sets its own.
+    // program set before anything opened (see platform/AlsaMessages.h); the sequencer never sets its own.
     const int opened = snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
     if (opened < 0) {
         return nullptr;

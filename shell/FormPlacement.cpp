@@ -1,9 +1,9 @@
 #include "shell/FormPlacement.h"
 
 #include "platform/Profile.h"
+#include "platform/SettingsFile.h"
 #include "shell/WindowPlace.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/SnapshotKeys.h"
 
 #include <QWidget>
 #include <string>
@@ -38,13 +38,13 @@ void FormPlacement::RestorePlacement() {
     }
     const std::string section = section_.toStdString();
     const auto document = platform::ProfileDocument::Load(snapshot::LocalPath(iniFileName_));
-    const auto left = document.Get(section, snapshot::settings::kLeft);
-    const auto top = document.Get(section, snapshot::settings::kTop);
+    const auto left = document.Get(section, platform::settings::kLeft);
+    const auto top = document.Get(section, platform::settings::kTop);
     // Nothing of the frame is known before the first show: without a window manager there is none, and with
     // one the placer corrects the estimate once the window is framed.
     if (left && top) {
-        placer_.PlaceAt(QPoint(document.GetInt(section, snapshot::settings::kLeft, 0),
-                               document.GetInt(section, snapshot::settings::kTop, 0)),
+        placer_.PlaceAt(QPoint(document.GetInt(section, platform::settings::kLeft, 0),
+                               document.GetInt(section, platform::settings::kTop, 0)),
                         QMargins());
     } else {
         placer_.Centre(QMargins());
@@ -69,8 +69,8 @@ void FormPlacement::SavePlacement() {
     const std::string section = section_.toStdString();
     const QPoint corner = form_->frameGeometry().topLeft();
     auto document = platform::ProfileDocument::Load(path);
-    document.Set(section, snapshot::settings::kLeft, std::to_string(corner.x()));
-    document.Set(section, snapshot::settings::kTop, std::to_string(corner.y()));
+    document.Set(section, platform::settings::kLeft, std::to_string(corner.x()));
+    document.Set(section, platform::settings::kTop, std::to_string(corner.y()));
     // The position is a convenience; a settings file that cannot be written is not worth a message.
     document.Save(path);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Every section and key name of the snapshot files and the settings file. The strips' own keys are in the
-// strip table (desk/Strips.h); their spelling matters to files written by other versions: "Cd" in MUTES,
-// VOLUMES and PANS but "CD" in LABELS.
+// Every section and key name of the snapshot files; the settings file's are in platform/SettingsFile.h. The
+// strips' own keys are in the strip table (desk/Strips.h); their spelling matters to files written by other
+// versions: "Cd" in MUTES, VOLUMES and PANS but "CD" in LABELS.
 namespace snapshot {
 
 inline constexpr char kGeneral[] = "GENERAL";
@@ -30,36 +30,8 @@ namespace volumes {
 inline constexpr char kCardLevelsSuffix[] = ".Card";
 } // namespace volumes
 
-// The fixed files in the program folder.
-inline constexpr char kSettingsFileName[] = "Orvalo.INI";
+// The fixed snapshots in the program folder.
 inline constexpr char kLastSnapshotName[] = "Last.ovs";
 inline constexpr char kDefaultSnapshotName[] = "Default.ovs";
-
-// Settings file.
-namespace settings {
-inline constexpr char kMisc[] = "Misc";
-inline constexpr char kWorkingDir[] = "WorkingDir";
-inline constexpr char kWindowPlacement[] = "WindowPlacement";
-inline constexpr char kLeft[] = "Left";
-inline constexpr char kTop[] = "Top";
-// The control surface: its connection and pick-up, and the map from surface controls to the desk's.
-inline constexpr char kMidi[] = "Midi";
-inline constexpr char kConnect[] = "Connect";
-inline constexpr char kPickup[] = "Pickup";
-// 1: a program change n loads the snapshot the Snapshots menu lists at place n + 1. Off by default.
-inline constexpr char kProgramChange[] = "ProgramChange";
-inline constexpr char kMidiMap[] = "MidiMap";
-// The card's key, [Card] Device, is the card layer's: driver::kCardSection and driver::kDeviceKey.
-} // namespace settings
-
-// Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its
-// VOLUMES key, or a feature button's own name.
-namespace midimap {
-inline constexpr char kVolume[] = "Volume";
-inline constexpr char kPan[] = "Pan";
-inline constexpr char kMute[] = "Mute";
-inline constexpr char kSolo[] = "Solo";
-inline constexpr char kRecord[] = "Record";
-} // namespace midimap
 
 } // namespace snapshot

@@ -1,6 +1,6 @@
 #include "driver/alsa/AlsaControls.h"
 
-#include "driver/alsa/AlsaMessages.h"
+#include "platform/AlsaMessages.h"
 
 #include <alsa/asoundlib.h>
 #include <cerrno>
@@ -9,14 +9,14 @@
 namespace driver {
 
 std::unique_ptr<AlsaControls> AlsaControls::Open(const std::string& device, std::string& error) {
-    KeepAlsaMessages();
-    TakeAlsaMessage();
+    platform::KeepAlsaMessages();
+    platform::TakeAlsaMessage();
     std::unique_ptr<AlsaControls> controls(new AlsaControls);
     const int opened = snd_ctl_open(&controls->handle_, device.c_str(), 0);
     if (opened < 0) {
         controls->handle_ = nullptr;
         // alsa-lib's own word, when it had one, says more than the error number.
-        const std::string reason = TakeAlsaMessage();
+        const std::string reason = platform::TakeAlsaMessage();
         error = device + ": " + snd_strerror(opened) + (reason.empty() ? "" : " (" + reason + ")");
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "driver/CodecRegisters.h"
 #include "driver/PortDecoder.h"
 #include "driver/alsa/ControlSet.h"
-#include "driver/emulated/EmulatedCodec.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "driver/emulated/CardPorts.h"
 
-#include "driver/emulated/EmulatedCodec.h"
+#include "driver/CodecRegisters.h"
 
 namespace driver {
 

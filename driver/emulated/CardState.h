@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/CodecRegisters.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,7 +21,6 @@ enum class CardFault : std::uint8_t {
     NoDevice = 3, // the device cannot be opened
 };
 
-inline constexpr std::size_t kCodecRegisterCount = 64; // even registers 0x00..0x7E
 inline constexpr std::uint32_t kCardStateVersion = 1;
 inline constexpr std::array<char, 8> kCardStateMagic = {'O', 'R', 'V', 'C', 'A', 'R', 'D', '\0'};
 
@@ -30,7 +31,7 @@ struct CardState {
     std::uint8_t latched; // the register number latched by the address port (7 bits)
     CardFault fault;
     std::array<std::uint8_t, 2> reserved;
-    std::array<std::uint16_t, kCodecRegisterCount> registers; // register r at index r / 2
+    CodecRegisters registers; // register r at index r / 2
 };
 static_assert(std::is_trivially_copyable_v<CardState> && std::is_standard_layout_v<CardState>);
 static_assert(sizeof(CardState) == 148, "the state file's layout");

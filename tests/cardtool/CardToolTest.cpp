@@ -1,7 +1,7 @@
 #include "cardtool/CardTool.h"
 
 #include "codec/Ac97.h"
-#include "driver/CardChoice.h"
+#include "driver/choice/CardChoice.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
 #include <algorithm>

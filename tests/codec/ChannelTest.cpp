@@ -79,8 +79,8 @@ TEST_F(Channel, everyAccessSendsItsRequestWithTheRightOutputLength) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const FakeCard::Request& r = card.requests[i];
         const Case& c = cases[i];
-        const Ac97::DriverRequest expected = c.write ? Ac97::DriverRequest::Write(c.port, c.width, 0x12)
-                                                     : Ac97::DriverRequest::Read(c.port, c.width);
+        const driver::DriverRequest expected = c.write ? driver::DriverRequest::Write(c.port, c.width, 0x12)
+                                                       : driver::DriverRequest::Read(c.port, c.width);
         SCOPED_TRACE(i);
         EXPECT_EQ(r.code, 19u);
         EXPECT_EQ(r.inputLength, 22u);

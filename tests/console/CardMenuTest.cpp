@@ -2,8 +2,8 @@
 
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/CardChoice.h"
-#include "driver/DeviceDriver.h"
+#include "driver/choice/CardChoice.h"
+#include "driver/choice/DriverTable.h"
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/core/TestAlsaCard.h"

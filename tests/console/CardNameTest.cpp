@@ -1,5 +1,6 @@
 #include "console/TfrmMain.h"
-#include "driver/CardChoice.h"
+#include "driver/choice/CardChoice.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
 #include "shell/DeskTray.h"
 #include "shell/NotificationArea.h"

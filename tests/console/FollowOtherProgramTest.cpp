@@ -1,8 +1,8 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
 #include "driver/alsa/AlsaCard.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
 #include "reliability/HelperProcess.h"
 #include "shell/NotificationArea.h"
@@ -39,7 +39,7 @@ public:
     bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
                  std::uint32_t outputLength) override {
         const auto request =
-            Ac97::DriverRequest::Decode(static_cast<const std::uint8_t*>(input), inputLength);
+            driver::DriverRequest::Decode(static_cast<const std::uint8_t*>(input), inputLength);
         if (request && request->IsWrite() && request->port == Ac97::PORT_CODEC_DATA) {
             ++writes_;
         }

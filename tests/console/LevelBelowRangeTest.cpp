@@ -1,7 +1,7 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/DeviceDriver.h"
 #include "driver/alsa/AlsaCard.h"
+#include "driver/choice/DriverTable.h"
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/core/TestAlsaCard.h"

@@ -1,6 +1,6 @@
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "driver/DeviceDriver.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
 #include "reliability/HelperProcess.h"
 #include "shell/NotificationArea.h"

@@ -1,4 +1,4 @@
-#include "driver/CardChoice.h"
+#include "driver/choice/CardChoice.h"
 
 #include "cardtool/CardTool.h"
 #include "codec/Ac97.h"

@@ -1,4 +1,5 @@
-#include "driver/DeviceDriver.h"
+#include "driver/choice/DriverTable.h"
+
 #include "tests/support/core/TempRuntimeFolder.h"
 
 #include <gtest/gtest.h>

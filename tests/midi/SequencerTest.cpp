@@ -1,5 +1,6 @@
-#include "driver/alsa/AlsaMessages.h"
 #include "midi/Sequencer.h"
+
+#include "platform/AlsaMessages.h"
 
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
@@ -9,12 +10,12 @@ namespace {
 // alsa-lib has one error handler for the whole process, which the card's messages depend on: opening the
 // surface's sequencer, whether the machine has one or not, leaves it to its owner.
 TEST(SequencerTest, openingLeavesAlsaLibsErrorHandlerToItsOwner) {
-    driver::KeepAlsaMessages();
+    platform::KeepAlsaMessages();
     const snd_lib_error_handler_t owner = snd_lib_error;
     ASSERT_NE(owner, nullptr);
     const auto sequencer = midi::Sequencer::Open();
     EXPECT_EQ(snd_lib_error, owner);
-    driver::TakeAlsaMessage();
+    platform::TakeAlsaMessage();
 }
 
 } // namespace

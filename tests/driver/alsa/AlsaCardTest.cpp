@@ -1,8 +1,8 @@
 #include "driver/alsa/AlsaCard.h"
 
 #include "codec/Ac97.h"
-#include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 #include "tests/support/core/TestAlsaCard.h"
 
 #include <gtest/gtest.h>
@@ -109,11 +109,12 @@ TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) 
 
     // So does a write through the channel itself, as the kernel tells every subscriber.
     const auto send = [&](std::uint16_t port, std::uint16_t width, std::uint32_t value) {
-        const Ac97::DriverRequestBytes bytes = Ac97::DriverRequest::Write(port, width, value).Encode();
-        return channel->Control(driver::kPortRequestCode, bytes.data(), Ac97::kDriverRequestSize, nullptr, 0);
+        const driver::DriverRequestBytes bytes = driver::DriverRequest::Write(port, width, value).Encode();
+        return channel->Control(driver::kPortRequestCode, bytes.data(), driver::kDriverRequestSize, nullptr,
+                                0);
     };
-    ASSERT_TRUE(send(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x16));
-    ASSERT_TRUE(send(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16, 0x8000));
+    ASSERT_TRUE(send(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8, 0x16));
+    ASSERT_TRUE(send(driver::PORT_CODEC_DATA, driver::WIDTH_16, 0x8000));
     EXPECT_EQ(card.Get("Aux Playback Switch"), (std::array<long, 2>{0, 0}));
     EXPECT_TRUE(Readable(descriptor));
     channel->TakeChanges();

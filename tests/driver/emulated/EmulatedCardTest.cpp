@@ -1,6 +1,6 @@
 #include "codec/Ac97.h"
-#include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/emulated/CardFile.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
@@ -99,7 +99,7 @@ TEST_F(EmulatedCard, notReadyFaultMakesInitializeWarn) {
 TEST_F(EmulatedCard, refusesARequestThatIsNotAPortRequest) {
     const auto channel = driver::DriverTable::Open(driver::kCardDeviceName);
     ASSERT_TRUE(channel);
-    const auto bytes = Ac97::DriverRequest::Write(Ac97::PORT_SETUP, Ac97::WIDTH_32, 5).Encode();
+    const auto bytes = driver::DriverRequest::Write(driver::PORT_SETUP, driver::WIDTH_32, 5).Encode();
     EXPECT_FALSE(channel->Control(18, bytes.data(), 22, nullptr, 0));
     EXPECT_TRUE(channel->Control(19, bytes.data(), 22, nullptr, 0));
     EXPECT_EQ(Card().setup, 5u);

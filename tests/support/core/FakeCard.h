@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codec/Ac97.h"
-#include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +28,7 @@
 class FakeCard {
 public:
     struct Request {
-        Ac97::DriverRequestBytes bytes{}; // the input as sent (zero-padded if shorter than 22 bytes)
+        driver::DriverRequestBytes bytes{}; // the input as sent (zero-padded if shorter than 22 bytes)
         std::uint32_t code = 0;           // control code
         std::uint32_t inputLength = 0;
         std::uint32_t outputLength = 0;

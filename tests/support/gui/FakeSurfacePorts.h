@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/Port.h"
-#include "platform/gui/SurfacePorts.h"
+#include "midi/SurfacePorts.h"
 
 #include <string>
 #include <variant>
@@ -42,7 +42,7 @@ private:
 };
 
 // Opens nothing unless a test says the system has a sequencer; a machine without one is the default.
-class FakeSurfacePorts final : public platform::SurfacePorts {
+class FakeSurfacePorts final : public midi::SurfacePorts {
 public:
     std::unique_ptr<midi::Port> Open() override;
 

@@ -1,11 +1,11 @@
-#include "driver/alsa/AlsaMessages.h"
+#include "platform/AlsaMessages.h"
 
 #include <alsa/asoundlib.h>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
 
-namespace driver {
+namespace platform {
 namespace {
 
 // Every use of the card is on one thread, as alsa-lib's own handler assumes too.
@@ -34,4 +34,4 @@ std::string TakeAlsaMessage() {
     return std::exchange(lastMessage, std::string());
 }
 
-} // namespace driver
+} // namespace platform

@@ -21,9 +21,6 @@ inline constexpr std::string_view kEmulatedDevice = "emulated";
 // The title of the emulated card, which the desk shows in its language.
 inline constexpr std::string_view kEmulatedTitle = "emulated card";
 inline constexpr std::string_view kDeviceOption = "--device=";
-// The settings file's key for the card: [Card] Device=NAME.
-inline constexpr char kCardSection[] = "Card";
-inline constexpr char kDeviceKey[] = "Device";
 
 // Takes every `--device=NAME` out of `args` (the program's arguments, without its name) and returns the
 // last one's NAME, or nullopt when there is none.

@@ -1,4 +1,4 @@
-#include "driver/emulated/EmulatedCodec.h"
+#include "driver/CodecRegisters.h"
 
 #include <gtest/gtest.h>
 

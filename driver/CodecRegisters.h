@@ -1,13 +1,16 @@
 #pragma once
 
-#include "driver/emulated/CardState.h"
-
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-// The emulated card's AC97 codec: a 5-bit mixer codec with the usual power-on values. A register write
-// changes only the register's writable bits; registers the codec does not have read 0 and ignore writes.
+// The AC97 codec as every card presents it: a 5-bit mixer codec with the usual power-on values. The emulated
+// card keeps its registers in this model, and a real card keeps its shadow of the controls in it, so both
+// answer a register access alike. A register write changes only the register's writable bits; registers the
+// codec does not have read 0 and ignore writes.
 namespace driver {
+
+inline constexpr std::size_t kCodecRegisterCount = 64; // even registers 0x00..0x7E
 
 using CodecRegisters = std::array<std::uint16_t, kCodecRegisterCount>;
 

@@ -1,4 +1,4 @@
-#include "driver/DeviceDriver.h"
+#include "driver/choice/DriverTable.h"
 
 #include "driver/emulated/EmulatedCard.h"
 

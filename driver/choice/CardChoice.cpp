@@ -1,8 +1,10 @@
-#include "driver/CardChoice.h"
+#include "driver/choice/CardChoice.h"
 
-#include "driver/alsa/AlsaMessages.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
+#include "platform/AlsaMessages.h"
 #include "platform/Profile.h"
+#include "platform/SettingsFile.h"
 
 #include <alsa/asoundlib.h>
 #include <iostream>
@@ -32,12 +34,12 @@ std::optional<std::string> TakeDeviceOption(std::vector<std::string>& args) {
 
 std::string ConfiguredDevice(const std::string& iniPath) {
     const std::string device = platform::ProfileDocument::Load(iniPath).GetString(
-        kCardSection, kDeviceKey, std::string(kAutoDevice), 256);
+        platform::settings::kCard, platform::settings::kDevice, std::string(kAutoDevice), 256);
     return device.empty() ? std::string(kAutoDevice) : device;
 }
 
 std::vector<AlsaCardInfo> ListAlsaCards() {
-    KeepAlsaMessages();
+    platform::KeepAlsaMessages();
     std::vector<AlsaCardInfo> cards;
     int card = -1;
     while (snd_card_next(&card) >= 0 && card >= 0) {

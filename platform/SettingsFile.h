@@ -1,0 +1,41 @@
+#pragma once
+
+// The settings file, Orvalo.INI in the program folder: its name and every section and key in it, for every
+// part of the program that reads or writes it (the card choice, the card tool, the console, the control
+// surface, the window placement and the scripts).
+namespace platform::settings {
+
+inline constexpr char kFileName[] = "Orvalo.INI";
+
+// The folder the snapshot dialogs open in.
+inline constexpr char kMisc[] = "Misc";
+inline constexpr char kWorkingDir[] = "WorkingDir";
+
+// The window's place on the screen.
+inline constexpr char kWindowPlacement[] = "WindowPlacement";
+inline constexpr char kLeft[] = "Left";
+inline constexpr char kTop[] = "Top";
+
+// The card the desk drives: [Card] Device=NAME.
+inline constexpr char kCard[] = "Card";
+inline constexpr char kDevice[] = "Device";
+
+// The control surface: its connection and pick-up, and the map from surface controls to the desk's.
+inline constexpr char kMidi[] = "Midi";
+inline constexpr char kConnect[] = "Connect";
+inline constexpr char kPickup[] = "Pickup";
+// 1: a program change n loads the snapshot the Snapshots menu lists at place n + 1. Off by default.
+inline constexpr char kProgramChange[] = "ProgramChange";
+inline constexpr char kMidiMap[] = "MidiMap";
+
+// Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its
+// VOLUMES key in a snapshot, or a feature button's own name.
+namespace midimap {
+inline constexpr char kVolume[] = "Volume";
+inline constexpr char kPan[] = "Pan";
+inline constexpr char kMute[] = "Mute";
+inline constexpr char kSolo[] = "Solo";
+inline constexpr char kRecord[] = "Record";
+} // namespace midimap
+
+} // namespace platform::settings
