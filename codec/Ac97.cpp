@@ -15,6 +15,7 @@ namespace {
 using driver::DriverRequest;
 using driver::DriverRequestBytes;
 using driver::kDriverRequestSize;
+using driver::WidthBytes;
 
 // The highest poll number of the ready wait: polls 0 to 100, so 101 status reads at most.
 constexpr int kPollLimit = 100;

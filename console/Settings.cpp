@@ -3,6 +3,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/gui/MessageBox.h"
 #include "snapshot/ProgramFiles.h"
+#include "snapshot/SnapshotKeys.h"
 
 #include <climits>
 
