@@ -1,10 +1,15 @@
-# A running desk beside PipeWire follows the desktop's volume and mute of the card's sink, as WirePlumber
-# puts them into the codec, and writes nothing back: the registers stay what WirePlumber set, and the desk
-# saves what a desk on the emulated card saves when given the same registers.
+# The card tool names the sound server that holds the card. A running desk beside PipeWire follows the
+# desktop's volume and mute of the card's sink, as WirePlumber puts them into the codec, and writes nothing
+# back: the registers stay what WirePlumber set, and the desk saves what a desk on the emulated card saves
+# when given the same registers.
 . /checks.sh
 
 program_folder real
 start_sound_server real
+listing=$(env $(session_environment real) orvalo-card cards)
+echo "$listing"
+expect_equal "who shares the card's mixer" "      mixer shared with PipeWire (wireplumber)" \
+    "$(echo "$listing" | grep 'shared with')"
 start_desk_pair
 # The desk's start put its last desk into the codec, which WirePlumber takes as the sink's volume.
 wait_for 60 "WirePlumber and PipeWire to come to rest" servers_at_rest
