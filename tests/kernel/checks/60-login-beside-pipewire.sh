@@ -11,7 +11,9 @@ desktop_volume desk 0.3
 desktop_mute desk 1
 desktop_volume_shown desk
 stop_sound_server desk
-ls desk/home/.local/state/wireplumber/ || fail "WirePlumber stored no state"
+state=desk/home/.local/state/wireplumber/default-routes
+cat "$state" || fail "WirePlumber stored no route state"
+grep -q '^[^:]*:output:[^:]*:mute=true$' "$state" || fail "WirePlumber stored no muted output route"
 sample_desk >desk/Last.ovs
 # The card as a cold boot leaves it, unlike both.
 amixer_set "Master Playback Switch" off "Master Playback Volume" 0,0 "PCM Playback Switch" off \
