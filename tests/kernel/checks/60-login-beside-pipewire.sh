@@ -10,7 +10,7 @@ start_sound_server desk
 desktop_volume desk 0.3
 desktop_mute desk 1
 desktop_volume_shown desk
-stop_sound_server desk
+stop_sound_server
 state=desk/home/.local/state/wireplumber/default-routes
 cat "$state" || fail "WirePlumber stored no route state"
 grep -q '^[^:]*:output:[^:]*:mute=true$' "$state" || fail "WirePlumber stored no muted output route"
@@ -43,6 +43,5 @@ if diff expected found; then
 else
     mismatch "the card's registers after the login (- the desk's, + found)"
 fi
-stop_sound_server desk
-cat desk/wireplumber.log
+stop_sound_server
 finish

@@ -39,5 +39,5 @@ if diff set_by_wireplumber after_desk; then
 else
     mismatch "the desk changed the registers WirePlumber set (- WirePlumber's, + after the desk)"
 fi
-stop_sound_server real
+stop_sound_server
 finish

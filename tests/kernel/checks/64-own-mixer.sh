@@ -14,7 +14,7 @@ own_mixer() {
 
 # The restart that `systemctl --user try-restart` would make.
 restart_wireplumber() {
-    stop_wireplumber desk
+    stop_wireplumber
     start_wireplumber desk
     sound_server_settled desk
 }
@@ -53,5 +53,5 @@ if [ "$(codec_register 0x02)" != "$master" ]; then
 else
     mismatch "the desktop's volume did not reach the codec after --own-mixer=off: Master stays $master"
 fi
-stop_sound_server desk
+stop_sound_server
 finish

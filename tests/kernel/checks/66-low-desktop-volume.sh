@@ -32,5 +32,5 @@ wait_for 60 "WirePlumber and PipeWire to come to rest" servers_at_rest
 env $(desk_environment desk) desk/orvalo EXIT >desk/desk.log 2>&1 || mismatch "orvalo EXIT failed: $(cat desk/desk.log)"
 wait_for 60 "WirePlumber and PipeWire to come to rest" servers_at_rest
 expect_equal "Master after the restore" "$master" "$(codec_register 0x02)"
-stop_sound_server desk
+stop_sound_server
 finish

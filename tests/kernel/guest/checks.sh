@@ -347,15 +347,15 @@ sound_server_settled() {
     wait_for 90 "the card's sink" card_sink "$1"
 }
 
-# FOLDER: ends the folder's WirePlumber, by its pid, as its restart or a logout does.
+# Ends WirePlumber, by its pid, as its restart or a logout does.
 stop_wireplumber() {
     kill -TERM "$WIREPLUMBER"
     wait_exit "$WIREPLUMBER"
 }
 
-# FOLDER: ends the folder's sound server and bus.
+# Ends the sound server and the session bus, by their pids.
 stop_sound_server() {
-    stop_wireplumber "$1"
+    stop_wireplumber
     kill -TERM "$PIPEWIRE" "$BUS"
     wait_exit "$PIPEWIRE"
     wait_exit "$BUS"
