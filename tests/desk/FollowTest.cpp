@@ -1,4 +1,4 @@
-#include "driver/DeviceDriver.h"
+#include "driver/choice/DriverTable.h"
 #include "driver/alsa/AlsaCard.h"
 #include "support/core/TestAlsaCard.h"
 #include "tests/desk/DeskFixture.h"

@@ -40,7 +40,7 @@ const RegisterCase* Find(std::uint8_t reg) {
     return nullptr;
 }
 
-TEST(EmulatedCodec, everyRegisterTakesOnlyItsWritableBits) {
+TEST(CodecRegisters, everyRegisterTakesOnlyItsWritableBits) {
     for (std::uint8_t reg = 0x02; reg <= 0x7E; reg += 2) {
         const RegisterCase* c = Find(reg);
         const RegisterCase absent{reg, 0, 0, 0};
@@ -55,7 +55,7 @@ TEST(EmulatedCodec, everyRegisterTakesOnlyItsWritableBits) {
     }
 }
 
-TEST(EmulatedCodec, sixBitValueInAFiveBitFieldReadsQuietest) {
+TEST(CodecRegisters, sixBitValueInAFiveBitFieldReadsQuietest) {
     struct Case {
         std::uint8_t reg;
         std::uint16_t written;
@@ -73,7 +73,7 @@ TEST(EmulatedCodec, sixBitValueInAFiveBitFieldReadsQuietest) {
     }
 }
 
-TEST(EmulatedCodec, oddRegistersReadZeroAndIgnoreWrites) {
+TEST(CodecRegisters, oddRegistersReadZeroAndIgnoreWrites) {
     CodecRegisters registers = PowerOn();
     driver::WriteCodec(registers, 0x11, 0x0000);
     driver::WriteCodec(registers, 0x01, 0x0000);
@@ -82,7 +82,7 @@ TEST(EmulatedCodec, oddRegistersReadZeroAndIgnoreWrites) {
     EXPECT_EQ(driver::ReadCodec(registers, 0x7D), 0);
 }
 
-TEST(EmulatedCodec, writeToTheResetRegisterRestoresPowerOn) {
+TEST(CodecRegisters, writeToTheResetRegisterRestoresPowerOn) {
     CodecRegisters registers = PowerOn();
     driver::WriteCodec(registers, 0x10, 0x0000);
     driver::WriteCodec(registers, 0x20, 0x8080);
