@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
         // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
         const app::OutsideEnd outsideEnd(*frmMain);
-        QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
+        QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
                          &shell::DeskTray::Activate);
         const auto show = [&singleDesk] { singleDesk.Show(); };
         new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         if (scripted) {
             // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
             QObject::connect(
-                frmMain, &TfrmMain::activationDone, frmMain,
+                &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
                 [frmMain, &script, &scriptStatus] {
                     scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
                     frmMain->close();
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
                 Qt::QueuedConnection);
         }
         QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
-                         [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+                         [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
         shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
         frmMain->show();
         QApplication::exec();

@@ -147,8 +147,8 @@ int main(int argc, char** argv) {
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, desktop.textMeasure,
                                 ports};
     TfrmMain window(platform);
-    window.IniFileName = settings;
-    window.OpenSurface();
+    window.Session().SetIniFileName(settings);
+    window.Session().OpenSurface();
     // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
     // does.
     window.Controls(desk::Line).fader->setValue(0);
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.CloseSurface();
+    window.Session().CloseSurface();
     Ac97::Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;

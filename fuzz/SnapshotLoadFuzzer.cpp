@@ -192,12 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QString baseline = h.File("baseline.ovs");
     WriteFile(baseline, kBaseline, sizeof kBaseline - 1);
-    Check(w.LoadSnapshot(baseline), "the baseline does not load");
+    Check(w.Session().LoadSnapshot(baseline), "the baseline does not load");
     h.card.clearRecords();
 
     const QString input = h.File("input.ovs");
     WriteFile(input, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    Check(w.LoadSnapshot(input), "an existing file did not load");
+    Check(w.Session().LoadSnapshot(input), "an existing file did not load");
     CheckRanges(w);
     CheckWrites(h.card);
     Check(h.fake.messageBox.Boxes().empty(), "a load showed a box");
@@ -206,8 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto loaded = Desk(w);
     const QString saved = h.File("saved.ovs");
     QFile::remove(saved);
-    Check(w.SaveSnapshot(saved), "a save into the program folder failed");
-    Check(w.LoadSnapshot(saved), "a saved snapshot did not load");
+    Check(w.Session().SaveSnapshot(saved), "a save into the program folder failed");
+    Check(w.Session().LoadSnapshot(saved), "a saved snapshot did not load");
     CheckRanges(w);
     CheckWrites(h.card);
     const auto reloaded = Desk(w);

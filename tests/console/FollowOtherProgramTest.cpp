@@ -254,7 +254,9 @@ TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
 }
 
 TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
-    const auto notifier = [&] { return window->findChild<QSocketNotifier*>(QStringLiteral("cardNotifier")); };
+    const auto notifier = [&] {
+        return window->Session().findChild<QSocketNotifier*>(QStringLiteral("cardNotifier"));
+    };
     ASSERT_NE(notifier(), nullptr);
     card.SetPresent(false);
     // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk

@@ -106,7 +106,7 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
             return poll(&echo, 1, 0) == 0;
         },
         kPatienceMs));
-    const auto* rest = window->findChild<snapshot::RestSave*>();
+    const auto* rest = window->Session().findChild<snapshot::RestSave*>();
     ASSERT_NE(rest, nullptr);
     EXPECT_FALSE(rest->waiting());
     EXPECT_FALSE(LastOvsExists());
@@ -114,7 +114,7 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
 
 TEST_F(SaveAtRestTest, theSessionsEndSavesWhatACloseWouldAndTheDeskRunsOn) {
     window->Controls(desk::Cd).fader->setValue(9);
-    window->SessionEndSave();
+    window->Session().SessionEndSave();
     EXPECT_EQ(LastValue("VOLUMES", "Cd"), "9");
     EXPECT_TRUE(std::filesystem::exists(folder.FilePath("Orvalo.INI")));
     EXPECT_TRUE(window->isVisible());

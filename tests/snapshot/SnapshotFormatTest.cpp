@@ -52,12 +52,12 @@ protected:
         return name;
     }
 
-    bool Load(const std::string& name) { return window->LoadSnapshot(File(name)); }
+    bool Load(const std::string& name) { return window->Session().LoadSnapshot(File(name)); }
 };
 
 TEST_F(SnapshotFormatTest, writesTheThirtyFiveKeysInOrderWithTheirSpelling) {
     SetDeskByHand();
-    ASSERT_TRUE(window->SaveSnapshot(File("desk.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("desk.ovs")));
     EXPECT_EQ(Lines(folder.Read("desk.ovs")), (Strings{"[GENERAL]",
                                                        "GENERAL/3D=2",
                                                        "GENERAL/Flags=8576",
@@ -105,7 +105,7 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndC
     SetDeskByHand();
     const ConsoleState byHand = Capture(*window);
     const auto codecByHand = MixerRegisters(card);
-    ASSERT_TRUE(window->SaveSnapshot(File("desk.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("desk.ovs")));
 
     Restart();
     ClearCodec();
@@ -118,7 +118,7 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndC
 TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirMemory) {
     window->Controls(desk::Cd).mute->setStateOn(true); // muted by hand before the solo
     window->Controls(desk::Line).solo->setStateOn(true);
-    ASSERT_TRUE(window->SaveSnapshot(File("solo.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("solo.ovs")));
     const Strings lines = Lines(folder.Read("solo.ovs"));
     for (const char* muted : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=1", "MUTES/PCM=1", "MUTES/Mic=1",
                               "MUTES/Line=0", "MUTES/Master=0"}) {
@@ -141,7 +141,7 @@ TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirM
 
 TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedMutesEverythingWhenRead) {
     Ac97::Close();
-    ASSERT_TRUE(window->SaveSnapshot(File("closed.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("closed.ovs")));
     const Strings lines = Lines(folder.Read("closed.ovs"));
     EXPECT_EQ(
         Strings(lines.begin(), lines.begin() + 15),
@@ -189,7 +189,7 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
     }
 
     // A knob left without a frame is stored as -32.
-    ASSERT_TRUE(window->SaveSnapshot(File("saved.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("saved.ovs")));
     const Strings lines = Lines(folder.Read("saved.ovs"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "PANS/Line=-32"), lines.end());
 }
@@ -240,7 +240,7 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
 TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharacterBoundary) {
     const QString seventy = QString(70, QLatin1Char('x'));
     window->SetChannelLabel(seventy, window->Controls(desk::Cd).label);
-    ASSERT_TRUE(window->SaveSnapshot(File("long.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("long.ovs")));
     const Strings lines = Lines(folder.Read("long.ovs"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/CD=" + std::string(70, 'x')), lines.end());
     ASSERT_TRUE(Load("long.ovs"));
@@ -291,7 +291,7 @@ TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJust
 TEST_F(SnapshotFormatTest, aNameWithLineBreaksNeverAddsKeysOrSections) {
     window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"),
                             window->Controls(desk::Line).label);
-    ASSERT_TRUE(window->SaveSnapshot(File("breaks.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("breaks.ovs")));
     const Strings lines = Lines(folder.Read("breaks.ovs"));
     EXPECT_EQ(lines.size(), 41u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/Line=Kick  [MUTES] Master=1 End"), lines.end());
@@ -339,7 +339,7 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
                        "[Extra]\nfoo=bar\n"
                        "[misc]\nmic boost=0\n");
     window->micBoost->setStateOn(true);
-    ASSERT_TRUE(window->SaveSnapshot(File("known.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("known.ovs")));
     const Strings lines = Lines(folder.Read("known.ovs"));
     for (const char* kept : {"; tuned for the rehearsal room", "GENERAL/Comment=keep me", "[Extra]",
                              "Extra/foo=bar", "[misc]", "misc/mic boost=1"}) {
@@ -353,14 +353,14 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
 }
 
 TEST_F(SnapshotFormatTest, aSaveThatCannotReplaceTheFileFailsAndLeavesItWhole) {
-    EXPECT_FALSE(window->SaveSnapshot(QString()));
-    EXPECT_FALSE(window->SaveSnapshot(File("no such folder/desk.ovs")));
+    EXPECT_FALSE(window->Session().SaveSnapshot(QString()));
+    EXPECT_FALSE(window->Session().SaveSnapshot(File("no such folder/desk.ovs")));
     EXPECT_FALSE(folder.Exists("no such folder"));
 
     // A file too large to be a snapshot is never read, so it is not overwritten with what was not seen.
     const std::string huge = "[LABELS]\nLine=mine\n" + std::string(1024 * 1024, ';') + "\n";
     Write("huge.ovs", huge);
-    EXPECT_FALSE(window->SaveSnapshot(File("huge.ovs")));
+    EXPECT_FALSE(window->Session().SaveSnapshot(File("huge.ovs")));
     EXPECT_EQ(folder.Read("huge.ovs"), huge);
 }
 
@@ -371,7 +371,7 @@ TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
     ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("folder.ovs")));
     for (const QString& path :
          {QString(), QString(QLatin1String("")), File("missing.ovs"), File("folder.ovs")}) {
-        EXPECT_FALSE(window->LoadSnapshot(path)) << path.toStdString();
+        EXPECT_FALSE(window->Session().LoadSnapshot(path)) << path.toStdString();
     }
     EXPECT_EQ(Capture(*window), before);
     EXPECT_TRUE(card.registerWrites().empty());
