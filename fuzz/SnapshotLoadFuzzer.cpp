@@ -68,8 +68,8 @@ struct Harness {
         });
         platform::SetAppFolderForTesting(folder->path().toStdString() + "/");
         install = std::make_unique<FakeCard::Install>(card);
-        Check(Ac97::Open(), "the fake card does not open");
         window = std::make_unique<TfrmMain>(fake.Platform());
+        Check(window->Codec().Open(), "the fake card does not open");
     }
 
     QString File(const char* name) const { return folder->path() + "/" + QLatin1String(name); }
@@ -152,7 +152,7 @@ void CheckRanges(const TfrmMain& w) {
 
 void CheckWrites(const FakeCard& card) {
     for (const FakeCard::Request& request : card.requests) {
-        Check(!(request.write && request.port == Ac97::PORT_SETUP), "a load wrote the setup port");
+        Check(!(request.write && request.port == driver::PORT_SETUP), "a load wrote the setup port");
     }
     for (const auto& [reg, value] : card.registerWrites()) {
         Check(kDeskRegisters.count(reg) == 1, "a load wrote register " + std::to_string(reg));

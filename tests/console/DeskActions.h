@@ -16,7 +16,7 @@
 class DeskActionsTest : public ::testing::Test {
 protected:
     DeskActionsTest() {
-        Ac97::Open();
+        window.Codec().Open();
         card.clearRecords();
     }
 

@@ -209,7 +209,7 @@ TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArr
 
 TEST_F(FollowCardTest, aWriteTheCardDidNotTakeLeavesTheControlWhereTheUserPutIt) {
     card.failWhen = [](const FakeCard::Request& r) {
-        return r.write && r.port == Ac97::PORT_CODEC_DATA && r.reg == reg::Line;
+        return r.write && r.port == driver::PORT_CODEC_DATA && r.reg == reg::Line;
     };
     window.Controls(desk::Line).fader->setValue(10);
     window.Controls(desk::Line).mute->setStateOn(true);

@@ -22,7 +22,7 @@ bool Muted(std::uint16_t value) {
 class DeskTest : public ::testing::Test {
 protected:
     DeskTest() {
-        Ac97::Open();
+        install.codec.Open();
         card.clearRecords();
         QObject::connect(
             &desk, &desk::Desk::stripChanged, [this](desk::Strip strip, desk::Function function) {
@@ -31,7 +31,6 @@ protected:
         QObject::connect(&desk, &desk::Desk::featureChanged,
                          [this](desk::Feature feature) { changes.push_back(desk::RowOf(feature).key); });
     }
-    ~DeskTest() override { Ac97::Close(); }
 
     static const char* FunctionName(desk::Function function) {
         switch (function) {
@@ -55,7 +54,7 @@ protected:
 
     FakeCard card;
     FakeCard::Install install{card};
-    desk::Desk desk;
+    desk::Desk desk{install.codec};
     std::vector<std::string> changes;
 };
 
