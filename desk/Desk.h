@@ -65,8 +65,6 @@ class Desk : public QObject {
 public:
     explicit Desk(Ac97& codec, QObject* parent = nullptr);
 
-    Ac97& Codec() const { return codec_; }
-
     const DeskState& State() const { return state_; }
 
     // Level and pan. A level is kept within the strip's range; a change writes both sides of the strip.
