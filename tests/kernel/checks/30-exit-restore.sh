@@ -4,8 +4,7 @@
 . /checks.sh
 
 program_folder desk
-# The desk the end-to-end and snapshot tests share.
-cp /fixtures/Last.ovs desk/Last.ovs
+sample_desk >desk/Last.ovs
 cp desk/Last.ovs written.ovs
 
 # Every control the desk sets starts elsewhere, so that each change shows.
