@@ -129,9 +129,9 @@ bool CardMenu::UseCard(const std::string& device) {
     // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
     window_.UnwatchCard();
     window_.ExitSave();
-    Ac97::Close();
+    window_.Codec().Close();
     driver::UseCard(device);
-    bool opened = Ac97::Open();
+    bool opened = window_.Codec().Open();
     if (opened) {
         platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
                                             snapshot::LocalPath(window_.IniFileName));
@@ -142,11 +142,11 @@ bool CardMenu::UseCard(const std::string& device) {
         });
         // Back on the card it came from, so that a close that waited for the box saves from it.
         driver::UseCard(previous);
-        if (!Ac97::Open() || !running) {
+        if (!window_.Codec().Open() || !running) {
             return false;
         }
     }
-    Ac97::Initialize();
+    window_.Codec().Initialize();
     window_.StartupRestore();
     window_.WatchCard();
     window_.deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));

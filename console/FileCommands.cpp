@@ -38,7 +38,7 @@ bool TfrmMain::SaveSnapshot(const QString& pFilename) {
     if (cardNotifier_ != nullptr) {
         cardChanged();
     }
-    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State());
+    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow());
 }
 
 bool TfrmMain::LoadSnapshot(const QString& pFilename) {

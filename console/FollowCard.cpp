@@ -7,7 +7,7 @@
 // desk model, which the controls then show without writing anything back.
 
 void TfrmMain::WatchCard() {
-    const int descriptor = Ac97::ChangeDescriptor();
+    const int descriptor = codec_.ChangeDescriptor();
     if (descriptor < 0 || cardNotifier_ != nullptr) {
         return;
     }
@@ -23,8 +23,8 @@ void TfrmMain::UnwatchCard() {
 }
 
 void TfrmMain::cardChanged() {
-    Ac97::TakeChanges();
-    if (Ac97::ChangeDescriptor() < 0) {
+    codec_.TakeChanges();
+    if (codec_.ChangeDescriptor() < 0) {
         // The card has gone away, and its descriptor would wake the desk for ever. The notifier is the
         // sender of this call, so it goes once the call has returned.
         cardNotifier_->setEnabled(false);

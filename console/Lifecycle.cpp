@@ -158,7 +158,7 @@ void TfrmMain::FormActivate() {
         return;
     }
     activated_ = true;
-    if (!Ac97::Open()) {
+    if (!codec_.Open()) {
         ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
                 platform::MessageBox::Buttons::Ok);
         close();
@@ -169,7 +169,7 @@ void TfrmMain::FormActivate() {
     {
         // The codec layer's own box (codec not ready) opens in here.
         const OpenBox open(*this);
-        Ac97::Initialize();
+        codec_.Initialize();
     }
     StartupRestore();
     WatchCard();
@@ -182,8 +182,7 @@ void TfrmMain::FormActivate() {
     }
     // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
     restSave_ = new snapshot::RestSave(
-        [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
-    connect(this, &TfrmMain::deskChanged, restSave_, &snapshot::RestSave::Changed);
+        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
     if (!startFlags_.exitAfterStart) {
         OpenSurface();
     }
@@ -205,7 +204,7 @@ void TfrmMain::FormClose() {
         ExitSave();
     }
     UnwatchCard();
-    Ac97::Close();
+    codec_.Close();
     WriteSettings();
 }
 

@@ -53,7 +53,6 @@ protected:
     }
     ~UndoTest() override {
         window.reset();
-        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
