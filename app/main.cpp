@@ -167,24 +167,25 @@ int main(int argc, char** argv) {
     // hidden in the notification area while a box closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     platform::Platform& desktop = platform::DesktopPlatform();
-    platform::Platform platform{unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError)
-                                           : desktop.messageBox,
-                                desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
-    if (unattended) {
-        Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
-            boxesOnStandardError.Show(nullptr, CodecText(text),
-                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                                      platform::MessageBox::Buttons::Ok);
-        });
-    } else {
-        Ac97::SetMessageBox(ShowCodecBox);
-    }
+    platform::Platform platform{
+        unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError) : desktop.messageBox,
+        desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
 
     fontConfig.wait();
     int scriptStatus = app::kScriptDone;
     try {
         auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
+        if (unattended) {
+            frmMain->Codec().SetMessageBox(
+                [&boxesOnStandardError](std::string_view text, std::string_view caption) {
+                    boxesOnStandardError.Show(nullptr, CodecText(text),
+                                              QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                              platform::MessageBox::Buttons::Ok);
+                });
+        } else {
+            frmMain->Codec().SetMessageBox(ShowCodecBox);
+        }
         // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
         QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
         // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
@@ -212,7 +213,6 @@ int main(int argc, char** argv) {
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }
-    Ac97::SetMessageBox({});
     if (scriptStatus != app::kScriptDone) {
         return scriptStatus;
     }

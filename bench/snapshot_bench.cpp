@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!Ac97::Open()) {
+    TfrmMain window(platform::DesktopPlatform());
+    if (!window.Codec().Open()) {
         std::cerr << "snapshot_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    Ac97::Initialize();
-    TfrmMain window(platform::DesktopPlatform());
+    window.Codec().Initialize();
     SetUpDesk(window);
     mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Ac97::Close();
+    window.Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

@@ -37,10 +37,11 @@ platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& fo
 
 } // namespace
 
-DeskSession::DeskSession(desk::Desk& desk, desk::History& history, DeskView& view,
+DeskSession::DeskSession(Ac97& codec, desk::Desk& desk, desk::History& history, DeskView& view,
                          platform::Platform& platform, StartFlags flags, const shell::DeskTray::Desk& tray,
                          QObject* parent)
-    : QObject(parent), desk_(desk), history_(history), view_(view), platform_(platform), startFlags_(flags) {
+    : QObject(parent), codec_(codec), desk_(desk), history_(history), view_(view), platform_(platform),
+      startFlags_(flags) {
     setObjectName(QStringLiteral("deskSession"));
     hideTimer_ = new QTimer(this);
     hideTimer_->setObjectName(QStringLiteral("hideTimer"));
@@ -74,9 +75,6 @@ void DeskSession::Create() {
 
 void DeskSession::DeskChanged() {
     tray_->UpdateToolTip();
-    if (restSave_ != nullptr) {
-        restSave_->Changed();
-    }
     if (surfaceLink_) {
         surfaceLink_->Refresh();
     }
@@ -87,7 +85,7 @@ void DeskSession::Activate() {
         return;
     }
     activated_ = true;
-    if (!Ac97::Open()) {
+    if (!codec_.Open()) {
         view_.ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
                       platform::MessageBox::Buttons::Ok);
         view_.CloseDesk();
@@ -97,7 +95,7 @@ void DeskSession::Activate() {
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
     // The codec layer's own box (codec not ready) opens in here. Nothing has told the desk to end yet, so
     // it runs; an end that comes while its box is open is seen below.
-    view_.RunBox([] { Ac97::Initialize(); });
+    view_.RunBox([this] { codec_.Initialize(); });
     StartupRestore();
     WatchCard();
     // Undo goes back as far as the desk that the start put in place.
@@ -109,7 +107,7 @@ void DeskSession::Activate() {
     }
     // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
     restSave_ = new snapshot::RestSave(
-        [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
     if (!startFlags_.exitAfterStart) {
         OpenSurface();
     }
@@ -135,7 +133,7 @@ void DeskSession::Close() {
         ExitSave();
     }
     UnwatchCard();
-    Ac97::Close();
+    codec_.Close();
     WriteSettings();
 }
 
@@ -150,7 +148,7 @@ void DeskSession::HideTimerTimer() {
 }
 
 void DeskSession::WatchCard() {
-    const int descriptor = Ac97::ChangeDescriptor();
+    const int descriptor = codec_.ChangeDescriptor();
     if (descriptor < 0 || cardNotifier_ != nullptr) {
         return;
     }
@@ -166,8 +164,8 @@ void DeskSession::UnwatchCard() {
 }
 
 void DeskSession::CardChanged() {
-    Ac97::TakeChanges();
-    if (Ac97::ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
+    codec_.TakeChanges();
+    if (codec_.ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
         // The card has gone away, and its descriptor would wake the desk for ever. The notifier may be the
         // sender of this call, so it goes once the call has returned.
         cardNotifier_->setEnabled(false);
@@ -184,9 +182,9 @@ bool DeskSession::UseCard(const std::string& device) {
     // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
     UnwatchCard();
     ExitSave();
-    Ac97::Close();
+    codec_.Close();
     driver::UseCard(device);
-    const bool opened = Ac97::Open();
+    const bool opened = codec_.Open();
     if (opened) {
         platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
                                             snapshot::LocalPath(iniFileName_));
@@ -197,11 +195,11 @@ bool DeskSession::UseCard(const std::string& device) {
         });
         // Back on the card it came from, so that a close that waited for the box saves from it.
         driver::UseCard(previous);
-        if (!Ac97::Open() || !running) {
+        if (!codec_.Open() || !running) {
             return false;
         }
     }
-    Ac97::Initialize();
+    codec_.Initialize();
     StartupRestore();
     WatchCard();
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
@@ -233,7 +231,7 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
     if (cardNotifier_ != nullptr) {
         CardChanged();
     }
-    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State());
+    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow());
 }
 
 bool DeskSession::LoadSnapshot(const QString& pFilename) {

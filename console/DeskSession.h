@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class Ac97;
 class QSocketNotifier;
 class QTimer;
 
@@ -78,8 +79,9 @@ class DeskSession : public QObject {
     Q_OBJECT
 
 public:
-    DeskSession(desk::Desk& desk, desk::History& history, DeskView& view, platform::Platform& platform,
-                StartFlags flags, const shell::DeskTray::Desk& tray, QObject* parent = nullptr);
+    DeskSession(Ac97& codec, desk::Desk& desk, desk::History& history, DeskView& view,
+                platform::Platform& platform, StartFlags flags, const shell::DeskTray::Desk& tray,
+                QObject* parent = nullptr);
     ~DeskSession() override;
 
     // Before the first show: the settings file and the working folder it holds.
@@ -156,6 +158,7 @@ private:
     void Warn(const QString& text);
     void DeskChanged();
 
+    Ac97& codec_;
     desk::Desk& desk_;
     desk::History& history_;
     DeskView& view_;

@@ -103,7 +103,7 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
 
     BuildLayout();
     console::DeskView& view = *this;
-    session_ = std::make_unique<console::DeskSession>(desk_, history_, view, platform_, startFlags_,
+    session_ = std::make_unique<console::DeskSession>(codec_, desk_, history_, view, platform_, startFlags_,
                                                       shell::DeskTray::Desk{this, strips_[desk::Master].fader,
                                                                             strips_[desk::Master].mute,
                                                                             [this] { trayIconDblClick(); }});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/Ac97.h"
 #include "console/DeskSession.h"
 #include "console/Helper.h"
 #include "console/StartFlags.h"
@@ -150,6 +151,8 @@ public:
     const Helper::DragState& Drag() const { return drag_; }
 
     // The desk's state and rules, which the controls show.
+    // The card's codec: the one this window opens, initialises and closes, and its desk writes.
+    Ac97& Codec() { return codec_; }
     desk::Desk& Desk() { return desk_; }
     const desk::Desk& Desk() const { return desk_; }
     // The desk's changes since the activation, for the Edit menu's undo and redo.
@@ -243,7 +246,8 @@ private:
 
     platform::Platform& platform_;
     const StartFlags startFlags_;
-    desk::Desk desk_;
+    Ac97 codec_;
+    desk::Desk desk_{codec_};
     desk::History history_{desk_};
     std::array<StripControls, desk::StripCount> strips_;
     std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};

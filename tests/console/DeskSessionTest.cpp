@@ -1,4 +1,6 @@
 #include "console/DeskSession.h"
+
+#include "codec/Ac97.h"
 #include "console/SurfaceControls.h"
 #include "desk/Desk.h"
 #include "desk/History.h"
@@ -54,9 +56,9 @@ public:
 class DeskSessionTest : public ::testing::Test {
 protected:
     console::DeskSession& Session(StartFlags flags = {}) {
-        session = std::make_unique<console::DeskSession>(desk, history, view, desktop.Platform(), flags,
-                                                          shell::DeskTray::Desk{nullptr, &lineOut, &lineOutMute,
-                                                                                [] {}});
+        session = std::make_unique<console::DeskSession>(
+            codec, desk, history, view, desktop.Platform(), flags,
+            shell::DeskTray::Desk{nullptr, &lineOut, &lineOutMute, [] {}});
         session->Create();
         return *session;
     }
@@ -65,7 +67,8 @@ protected:
     FakeCard::Install install{card};
     TempProgramFolder programFolder;
     FakePlatform desktop;
-    desk::Desk desk;
+    Ac97 codec;
+    desk::Desk desk{codec};
     desk::History history{desk};
     widgets::Fader lineOut;
     widgets::Switch lineOutMute{widgets::Switch::Kind::Mute};

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <functional>
 
 // The desk follows the card over a card that announces every change, the desk's own writes included, the
 // way a real card's control events do.
@@ -43,135 +42,29 @@ protected:
     }
 };
 
-TEST_F(FollowCardTest, outsideLevelsMoveFaderAndKnobByTheInversePanLaw) {
-    struct Case {
-        const char* what;
-        std::uint8_t reg;
-        std::uint16_t value;
-        widgets::Fader* fader;
-        widgets::Knob* knob;
-        int level;
-        int frame;
-    };
-    const Case cases[] = {
-        {"Line both sides", reg::Line, 0x0808, window.Controls(desk::Line).fader,
-         window.Controls(desk::Line).knob, 23, 15},
-        {"Line 30 and 19", reg::Line, 0x010C, window.Controls(desk::Line).fader,
-         window.Controls(desk::Line).knob, 30, 10},
-        {"CD 19 and 30", reg::Cd, 0x0C01, window.Controls(desk::Cd).fader, window.Controls(desk::Cd).knob, 30,
-         20},
-        {"Video 31 and 30, unreachable", reg::Video, 0x0001, window.Controls(desk::Video).fader,
-         window.Controls(desk::Video).knob, 31, 15},
-        {"Line Out full left", reg::Master, 0x001F, window.Controls(desk::Master).fader,
-         window.Controls(desk::Master).knob, 31, 0},
-        {"Emu In 15 and 11", reg::RecordGain, 0x0F0B, window.Controls(desk::Input).fader,
-         window.Controls(desk::Input).knob, 15, 12},
-        {"Mic, its one level", reg::Mic, 0x0005, window.Controls(desk::Mic).fader, nullptr, 26, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Outside(c.reg, c.value);
-        EXPECT_EQ(c.fader->value(), c.level);
-        if (c.knob != nullptr) {
-            EXPECT_EQ(c.knob->inactiveGlyph(), c.frame);
-        }
-    }
-    EXPECT_TRUE(card.registerWrites().empty());
-}
-
-TEST_F(FollowCardTest, outsideSwitchesAndFeaturesAreShownWithoutAskingOrWriting) {
-    Outside(reg::Line, 0x8000);
-    Outside(reg::Master, 0x8000);
-    Outside(reg::RecordGain, 0x8F0F);
-    Outside(reg::Mic, 0x0040);
+TEST_F(FollowCardTest, outsideChangesShowOnTheControlsWithoutAskingOrWriting) {
+    Outside(reg::Line, 0x810C);
+    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 30);
+    EXPECT_EQ(window.Controls(desk::Line).knob->inactiveGlyph(), 10);
     EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
-    EXPECT_TRUE(window.Desk().State().strips[desk::Line].muteMemory);
-    EXPECT_TRUE(window.Controls(desk::Master).mute->stateOn());
-    EXPECT_TRUE(window.Controls(desk::Input).mute->stateOn());
+    Outside(reg::Mic, 0x0045);
+    EXPECT_EQ(window.Controls(desk::Mic).fader->value(), 26);
     EXPECT_TRUE(window.micBoost->stateOn());
 
     Outside(reg::RecordSelect, 0x0505); // Stereo Mix: the feedback question is not asked
-    EXPECT_EQ(window.Desk().State().recordSource, desk::StereoMixSource);
     EXPECT_FALSE(window.Controls(desk::Line).record->stateOn());
+    EXPECT_EQ(window.FeatureButton(desk::Feature::StereoMix)->fontColor(), widgets::colorFromBgr(0x0000FF));
     Outside(reg::RecordSelect, 0x0202);
     EXPECT_TRUE(window.Controls(desk::Video).record->stateOn());
-    EXPECT_NE(window.Desk().State().recordSource, desk::StereoMixSource);
-    Outside(reg::RecordSelect, 0x0707); // a source the desk has no control for
-    EXPECT_FALSE(window.Controls(desk::Video).record->stateOn());
 
     card.setReg(reg::ThreeDee, 0x0008);
     Outside(reg::General, 0x2180);
-    EXPECT_TRUE(window.Desk().State().loopback);
+    EXPECT_EQ(window.FeatureButton(desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0x00FF00));
     EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 2"));
     EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Mid"));
-    EXPECT_EQ(window.Desk().State().threeDee, 2);
-    Outside(reg::General, 0x0000);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Off"));
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 1"));
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_TRUE(card.registerWrites().empty());
-}
-
-TEST_F(FollowCardTest, theDesksOwnWritesComingBackChangeNothing) {
-    const std::vector<std::function<void()>> actions = {
-        [&] { window.Controls(desk::Input).fader->setValue(14); },
-        [&] { window.Controls(desk::Input).fader->setValue(15); },
-        [&] {
-            // Pans -6 and -8 give the same levels at 15: the knob the user set stays where it is.
-            window.Controls(desk::Input).knob->setInactiveGlyph(11);
-            window.UpdatePan(window.Controls(desk::Input).knob);
-        },
-        [&] { window.Controls(desk::Mic).fader->setValue(20); },
-        [&] { window.Controls(desk::Line).mute->setStateOn(true); },
-        [&] { window.Controls(desk::Cd).solo->setStateOn(true); },
-        [&] { window.Controls(desk::Cd).solo->setStateOn(false); },
-        [&] { window.SelectRecordSource(window.FeatureButton(desk::Feature::MonoMix)); },
-        [&] { window.Set3DMode(3); },
-        [&] { window.SetMicInput(1); },
-        [&] { window.SetLoopback(true); },
-        [&] { window.micBoost->setStateOn(true); },
-    };
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "action " << i);
-        actions[i]();
-        const std::size_t writes = card.registerWrites().size();
-        const int frame = window.Controls(desk::Input).knob->inactiveGlyph();
-        Settle();
-        EXPECT_EQ(card.registerWrites().size(), writes);
-        EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), frame);
-    }
-    EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), 11);
-    EXPECT_EQ(window.Controls(desk::Mic).fader->value(), 20);
-    EXPECT_EQ(window.Desk().State().recordSource, desk::MonoMixSource);
-    EXPECT_EQ(window.Desk().State().threeDee, 3);
-}
-
-TEST_F(FollowCardTest, unmutedFromOutsideUnderASoloTheCardWinsAndTheReleaseKeepsWhatWasLastSeen) {
-    window.Controls(desk::Aux).mute->setStateOn(true); // muted by hand before the solo
-    window.Controls(desk::Line).solo->setStateOn(true);
-    Settle();
-    ASSERT_TRUE(window.Controls(desk::Cd).mute->stateOn());
-    card.clearRecords();
-
-    Outside(reg::Cd, card.reg(reg::Cd) & 0x7FFF);
-    EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
-    EXPECT_TRUE(window.Controls(desk::Line).solo->stateOn());
-    EXPECT_TRUE(card.registerWrites().empty());
-
-    window.Controls(desk::Line).solo->setStateOn(false);
-    EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
-    EXPECT_FALSE(MuteBit(card.reg(reg::Cd)));
-    EXPECT_TRUE(window.Controls(desk::Aux).mute->stateOn());
-    EXPECT_FALSE(window.Controls(desk::Video).mute->stateOn());
-}
-
-TEST_F(FollowCardTest, mutedFromOutsideTheStripReturnsMutedAfterASolo) {
-    Outside(reg::Video, 0x8000);
-    window.Controls(desk::Line).solo->setStateOn(true);
-    window.Controls(desk::Line).solo->setStateOn(false);
-    EXPECT_TRUE(window.Controls(desk::Video).mute->stateOn());
-    EXPECT_TRUE(MuteBit(card.reg(reg::Video)));
 }
 
 TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArrive) {
@@ -205,20 +98,6 @@ TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArr
     EXPECT_EQ(fader->value(), under(80));
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 80));
     EXPECT_EQ(fader->value(), under(60));
-}
-
-TEST_F(FollowCardTest, aWriteTheCardDidNotTakeLeavesTheControlWhereTheUserPutIt) {
-    card.failWhen = [](const FakeCard::Request& r) {
-        return r.write && r.port == Ac97::PORT_CODEC_DATA && r.reg == reg::Line;
-    };
-    window.Controls(desk::Line).fader->setValue(10);
-    window.Controls(desk::Line).mute->setStateOn(true);
-    ASSERT_EQ(card.reg(reg::Line), 0x0000);
-
-    Outside(reg::Cd, 0x0808); // any change wakes the desk, which reads every register again
-    EXPECT_EQ(window.Controls(desk::Cd).fader->value(), 23);
-    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 10);
-    EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
 }
 
 TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {

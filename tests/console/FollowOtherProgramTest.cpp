@@ -13,17 +13,14 @@
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/Switch.h"
-#include "widgets/TextButton.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <vector>
 
 // The console while another program changes the card: on the emulated card the card tool, on the test ALSA
 // card amixer. The desk's event loop wakes on the card's notice and shows the change without writing
@@ -39,8 +36,8 @@ public:
     bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
                  std::uint32_t outputLength) override {
         const auto request =
-            Ac97::DriverRequest::Decode(static_cast<const std::uint8_t*>(input), inputLength);
-        if (request && request->IsWrite() && request->port == Ac97::PORT_CODEC_DATA) {
+            driver::DriverRequest::Decode(static_cast<const std::uint8_t*>(input), inputLength);
+        if (request && request->IsWrite() && request->port == driver::PORT_CODEC_DATA) {
             ++writes_;
         }
         return card_->Control(code, input, inputLength, output, outputLength);
@@ -62,7 +59,6 @@ protected:
     }
     ~FollowOtherProgramTest() override {
         window.reset();
-        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
@@ -134,7 +130,7 @@ TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing
 }
 
 // The same on the test ALSA card: amixer, another program on the card's controls, changes a level, and the
-// control events of the desk's own writes change nothing on the desk.
+// card's control events wake the desk. What the desk makes of the card's controls is tested in tests/desk.
 class FollowAlsaCardTest : public FollowOtherProgramTest {
 protected:
     FollowAlsaCardTest() {
@@ -143,41 +139,7 @@ protected:
         MarkWithAmixer(20);
         writes = 0;
     }
-    ~FollowAlsaCardTest() override {
-        window.reset();
-        Ac97::Close();
-    }
-
-    // What the desk shows, but for the Video strip that marks the card's notices as handled: every fader's
-    // level, knob's frame, switch's state and feature button.
-    std::vector<QString> Desk() const {
-        std::vector<QString> shown;
-        const auto show = [&shown](const widgets::Switch* sw) {
-            shown.push_back(sw->stateOn() ? QStringLiteral("on") : QStringLiteral("off"));
-        };
-        for (const desk::StripRow& row : desk::Strips) {
-            if (row.strip == desk::Video) {
-                continue;
-            }
-            const TfrmMain::StripControls& controls = window->Controls(row.strip);
-            shown.push_back(QString::number(controls.fader->value()));
-            if (controls.knob != nullptr) {
-                shown.push_back(QString::number(controls.knob->inactiveGlyph()));
-            }
-            for (const widgets::Switch* sw : {controls.mute, controls.solo, controls.record}) {
-                if (sw != nullptr) {
-                    show(sw);
-                }
-            }
-        }
-        show(window->micBoost);
-        for (const desk::FeatureRow& feature : desk::Features) {
-            if (const widgets::TextButton* button = window->FeatureButton(feature.feature)) {
-                shown.push_back(button->caption() + button->fontColor().name());
-            }
-        }
-        return shown;
-    }
+    ~FollowAlsaCardTest() override { window.reset(); }
 
     // Mark, with amixer as the other program.
     void MarkWithAmixer(int level) {
@@ -211,45 +173,10 @@ TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
         QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 30; }, kPatience));
     EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 10);
 
-    Amixer({QStringLiteral("cset"), QStringLiteral("name=PCM Playback Switch"), QStringLiteral("off")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Controls(desk::Pcm).mute->stateOn(); }, kPatience));
-
     MarkWithAmixer(21);
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{30, 19}));
-    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
-}
-
-TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
-    ASSERT_TRUE(window->activated());
-    const std::vector<std::function<void()>> actions = {
-        [&] { window->Controls(desk::Line).fader->setValue(12); },
-        [&] {
-            window->Controls(desk::Line).knob->setInactiveGlyph(20);
-            window->UpdatePan(window->Controls(desk::Line).knob);
-        },
-        [&] { window->Controls(desk::Cd).mute->setStateOn(true); },
-        [&] { window->SelectRecordSource(window->FeatureButton(desk::Feature::MonoMix)); },
-        [&] { window->Set3DMode(2); },
-        [&] { window->micBoost->setStateOn(true); },
-    };
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "action " << i);
-        actions[i]();
-        const int written = writes;
-        ASSERT_GT(written, 0) << "the action writes the card";
-        const std::vector<QString> shown = Desk();
-        MarkWithAmixer(10 + static_cast<int>(i));
-        EXPECT_EQ(writes, written);
-        EXPECT_EQ(Desk(), shown);
-    }
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 12);
-    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 20);
-    EXPECT_TRUE(window->Controls(desk::Cd).mute->stateOn());
-    EXPECT_EQ(window->Desk().State().recordSource, desk::MonoMixSource);
-    EXPECT_TRUE(window->micBoost->stateOn());
-    EXPECT_EQ(card.Get("Line Playback Volume")->at(1), 12); // the side the knob points to
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

@@ -18,104 +18,195 @@
 #include <QTimer>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using LayoutTest = LifecycleFixture;
 
-struct Placed {
-    const QWidget* control;
-    const char* name;
-    QRect rect;
-    const char* hint; // "" for controls without one
+// A strip's control as the strip table describes it: its member name and hint there, and where it sits from
+// the strip's place (x from the panel's left edge, y from the desk's top), the same on every strip that has
+// it, so that it lies over its part of the panel picture.
+struct Role {
+    const char* what;
+    QWidget* (*control)(const TfrmMain::StripControls&);
+    const char* desk::StripControlNames::*name;
+    const char* desk::StripHints::*hint; // null for the label, whose hint is its caption
+    QRect offset;
 };
 
-// Every control of the desk: name, place and size in client pixels, hint.
-std::vector<Placed> Layout(const TfrmMain& w) {
-    return {
-        {w.Controls(desk::Line).panel, "LineConsole", {0, 1, 57, 309}, ""},
-        {w.Controls(desk::Cd).panel, "cdConsole", {56, 1, 57, 309}, ""},
-        {w.Controls(desk::Aux).panel, "auxConsole", {112, 1, 57, 309}, ""},
-        {w.Controls(desk::Video).panel, "videoConsole", {168, 1, 57, 309}, ""},
-        {w.Controls(desk::Mic).panel, "micConsole", {224, 1, 57, 309}, ""},
-        {w.Controls(desk::Pcm).panel, "pcmConsole", {280, 1, 71, 309}, ""},
-        {w.Controls(desk::Input).panel, "inputConsole", {346, 1, 71, 309}, ""},
-        {w.Controls(desk::Master).panel, "masterConsole", {410, 1, 71, 309}, ""},
+const Role Roles[] = {
+    {"record",
+     [](const TfrmMain::StripControls& c) -> QWidget* { return c.record; },
+     &desk::StripControlNames::record,
+     &desk::StripHints::record,
+     {18, 11, 20, 21}},
+    {"knob",
+     [](const TfrmMain::StripControls& c) -> QWidget* { return c.knob; },
+     &desk::StripControlNames::knob,
+     &desk::StripHints::knob,
+     {15, 38, 24, 28}},
+    {"fader",
+     [](const TfrmMain::StripControls& c) -> QWidget* { return c.fader; },
+     &desk::StripControlNames::fader,
+     &desk::StripHints::fader,
+     {16, 106, 21, 150}},
+    {"label",
+     [](const TfrmMain::StripControls& c) -> QWidget* { return c.label; },
+     &desk::StripControlNames::label,
+     nullptr,
+     {8, 261, 41, 12}},
+    {"mute",
+     [](const TfrmMain::StripControls& c) -> QWidget* { return c.mute; },
+     &desk::StripControlNames::mute,
+     &desk::StripHints::mute,
+     {8, 275, 21, 21}},
+    {"solo",
+     [](const TfrmMain::StripControls& c) -> QWidget* { return c.solo; },
+     &desk::StripControlNames::solo,
+     &desk::StripHints::solo,
+     {29, 275, 20, 21}},
+};
 
-        {w.Controls(desk::Line).label, "LineName", {8, 261, 41, 12}, "Line"},
-        {w.Controls(desk::Cd).label, "cdLabel", {64, 261, 41, 12}, "CD"},
-        {w.Controls(desk::Aux).label, "auxLabel", {120, 261, 41, 12}, "Aux"},
-        {w.Controls(desk::Video).label, "videoLabel", {176, 261, 41, 12}, "Video"},
-        {w.Controls(desk::Mic).label, "micLabel", {232, 261, 41, 12}, "Mic"},
-        {w.Controls(desk::Pcm).label, "pcmLabel", {288, 261, 41, 12}, "Emu Out"},
-        {w.Controls(desk::Input).label, "inputLabel", {354, 261, 41, 12}, "Emu In"},
-        {w.Controls(desk::Master).label, "masterLabel", {418, 261, 41, 12}, "Line Out"},
-
-        {w.Controls(desk::Line).knob, "linePan", {15, 38, 24, 28}, "Line Pan"},
-        {w.Controls(desk::Cd).knob, "cdPan", {71, 38, 24, 28}, "CD Pan"},
-        {w.Controls(desk::Aux).knob, "auxPan", {127, 38, 24, 28}, "Aux Pan"},
-        {w.Controls(desk::Video).knob, "videoPan", {183, 38, 24, 28}, "Video Pan"},
-        {w.Controls(desk::Pcm).knob, "pcmPan", {295, 38, 24, 28}, "Emu Out Pan"},
-        {w.Controls(desk::Input).knob, "inputPan", {361, 38, 24, 28}, "Emu In Pan"},
-        {w.Controls(desk::Master).knob, "masterPan", {425, 38, 24, 28}, "Master Pan"},
-
-        {w.Controls(desk::Line).fader, "LineSlider", {16, 106, 21, 150}, "Line Volume"},
-        {w.Controls(desk::Cd).fader, "cdSlider", {72, 106, 21, 150}, "CD Volume"},
-        {w.Controls(desk::Aux).fader, "auxSlider", {128, 106, 21, 150}, "Aux Volume"},
-        {w.Controls(desk::Video).fader, "videoSlider", {184, 106, 21, 150}, "Video Volume"},
-        {w.Controls(desk::Mic).fader, "micSlider", {240, 106, 21, 150}, "Mic Volume"},
-        {w.Controls(desk::Pcm).fader, "pcmSlider", {296, 106, 21, 150}, "Emu Out Volume"},
-        {w.Controls(desk::Input).fader, "inputSlider", {362, 106, 21, 150}, "Emu In Volume"},
-        {w.Controls(desk::Master).fader, "masterSlider", {426, 106, 21, 150}, "Master Volume"},
-
-        {w.Controls(desk::Line).mute, "lineMute", {8, 275, 21, 21}, "Mute Line Input"},
-        {w.Controls(desk::Cd).mute, "cdMute", {64, 275, 21, 21}, "Mute CD Input"},
-        {w.Controls(desk::Aux).mute, "auxMute", {120, 275, 21, 21}, "Mute Aux Input"},
-        {w.Controls(desk::Video).mute, "videoMute", {176, 275, 21, 21}, "Mute Video Input"},
-        {w.Controls(desk::Mic).mute, "micMute", {232, 275, 21, 21}, "Mute Mic Input"},
-        {w.Controls(desk::Pcm).mute, "pcmMute", {288, 275, 21, 21}, "Mute Emu PCM Output"},
-        {w.Controls(desk::Input).mute, "inputMute", {354, 275, 21, 21}, "Mute Emu Input"},
-        {w.Controls(desk::Master).mute, "masterMute", {418, 275, 21, 21}, "Mute Master Line Out"},
-
-        {w.Controls(desk::Line).solo, "lineSolo", {29, 275, 20, 21}, "Solo Line Input"},
-        {w.Controls(desk::Cd).solo, "cdSolo", {85, 275, 20, 21}, "Solo CD Input"},
-        {w.Controls(desk::Aux).solo, "auxSolo", {141, 275, 20, 21}, "Solo Aux Input"},
-        {w.Controls(desk::Video).solo, "videoSolo", {197, 275, 20, 21}, "Solo Video Input"},
-        {w.Controls(desk::Mic).solo, "micSolo", {253, 275, 20, 21}, "Solo Mic Input"},
-        {w.Controls(desk::Pcm).solo, "pcmSolo", {309, 275, 20, 21}, "Solo Emu PCM Output"},
-
-        {w.Controls(desk::Line).record, "lineRecord", {18, 11, 20, 21}, "Set Line Record"},
-        {w.Controls(desk::Cd).record, "cdRecord", {74, 11, 20, 21}, "Set CD Record"},
-        {w.Controls(desk::Aux).record, "auxRecord", {130, 11, 20, 21}, "Set Aux Record"},
-        {w.Controls(desk::Video).record, "videoRecord", {186, 11, 20, 21}, "Set Video Record"},
-        {w.Controls(desk::Mic).record, "micRecord", {242, 11, 20, 21}, "Set MIC Record"},
-
-        {w.FeatureButton(desk::Feature::MicSelect), "micSelect", {232, 40, 41, 13}, "Set MIC Input"},
-        {w.micBoost, "micBoost", {242, 67, 20, 21}, "Set Mic +20db Boost"},
-        {w.FeatureButton(desk::Feature::Loopback),
-         "loopback",
-         {288, 16, 39, 13},
-         "Set Emu In to Emu Out loopback mode"},
-        {w.FeatureButton(desk::Feature::StereoMix),
-         "stereoRecord",
-         {354, 16, 20, 13},
-         "Set Stereo Mix Record"},
-        {w.FeatureButton(desk::Feature::MonoMix), "monoRecord", {376, 16, 20, 13}, "Set Mono Mix Record"},
-        {w.FeatureButton(desk::Feature::ThreeDee), "threeDee", {418, 16, 39, 13}, "Set 3D Mode"},
-        {w.nameEdit, "nameEdit", {232, 317, 41, 12}, ""},
-    };
+// Whether the table gives the strip the control.
+bool Has(const desk::StripRow& row, const Role& role) {
+    return row.names.*role.name != nullptr;
 }
 
-TEST_F(LayoutTest, everyControlHasItsNamePlaceAndHint) {
-    for (const Placed& expected : Layout(window)) {
-        SCOPED_TRACE(expected.name);
-        const QWidget* control = expected.control;
-        EXPECT_EQ(control->objectName(), QLatin1String(expected.name));
-        EXPECT_EQ(control->parentWidget(), window.centralWidget());
-        EXPECT_EQ(control->geometry(), expected.rect);
-        EXPECT_EQ(control->toolTip(), QLatin1String(expected.hint));
-        EXPECT_EQ(control->accessibleDescription(), QLatin1String(expected.hint));
+QWidget* FeatureControl(const TfrmMain& window, desk::Feature feature) {
+    return feature == desk::Feature::Boost ? static_cast<QWidget*>(window.micBoost)
+                                           : window.FeatureButton(feature);
+}
+
+// Every strip control and feature control with the strip whose panel carries it.
+std::vector<std::pair<const QWidget*, desk::Strip>> PlacedControls(const TfrmMain& window) {
+    std::vector<std::pair<const QWidget*, desk::Strip>> placed;
+    for (const desk::StripRow& row : desk::Strips) {
+        for (const Role& role : Roles) {
+            if (const QWidget* control = role.control(window.Controls(row.strip))) {
+                placed.emplace_back(control, row.strip);
+            }
+        }
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        placed.emplace_back(FeatureControl(window, feature.feature), feature.strip);
+    }
+    return placed;
+}
+
+TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameHintAndOffset) {
+    for (const desk::StripRow& row : desk::Strips) {
+        for (const Role& role : Roles) {
+            SCOPED_TRACE(std::string(row.key) + " " + role.what);
+            const QWidget* control = role.control(window.Controls(row.strip));
+            ASSERT_EQ(control != nullptr, Has(row, role));
+            if (control == nullptr) {
+                continue;
+            }
+            EXPECT_EQ(control->objectName(), QLatin1String(row.names.*role.name));
+            EXPECT_EQ(control->parentWidget(), window.centralWidget());
+            EXPECT_EQ(control->geometry(), role.offset.translated(row.x, 0));
+            const QString hint =
+                role.hint != nullptr ? QLatin1String(row.hints.*role.hint) : QString::fromUtf8(row.caption);
+            EXPECT_EQ(control->toolTip(), hint);
+            EXPECT_EQ(control->accessibleDescription(), hint);
+        }
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        SCOPED_TRACE(feature.name);
+        const QWidget* control = FeatureControl(window, feature.feature);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->objectName(), QLatin1String(feature.name));
+        EXPECT_EQ(control->geometry(), QRect(feature.x, feature.y, feature.width, feature.height));
+        EXPECT_EQ(control->toolTip(), QLatin1String(feature.hint));
+    }
+    // The rename box waits below the strips until a label is double-clicked.
+    EXPECT_GE(window.nameEdit->y(), window.Controls(desk::Line).panel->geometry().bottom());
+    EXPECT_TRUE(window.nameEdit->toolTip().isEmpty());
+}
+
+TEST_F(LayoutTest, panelsStandWhereTheTableSaysAndCoverTheDeskWithoutAGap) {
+    int reached = 0;
+    for (const desk::StripRow& row : desk::Strips) {
+        SCOPED_TRACE(row.key);
+        const widgets::Panel* panel = window.Controls(row.strip).panel;
+        EXPECT_EQ(panel->objectName(), QLatin1String(row.names.panel));
+        EXPECT_EQ(panel->geometry(), QRect(row.x, 1, row.width, 309));
+        EXPECT_LE(panel->x(), reached) << "neighbouring panels meet or overlap";
+        reached = panel->geometry().right() + 1;
+    }
+    EXPECT_GE(reached, window.centralWidget()->width());
+}
+
+TEST_F(LayoutTest, eachControlLiesInsideItsStripsPanelAndOverlapsNoOtherControl) {
+    const auto placed = PlacedControls(window);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [control, strip] = placed[i];
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(window.Controls(strip).panel->geometry().contains(control->geometry()));
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            EXPECT_FALSE(control->geometry().intersects(placed[j].first->geometry()))
+                << placed[j].first->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControlWithTheirLooksPicture) {
+    const QObjectList stacking = window.centralWidget()->children(); // bottom first
+    for (std::size_t i = 0; i < desk::DrawOrder.size(); ++i) {
+        const desk::StripRow& row = desk::RowOf(desk::DrawOrder[i]);
+        EXPECT_EQ(stacking.indexOf(window.Controls(row.strip).panel), qsizetype(i)) << row.key;
+    }
+    EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), desk::StripCount);
+
+    const std::pair<desk::StripLook, widgets::Panel::Kind> pictures[] = {
+        {desk::StripLook::Input, widgets::Panel::Kind::Full},
+        {desk::StripLook::Mic, widgets::Panel::Kind::Mic},
+        {desk::StripLook::Output, widgets::Panel::Kind::Output},
+    };
+    for (const desk::StripRow& row : desk::Strips) {
+        for (const auto& [look, kind] : pictures) {
+            if (row.look == look) {
+                EXPECT_EQ(window.Controls(row.strip).panel->kind(), kind) << row.key;
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, tabVisitsEachStripsFaderAndSwitchesInDrawingOrderThenTheRenameBox) {
+    std::vector<QWidget*> expected;
+    for (const desk::Strip strip : desk::DrawOrder) {
+        const TfrmMain::StripControls& controls = window.Controls(strip);
+        for (QWidget* control :
+             {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
+              static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
+            if (control != nullptr) {
+                expected.push_back(control);
+            }
+        }
+        if (strip == desk::RowOf(desk::Feature::Boost).strip) {
+            expected.push_back(window.micBoost);
+        }
+    }
+    expected.push_back(window.nameEdit);
+
+    // Walk the focus chain once round; only controls that Tab can reach count.
+    std::vector<QWidget*> visited;
+    QWidget* widget = window.Controls(desk::Line).fader;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
+            visited.push_back(widget);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != window.Controls(desk::Line).fader);
+    EXPECT_EQ(visited, expected);
+
+    // Panels, knobs, labels and text buttons never take the focus, not even by a click.
+    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+        if (std::find(expected.begin(), expected.end(), control) == expected.end()) {
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+        }
     }
 }
 
@@ -179,72 +270,6 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
 TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {
     EXPECT_TRUE(card.requests.empty());
     EXPECT_EQ(card.opens, 0);
-}
-
-TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControl) {
-    const QObjectList stacking = window.centralWidget()->children(); // bottom first
-    const std::vector<QWidget*> panels = {
-        window.Controls(desk::Line).panel,  window.Controls(desk::Pcm).panel,
-        window.Controls(desk::Cd).panel,    window.Controls(desk::Aux).panel,
-        window.Controls(desk::Video).panel, window.Controls(desk::Mic).panel,
-        window.Controls(desk::Input).panel, window.Controls(desk::Master).panel};
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        EXPECT_EQ(stacking.indexOf(panels[i]), qsizetype(i)) << panels[i]->objectName().toStdString();
-    }
-    EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), 8);
-    EXPECT_EQ(window.Controls(desk::Mic).panel->kind(), widgets::Panel::Kind::Mic);
-    EXPECT_EQ(window.Controls(desk::Input).panel->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.Controls(desk::Master).panel->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.Controls(desk::Pcm).panel->kind(), widgets::Panel::Kind::Full);
-}
-
-TEST_F(LayoutTest, tabVisitsFadersSwitchesAndTheRenameBoxInStripOrder) {
-    const std::vector<QWidget*> expected = {window.Controls(desk::Line).fader,
-                                            window.Controls(desk::Line).mute,
-                                            window.Controls(desk::Line).solo,
-                                            window.Controls(desk::Line).record,
-                                            window.Controls(desk::Pcm).fader,
-                                            window.Controls(desk::Pcm).mute,
-                                            window.Controls(desk::Pcm).solo,
-                                            window.Controls(desk::Cd).fader,
-                                            window.Controls(desk::Cd).mute,
-                                            window.Controls(desk::Cd).solo,
-                                            window.Controls(desk::Cd).record,
-                                            window.Controls(desk::Aux).fader,
-                                            window.Controls(desk::Aux).mute,
-                                            window.Controls(desk::Aux).solo,
-                                            window.Controls(desk::Aux).record,
-                                            window.Controls(desk::Video).fader,
-                                            window.Controls(desk::Video).mute,
-                                            window.Controls(desk::Video).solo,
-                                            window.Controls(desk::Video).record,
-                                            window.Controls(desk::Mic).fader,
-                                            window.Controls(desk::Mic).mute,
-                                            window.Controls(desk::Mic).solo,
-                                            window.Controls(desk::Mic).record,
-                                            window.micBoost,
-                                            window.Controls(desk::Input).fader,
-                                            window.Controls(desk::Input).mute,
-                                            window.Controls(desk::Master).fader,
-                                            window.Controls(desk::Master).mute,
-                                            window.nameEdit};
-    // Walk the focus chain once round; only controls that Tab can reach count.
-    std::vector<QWidget*> visited;
-    QWidget* widget = window.Controls(desk::Line).fader;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
-            visited.push_back(widget);
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != window.Controls(desk::Line).fader);
-    EXPECT_EQ(visited, expected);
-
-    // Panels, knobs, labels and text buttons never take the focus, not even by a click.
-    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
-        if (std::find(expected.begin(), expected.end(), control) == expected.end()) {
-            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
-        }
-    }
 }
 
 TEST_F(LayoutTest, windowIsAFixedDeskWithoutMaximise) {

@@ -20,7 +20,7 @@ namespace {
 class LayoutWiringTest : public LifecycleFixture {
 protected:
     LayoutWiringTest() {
-        Ac97::Open();
+        window.Codec().Open();
         card.clearRecords();
     }
 

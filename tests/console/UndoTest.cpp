@@ -54,7 +54,6 @@ protected:
     }
     ~UndoTest() override {
         window.reset();
-        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 

@@ -139,17 +139,18 @@ TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirM
     EXPECT_EQ(card.reg(0x14) & 0x8000, 0x8000);
 }
 
-TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedMutesEverythingWhenRead) {
-    Ac97::Close();
+TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedHoldsTheDeskNotTheClosedCodecsAnswers) {
+    SetDeskByHand();
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("open.ovs")));
+    window->Codec().Close();
     ASSERT_TRUE(window->Session().SaveSnapshot(File("closed.ovs")));
-    const Strings lines = Lines(folder.Read("closed.ovs"));
-    EXPECT_EQ(
-        Strings(lines.begin(), lines.begin() + 15),
-        (Strings{"[GENERAL]", "GENERAL/3D=0", "GENERAL/Flags=0", "[MUTES]", "MUTES/Master=-1",
-                 "MUTES/Line=-1", "MUTES/Cd=-1", "MUTES/Video=-1", "MUTES/Aux=-1", "MUTES/PCM=-1",
-                 "MUTES/Mic=-1", "MUTES/Record=-1", "[MISC]", "MISC/Record Source=-1", "MISC/Mic Boost=-1"}));
+    EXPECT_EQ(folder.Read("closed.ovs"), folder.Read("open.ovs"));
+}
 
-    ASSERT_TRUE(Ac97::Open());
+TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead) {
+    // What a closed channel's getters gave an older version to store.
+    Write("closed.ovs", "[GENERAL]\n3D=0\nFlags=0\n[MUTES]\nMaster=-1\nLine=-1\nCd=-1\nVideo=-1\nAux=-1\n"
+                        "PCM=-1\nMic=-1\nRecord=-1\n[MISC]\nRecord Source=-1\nMic Boost=-1\n");
     ASSERT_TRUE(Load("closed.ovs"));
     const ConsoleState state = Capture(*window);
     for (const char* mute :
@@ -163,7 +164,7 @@ TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedMutesEverythingWhenRe
     EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Off");
     EXPECT_FALSE(window->Desk().State().loopback);
     EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 1");
-    EXPECT_EQ(Ac97::GetRecordSource(), 4);
+    EXPECT_EQ(window->Codec().GetRecordSource(), 4);
 }
 
 TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowTheKnobRules) {
@@ -227,7 +228,7 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
     for (const Case& c : cases) {
         Write("source.ovs", c.file);
         ASSERT_TRUE(Load("source.ovs"));
-        EXPECT_EQ(Ac97::GetRecordSource(), c.codec) << c.file;
+        EXPECT_EQ(window->Codec().GetRecordSource(), c.codec) << c.file;
         const ConsoleState state = Capture(*window);
         for (const char* control : {"lineRecord", "cdRecord", "auxRecord", "videoRecord", "micRecord"}) {
             EXPECT_EQ(state.at(control).starts_with("on"), std::string(control) == c.selected) << c.file;
@@ -306,7 +307,7 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
     EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Mid");
     EXPECT_EQ(window->Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
-    EXPECT_EQ(Ac97::Get3DDepth(), 2);
+    EXPECT_EQ(window->Codec().Get3DDepth(), 2);
     EXPECT_TRUE(window->Desk().State().loopback);
     EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 2");
 
@@ -386,6 +387,24 @@ TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
     EXPECT_EQ(window->Controls(desk::Cd).label->caption(), "CD");
     EXPECT_FALSE(window->Controls(desk::Cd).mute->stateOn());
     EXPECT_EQ(window->Controls(desk::Mic).record->stateOn(), true);
+}
+
+TEST_F(SnapshotFormatTest, theSharedLastDeskLoadsIntoTheCodecAndSavesBackByteForByte) {
+    const std::string fixture = [] {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/fixtures/Last.ovs"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }();
+    ASSERT_FALSE(fixture.empty());
+    Write("Last.ovs", fixture);
+    ClearCodec();
+    ASSERT_TRUE(Load("Last.ovs"));
+    // Line 30 at pan -10 and Emu In 12 at pan -10, where the extended-precision law gives one less.
+    EXPECT_EQ(card.reg(0x10), 0x810C);
+    EXPECT_EQ(card.reg(0x1C), 0x0C07);
+    EXPECT_EQ(card.reg(0x20), 0x2180);
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("Last.ovs")));
+    EXPECT_EQ(folder.Read("Last.ovs"), fixture);
 }
 
 TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsLine) {

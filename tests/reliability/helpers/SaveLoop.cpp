@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     FakeCard card;
     FakeCard::Install install(card);
     FakePlatform desktop;
-    Ac97::Open();
     TfrmMain window(desktop.Platform());
+    install.Wire(window.Codec());
+    window.Codec().Open();
     std::puts("ready");
     std::fflush(stdout);
 
