@@ -143,34 +143,38 @@ void SetUpApplication() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-// The desktop's implementations, with every box on standard error when nobody watches; the codec layer's
-// own box goes the same way.
+// The desktop's implementations, with every box on standard error when nobody watches.
 platform::Platform ChoosePlatform(bool unattended, platform::StandardErrorMessageBox& boxesOnStandardError) {
     platform::Platform& desktop = app::DesktopPlatform();
-    if (unattended) {
-        Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
-            boxesOnStandardError.Show(nullptr, CodecText(text),
-                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                                      platform::MessageBox::Buttons::Ok);
-        });
-    } else {
-        Ac97::SetMessageBox(ShowCodecBox);
-    }
     return {unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError) : desktop.messageBox,
             desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
 }
 
+// The codec's own box, which goes the same way as the desk's.
+Ac97::MessageBox ChooseCodecBox(bool unattended, platform::StandardErrorMessageBox& boxesOnStandardError) {
+    if (!unattended) {
+        return ShowCodecBox;
+    }
+    return [&boxesOnStandardError](std::string_view text, std::string_view caption) {
+        boxesOnStandardError.Show(nullptr, CodecText(text),
+                                  QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                  platform::MessageBox::Buttons::Ok);
+    };
+}
+
 // The desk's window, wired to the single-desk socket and bus, the outside ends and the session manager, and
 // to the script if there is one, which leaves its status in `scriptStatus`; runs until the window is gone.
-void RunDesk(app::GuardedApplication& application, platform::Platform& platform, const StartFlags& startFlags,
-             app::SingleDesk& singleDesk, const app::Script& script, bool scripted, int& scriptStatus) {
+void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
+             const Ac97::MessageBox& codecBox, const StartFlags& startFlags, app::SingleDesk& singleDesk,
+             const app::Script& script, bool scripted, int& scriptStatus) {
     auto* frmMain = new TfrmMain(platform, startFlags);
     frmMain->setAttribute(Qt::WA_DeleteOnClose);
+    frmMain->Codec().SetMessageBox(codecBox);
     // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
     QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
     // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
     const app::OutsideEnd outsideEnd(*frmMain);
-    QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
+    QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
     new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
@@ -178,7 +182,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
-            frmMain, &TfrmMain::activationDone, frmMain,
+            &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
             [frmMain, &script, &scriptStatus] {
                 scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
                 frmMain->close();
@@ -186,7 +190,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
             Qt::QueuedConnection);
     }
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
-                     [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+                     [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
     shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
     frmMain->show();
     QApplication::exec();
@@ -256,15 +260,15 @@ int main(int argc, char** argv) {
     driver::WaitForSoundServer(driver::CardNumber(driver::ResolveDevice(device)));
     SetUpApplication();
     platform::Platform platform = ChoosePlatform(unattended, boxesOnStandardError);
+    const Ac97::MessageBox codecBox = ChooseCodecBox(unattended, boxesOnStandardError);
 
     fontConfig.wait();
     int scriptStatus = app::kScriptDone;
     try {
-        RunDesk(application, platform, startFlags, singleDesk, script, scripted, scriptStatus);
+        RunDesk(application, platform, codecBox, startFlags, singleDesk, script, scripted, scriptStatus);
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }
-    Ac97::SetMessageBox({});
     if (scriptStatus != app::kScriptDone) {
         return scriptStatus;
     }

@@ -4,7 +4,7 @@
 
 // The card's three ports and the width codes a port request names them with. They are the driver's contract:
 // the codec layer sends them and every card answers them. The codec layer gives them its own names as well
-// (Ac97::PORT_SETUP and so on), under which the rest of the program knows them.
+// (driver::PORT_SETUP and so on), under which the rest of the program knows them.
 namespace driver {
 
 // Width codes of a port access.

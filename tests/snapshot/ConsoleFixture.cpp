@@ -10,8 +10,8 @@
 
 void ConsoleFixture::SetUp() {
     install = std::make_unique<FakeCard::Install>(card);
-    ASSERT_TRUE(Ac97::Open());
-    window = std::make_unique<TfrmMain>(fake.Platform());
+    Restart();
+    ASSERT_TRUE(window->Codec().IsOpen());
 }
 
 void ConsoleFixture::TearDown() {
@@ -21,6 +21,7 @@ void ConsoleFixture::TearDown() {
 
 void ConsoleFixture::Restart() {
     window = std::make_unique<TfrmMain>(fake.Platform());
+    window->Codec().Open();
 }
 
 void ConsoleFixture::ClearCodec() {

@@ -49,7 +49,8 @@ void ApplyDesk(TfrmMain& w, bool deskA) {
           w.Controls(desk::Input).label, w.Controls(desk::Master).label}) {
         w.SetChannelLabel(prefix + QString::number(strip++), label);
     }
-    w.WorkingDir = deskA ? QStringLiteral("/srv/desk-a/") : QStringLiteral("/home/someone/desk-b/snapshots/");
+    w.Session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
+                                    : QStringLiteral("/home/someone/desk-b/snapshots/"));
 }
 
 } // namespace
@@ -67,8 +68,9 @@ int main(int argc, char** argv) {
     FakeCard card;
     FakeCard::Install install(card);
     FakePlatform desktop;
-    Ac97::Open();
     TfrmMain window(desktop.Platform());
+    install.Wire(window.Codec());
+    window.Codec().Open();
     std::puts("ready");
     std::fflush(stdout);
 
@@ -76,8 +78,8 @@ int main(int argc, char** argv) {
     long saves = 0;
     for (; count < 0 || saves < count; ++saves) {
         ApplyDesk(window, saves % 2 == 0);
-        window.ExitSave();
-        window.WriteSettings();
+        window.Session().ExitSave();
+        window.Session().WriteSettings();
         card.clearRecords();
     }
     if (saves > 0) {

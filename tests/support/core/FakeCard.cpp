@@ -167,21 +167,21 @@ int FakeCard::statusPolls() const {
 }
 
 FakeCard::Install::Install(FakeCard& card)
-    : driver_(std::string(driver::kCardDeviceName), [&card]() -> std::unique_ptr<driver::DeviceChannel> {
+    : card_(card),
+      driver_(std::string(driver::kCardDeviceName), [&card]() -> std::unique_ptr<driver::DeviceChannel> {
           if (card.openFails) {
               return nullptr;
           }
           ++card.opens;
           return std::make_unique<FakeChannel>(card);
       }) {
-    Ac97::SetTickCount([&card] { return card.ticks++; });
-    Ac97::SetMessageBox([&card](std::string_view text, std::string_view caption) {
-        card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
-    });
+    Wire(codec);
 }
 
-FakeCard::Install::~Install() {
-    Ac97::Close();
-    Ac97::SetTickCount({});
-    Ac97::SetMessageBox({});
+void FakeCard::Install::Wire(Ac97& other) const {
+    FakeCard& card = card_;
+    other.SetTickCount([&card] { return card.ticks++; });
+    other.SetMessageBox([&card](std::string_view text, std::string_view caption) {
+        card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
+    });
 }
