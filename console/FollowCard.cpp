@@ -33,16 +33,3 @@ void TfrmMain::cardChanged() {
     }
     desk_.FollowCard();
 }
-
-void TfrmMain::HoldControl(desk::Strip strip, Qt::MouseButton button) {
-    // A change from the card does not move a fader or knob under the pointer.
-    if (button == Qt::LeftButton) {
-        desk_.HoldLevels(strip);
-    }
-}
-
-void TfrmMain::ReleaseControl(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) {
-        desk_.ReleaseLevels();
-    }
-}

@@ -6,6 +6,8 @@
 // Input: the snapshot file's bytes.
 
 #include "codec/Ac97.h"
+#include "console/StripLook.h"
+#include "console/StripView.h"
 #include "console/TfrmMain.h"
 #include "platform/AppFolder.h"
 #include "support/core/FakeCard.h"
@@ -98,19 +100,20 @@ std::map<std::string, std::string> Desk(const TfrmMain& w) {
     std::map<std::string, std::string> shown;
     const desk::DeskState& state = w.Desk().State();
     for (const desk::StripRow& row : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(row.strip);
-        shown[row.names.fader] = std::to_string(controls.fader->value());
+        const console::StripControls& controls = w.View(row.strip).Controls();
+        const console::StripControlNames& names = console::LookOf(row.strip).names;
+        shown[names.fader] = std::to_string(controls.fader->value());
         if (controls.knob != nullptr) {
-            shown[row.names.knob] = std::to_string(controls.knob->inactiveGlyph());
+            shown[names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        shown[row.names.mute] =
+        shown[names.mute] =
             SwitchText(controls.mute) + (state.strips[row.strip].muteMemory ? "/memory" : "");
         if (controls.record != nullptr) {
-            shown[row.names.record] = SwitchText(controls.record);
+            shown[names.record] = SwitchText(controls.record);
         }
-        shown[row.names.label] = controls.label->caption().toStdString();
+        shown[names.label] = controls.label->caption().toStdString();
     }
-    shown["micBoost"] = SwitchText(w.micBoost);
+    shown["micBoost"] = SwitchText(w.View(desk::Mic).MicBoost());
     shown["recordSource"] = std::to_string(state.recordSource);
     shown["loopback"] = std::to_string(state.loopback);
     shown["micSelect"] = std::to_string(state.mic2);
@@ -121,7 +124,7 @@ void CheckRanges(const TfrmMain& w) {
     const desk::DeskState& state = w.Desk().State();
     int selected = 0;
     for (const desk::StripRow& row : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(row.strip);
+        const console::StripControls& controls = w.View(row.strip).Controls();
         Check(controls.fader->value() >= 0 && controls.fader->value() <= controls.fader->maxValue(),
               "a fader outside its travel");
         Check(controls.fader->value() == state.strips[row.strip].level, "a fader that differs from the desk");
@@ -142,7 +145,7 @@ void CheckRanges(const TfrmMain& w) {
             selected += controls.record->stateOn() ? 1 : 0;
         }
     }
-    Check(w.Controls(desk::Input).fader->maxValue() == 15, "the Emu In fader's travel changed");
+    Check(w.View(desk::Input).Controls().fader->maxValue() == 15, "the Emu In fader's travel changed");
     for (const int mix : {desk::StereoMixSource, desk::MonoMixSource}) {
         selected += state.recordSource == mix ? 1 : 0;
     }

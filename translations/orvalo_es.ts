@@ -332,7 +332,7 @@ Claves (KEY):
     </message>
 </context>
 <context>
-    <name>desk::Strips</name>
+    <name>console::StripLook</name>
     <message>
         <source>Line Pan</source>
         <translation>Panorama (Line)</translation>

@@ -1,4 +1,5 @@
 #include "tests/console/DeskActions.h"
+#include "support/gui/DeskControls.h"
 #include "widgets/TextButton.h"
 
 #include <QTest>
@@ -29,10 +30,10 @@ TEST_F(FeatureButtonsTest, threeDeeClicksCycleOffLowMidHiOff) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.caption);
         card.clearRecords();
-        QTest::mouseClick(window.FeatureButton(desk::Feature::ThreeDee), Qt::LeftButton);
+        QTest::mouseClick(FeatureButton(window, desk::Feature::ThreeDee), Qt::LeftButton);
 
-        EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), step.caption);
-        EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->fontColor(),
+        EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), step.caption);
+        EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->fontColor(),
                   widgets::colorFromBgr(step.colour));
         EXPECT_EQ(window.Desk().State().threeDee, step.tag);
         EXPECT_EQ(card.reg(reg::General), Bystanders | step.general);
@@ -50,41 +51,41 @@ TEST_F(FeatureButtonsTest, threeDeeLevelOutOfRangeLeavesTheButtonAndPassesTheDep
 
     window.Set3DMode(-1);
 
-    EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Mid");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), "3D Mid");
     EXPECT_EQ(window.Desk().State().threeDee, 2);
     EXPECT_EQ(card.registerWrites(), (FakeCard::Writes{{reg::ThreeDee, 0xFFFC}}));
 
     card.clearRecords();
     window.Set3DMode(4);
     EXPECT_TRUE(card.registerWrites().empty()) << "the codec layer refuses a depth above 3";
-    EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Mid");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), "3D Mid");
 }
 
 TEST_F(FeatureButtonsTest, loopbackClicksToggleTheLoopbackBit) {
-    QTest::mouseClick(window.FeatureButton(desk::Feature::Loopback), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::Loopback), Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::General), Bystanders | 0x0080);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0x00FF00));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0x00FF00));
     EXPECT_TRUE(window.Desk().State().loopback);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::Loopback)->caption(), "In-2-Out");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::Loopback)->caption(), "In-2-Out");
 
-    QTest::mouseClick(window.FeatureButton(desk::Feature::Loopback), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::Loopback), Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::General), Bystanders);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0xE8E8E8));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0xE8E8E8));
     EXPECT_FALSE(window.Desk().State().loopback);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::Loopback)->caption(), "In-2-Out");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::Loopback)->caption(), "In-2-Out");
 }
 
 TEST_F(FeatureButtonsTest, micSelectClicksAlternateMic1AndMic2) {
-    QTest::mouseClick(window.FeatureButton(desk::Feature::MicSelect), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::MicSelect), Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::General), Bystanders | 0x0100);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 2");
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->fontColor(), widgets::colorFromBgr(0x00E8E8));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), "MIC 2");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->fontColor(), widgets::colorFromBgr(0x00E8E8));
     EXPECT_TRUE(window.Desk().State().mic2);
 
-    QTest::mouseClick(window.FeatureButton(desk::Feature::MicSelect), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::MicSelect), Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::General), Bystanders);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 1");
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->fontColor(), widgets::colorFromBgr(0xE8E800));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), "MIC 1");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->fontColor(), widgets::colorFromBgr(0xE8E800));
     EXPECT_FALSE(window.Desk().State().mic2);
 }
 
@@ -93,7 +94,7 @@ TEST_F(FeatureButtonsTest, snapshotValuesSetTheFeaturesWhateverTheButtonsShowed)
     window.SetLoopback(true);
     window.SetLoopback(true);
 
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 2");
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), "MIC 2");
     EXPECT_TRUE(window.Desk().State().loopback);
     EXPECT_EQ(card.reg(reg::General), Bystanders | 0x0180);
     EXPECT_EQ(WritesTo(reg::General).size(), 3u) << "each call writes, also one that changes nothing";

@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 #include "snapshot/SnapshotKeys.h"
+#include "support/gui/DeskControls.h"
 #include "tests/console/DeskActions.h"
 #include "widgets/Fader.h"
 #include "widgets/FaderArt.h"
@@ -26,7 +27,7 @@ protected:
         card.setReg(reg::Mic, 0x0000);
         card.setReg(reg::RecordGain, 0x0F0F);
         card.setReg(reg::RecordSelect, 0x0404);
-        window.Controls(desk::Line).record->setStateOn(true);
+        window.View(desk::Line).Controls().record->setStateOn(true);
         window.WatchCard();
         Settle();
         card.clearRecords();
@@ -54,19 +55,19 @@ TEST_F(FollowCardTest, outsideLevelsMoveFaderAndKnobByTheInversePanLaw) {
         int frame;
     };
     const Case cases[] = {
-        {"Line both sides", reg::Line, 0x0808, window.Controls(desk::Line).fader,
-         window.Controls(desk::Line).knob, 23, 15},
-        {"Line 30 and 19", reg::Line, 0x010C, window.Controls(desk::Line).fader,
-         window.Controls(desk::Line).knob, 30, 10},
-        {"CD 19 and 30", reg::Cd, 0x0C01, window.Controls(desk::Cd).fader, window.Controls(desk::Cd).knob, 30,
+        {"Line both sides", reg::Line, 0x0808, window.View(desk::Line).Controls().fader,
+         window.View(desk::Line).Controls().knob, 23, 15},
+        {"Line 30 and 19", reg::Line, 0x010C, window.View(desk::Line).Controls().fader,
+         window.View(desk::Line).Controls().knob, 30, 10},
+        {"CD 19 and 30", reg::Cd, 0x0C01, window.View(desk::Cd).Controls().fader, window.View(desk::Cd).Controls().knob, 30,
          20},
-        {"Video 31 and 30, unreachable", reg::Video, 0x0001, window.Controls(desk::Video).fader,
-         window.Controls(desk::Video).knob, 31, 15},
-        {"Line Out full left", reg::Master, 0x001F, window.Controls(desk::Master).fader,
-         window.Controls(desk::Master).knob, 31, 0},
-        {"Emu In 15 and 11", reg::RecordGain, 0x0F0B, window.Controls(desk::Input).fader,
-         window.Controls(desk::Input).knob, 15, 12},
-        {"Mic, its one level", reg::Mic, 0x0005, window.Controls(desk::Mic).fader, nullptr, 26, -1},
+        {"Video 31 and 30, unreachable", reg::Video, 0x0001, window.View(desk::Video).Controls().fader,
+         window.View(desk::Video).Controls().knob, 31, 15},
+        {"Line Out full left", reg::Master, 0x001F, window.View(desk::Master).Controls().fader,
+         window.View(desk::Master).Controls().knob, 31, 0},
+        {"Emu In 15 and 11", reg::RecordGain, 0x0F0B, window.View(desk::Input).Controls().fader,
+         window.View(desk::Input).Controls().knob, 15, 12},
+        {"Mic, its one level", reg::Mic, 0x0005, window.View(desk::Mic).Controls().fader, nullptr, 26, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,30 +85,30 @@ TEST_F(FollowCardTest, outsideSwitchesAndFeaturesAreShownWithoutAskingOrWriting)
     Outside(reg::Master, 0x8000);
     Outside(reg::RecordGain, 0x8F0F);
     Outside(reg::Mic, 0x0040);
-    EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
     EXPECT_TRUE(window.Desk().State().strips[desk::Line].muteMemory);
-    EXPECT_TRUE(window.Controls(desk::Master).mute->stateOn());
-    EXPECT_TRUE(window.Controls(desk::Input).mute->stateOn());
-    EXPECT_TRUE(window.micBoost->stateOn());
+    EXPECT_TRUE(window.View(desk::Master).Controls().mute->stateOn());
+    EXPECT_TRUE(window.View(desk::Input).Controls().mute->stateOn());
+    EXPECT_TRUE(MicBoost(window)->stateOn());
 
     Outside(reg::RecordSelect, 0x0505); // Stereo Mix: the feedback question is not asked
     EXPECT_EQ(window.Desk().State().recordSource, desk::StereoMixSource);
-    EXPECT_FALSE(window.Controls(desk::Line).record->stateOn());
+    EXPECT_FALSE(window.View(desk::Line).Controls().record->stateOn());
     Outside(reg::RecordSelect, 0x0202);
-    EXPECT_TRUE(window.Controls(desk::Video).record->stateOn());
+    EXPECT_TRUE(window.View(desk::Video).Controls().record->stateOn());
     EXPECT_NE(window.Desk().State().recordSource, desk::StereoMixSource);
     Outside(reg::RecordSelect, 0x0707); // a source the desk has no control for
-    EXPECT_FALSE(window.Controls(desk::Video).record->stateOn());
+    EXPECT_FALSE(window.View(desk::Video).Controls().record->stateOn());
 
     card.setReg(reg::ThreeDee, 0x0008);
     Outside(reg::General, 0x2180);
     EXPECT_TRUE(window.Desk().State().loopback);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 2"));
-    EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Mid"));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 2"));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Mid"));
     EXPECT_EQ(window.Desk().State().threeDee, 2);
     Outside(reg::General, 0x0000);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Off"));
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 1"));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Off"));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 1"));
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_TRUE(card.registerWrites().empty());
@@ -115,67 +116,67 @@ TEST_F(FollowCardTest, outsideSwitchesAndFeaturesAreShownWithoutAskingOrWriting)
 
 TEST_F(FollowCardTest, theDesksOwnWritesComingBackChangeNothing) {
     const std::vector<std::function<void()>> actions = {
-        [&] { window.Controls(desk::Input).fader->setValue(14); },
-        [&] { window.Controls(desk::Input).fader->setValue(15); },
+        [&] { window.View(desk::Input).Controls().fader->setValue(14); },
+        [&] { window.View(desk::Input).Controls().fader->setValue(15); },
         [&] {
             // Pans -6 and -8 give the same levels at 15: the knob the user set stays where it is.
-            window.Controls(desk::Input).knob->setInactiveGlyph(11);
-            window.UpdatePan(window.Controls(desk::Input).knob);
+            window.View(desk::Input).Controls().knob->setInactiveGlyph(11);
+            window.UpdatePan(desk::Input);
         },
-        [&] { window.Controls(desk::Mic).fader->setValue(20); },
-        [&] { window.Controls(desk::Line).mute->setStateOn(true); },
-        [&] { window.Controls(desk::Cd).solo->setStateOn(true); },
-        [&] { window.Controls(desk::Cd).solo->setStateOn(false); },
-        [&] { window.SelectRecordSource(window.FeatureButton(desk::Feature::MonoMix)); },
+        [&] { window.View(desk::Mic).Controls().fader->setValue(20); },
+        [&] { window.View(desk::Line).Controls().mute->setStateOn(true); },
+        [&] { window.View(desk::Cd).Controls().solo->setStateOn(true); },
+        [&] { window.View(desk::Cd).Controls().solo->setStateOn(false); },
+        [&] { window.SelectRecordSource(desk::RowOf(desk::Feature::MonoMix).recordSource); },
         [&] { window.Set3DMode(3); },
         [&] { window.SetMicInput(1); },
         [&] { window.SetLoopback(true); },
-        [&] { window.micBoost->setStateOn(true); },
+        [&] { MicBoost(window)->setStateOn(true); },
     };
     for (std::size_t i = 0; i < actions.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "action " << i);
         actions[i]();
         const std::size_t writes = card.registerWrites().size();
-        const int frame = window.Controls(desk::Input).knob->inactiveGlyph();
+        const int frame = window.View(desk::Input).Controls().knob->inactiveGlyph();
         Settle();
         EXPECT_EQ(card.registerWrites().size(), writes);
-        EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), frame);
+        EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), frame);
     }
-    EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), 11);
-    EXPECT_EQ(window.Controls(desk::Mic).fader->value(), 20);
+    EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 11);
+    EXPECT_EQ(window.View(desk::Mic).Controls().fader->value(), 20);
     EXPECT_EQ(window.Desk().State().recordSource, desk::MonoMixSource);
     EXPECT_EQ(window.Desk().State().threeDee, 3);
 }
 
 TEST_F(FollowCardTest, unmutedFromOutsideUnderASoloTheCardWinsAndTheReleaseKeepsWhatWasLastSeen) {
-    window.Controls(desk::Aux).mute->setStateOn(true); // muted by hand before the solo
-    window.Controls(desk::Line).solo->setStateOn(true);
+    window.View(desk::Aux).Controls().mute->setStateOn(true); // muted by hand before the solo
+    window.View(desk::Line).Controls().solo->setStateOn(true);
     Settle();
-    ASSERT_TRUE(window.Controls(desk::Cd).mute->stateOn());
+    ASSERT_TRUE(window.View(desk::Cd).Controls().mute->stateOn());
     card.clearRecords();
 
     Outside(reg::Cd, card.reg(reg::Cd) & 0x7FFF);
-    EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
-    EXPECT_TRUE(window.Controls(desk::Line).solo->stateOn());
+    EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
+    EXPECT_TRUE(window.View(desk::Line).Controls().solo->stateOn());
     EXPECT_TRUE(card.registerWrites().empty());
 
-    window.Controls(desk::Line).solo->setStateOn(false);
-    EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
+    window.View(desk::Line).Controls().solo->setStateOn(false);
+    EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
     EXPECT_FALSE(MuteBit(card.reg(reg::Cd)));
-    EXPECT_TRUE(window.Controls(desk::Aux).mute->stateOn());
-    EXPECT_FALSE(window.Controls(desk::Video).mute->stateOn());
+    EXPECT_TRUE(window.View(desk::Aux).Controls().mute->stateOn());
+    EXPECT_FALSE(window.View(desk::Video).Controls().mute->stateOn());
 }
 
 TEST_F(FollowCardTest, mutedFromOutsideTheStripReturnsMutedAfterASolo) {
     Outside(reg::Video, 0x8000);
-    window.Controls(desk::Line).solo->setStateOn(true);
-    window.Controls(desk::Line).solo->setStateOn(false);
-    EXPECT_TRUE(window.Controls(desk::Video).mute->stateOn());
+    window.View(desk::Line).Controls().solo->setStateOn(true);
+    window.View(desk::Line).Controls().solo->setStateOn(false);
+    EXPECT_TRUE(window.View(desk::Video).Controls().mute->stateOn());
     EXPECT_TRUE(MuteBit(card.reg(reg::Video)));
 }
 
 TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArrive) {
-    widgets::Fader* fader = window.Controls(desk::Line).fader;
+    widgets::Fader* fader = window.View(desk::Line).Controls().fader;
     const QRect thumb = widgets::faderThumbRect(fader->size(), 31, 31);
     const QPoint grip = thumb.center();
     // The level whose thumb lies under the pointer moved this far down from the grip.
@@ -211,14 +212,14 @@ TEST_F(FollowCardTest, aWriteTheCardDidNotTakeLeavesTheControlWhereTheUserPutIt)
     card.failWhen = [](const FakeCard::Request& r) {
         return r.write && r.port == Ac97::PORT_CODEC_DATA && r.reg == reg::Line;
     };
-    window.Controls(desk::Line).fader->setValue(10);
-    window.Controls(desk::Line).mute->setStateOn(true);
+    window.View(desk::Line).Controls().fader->setValue(10);
+    window.View(desk::Line).Controls().mute->setStateOn(true);
     ASSERT_EQ(card.reg(reg::Line), 0x0000);
 
     Outside(reg::Cd, 0x0808); // any change wakes the desk, which reads every register again
-    EXPECT_EQ(window.Controls(desk::Cd).fader->value(), 23);
-    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 10);
-    EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_EQ(window.View(desk::Cd).Controls().fader->value(), 23);
+    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 10);
+    EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
 }
 
 TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {

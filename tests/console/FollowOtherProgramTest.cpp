@@ -8,6 +8,7 @@
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/core/TestAlsaCard.h"
+#include "support/gui/DeskControls.h"
 #include "support/gui/FakePlatform.h"
 #include "support/gui/TempProgramFolder.h"
 #include "widgets/Fader.h"
@@ -86,7 +87,7 @@ protected:
               QStringLiteral("0x%1").arg(attenuation * 0x0101, 4, 16, QLatin1Char('0'))});
         ASSERT_TRUE(QTest::qWaitFor([&] { return VideoLevel() == level; }, kPatience));
     }
-    int VideoLevel() const { return window->Controls(desk::Video).fader->value(); }
+    int VideoLevel() const { return window->View(desk::Video).Controls().fader->value(); }
 
     // A change another program makes shows at once; a busy machine may take long.
     static constexpr int kPatience = 10000;
@@ -109,21 +110,21 @@ TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing
     // The activation's own writes come back as notices; they pass before the counting starts.
     Mark(20);
     writes = 0;
-    const int cdFrame = window->Controls(desk::Cd).knob->inactiveGlyph();
+    const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
 
     Tool({QStringLiteral("set"), QStringLiteral("0x10"), QStringLiteral("0x0808")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 23; }, kPatience));
-    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 15);
+        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 23; }, kPatience));
+    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 15);
 
     Tool({QStringLiteral("set"), QStringLiteral("0x18"), QStringLiteral("0x810C")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Controls(desk::Pcm).mute->stateOn(); }, kPatience));
-    EXPECT_EQ(window->Controls(desk::Pcm).fader->value(), 30);
-    EXPECT_EQ(window->Controls(desk::Pcm).knob->inactiveGlyph(), 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
+    EXPECT_EQ(window->View(desk::Pcm).Controls().fader->value(), 30);
+    EXPECT_EQ(window->View(desk::Pcm).Controls().knob->inactiveGlyph(), 10);
 
     Mark(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // What the exit saves is what the card holds.
@@ -159,7 +160,7 @@ protected:
             if (row.strip == desk::Video) {
                 continue;
             }
-            const TfrmMain::StripControls& controls = window->Controls(row.strip);
+            const console::StripControls& controls = window->View(row.strip).Controls();
             shown.push_back(QString::number(controls.fader->value()));
             if (controls.knob != nullptr) {
                 shown.push_back(QString::number(controls.knob->inactiveGlyph()));
@@ -170,9 +171,9 @@ protected:
                 }
             }
         }
-        show(window->micBoost);
+        show(MicBoost(*window));
         for (const desk::FeatureRow& feature : desk::Features) {
-            if (const widgets::TextButton* button = window->FeatureButton(feature.feature)) {
+            if (const widgets::TextButton* button = FeatureButton(*window, feature.feature)) {
                 shown.push_back(button->caption() + button->fontColor().name());
             }
         }
@@ -204,19 +205,19 @@ protected:
 
 TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
     ASSERT_TRUE(window->activated());
-    const int cdFrame = window->Controls(desk::Cd).knob->inactiveGlyph();
+    const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
 
     Amixer({QStringLiteral("sset"), QStringLiteral("Line"), QStringLiteral("30,19")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 30; }, kPatience));
-    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 10);
+        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 30; }, kPatience));
+    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 10);
 
     Amixer({QStringLiteral("cset"), QStringLiteral("name=PCM Playback Switch"), QStringLiteral("off")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Controls(desk::Pcm).mute->stateOn(); }, kPatience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
 
     MarkWithAmixer(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{30, 19}));
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
@@ -224,15 +225,15 @@ TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
 TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
     ASSERT_TRUE(window->activated());
     const std::vector<std::function<void()>> actions = {
-        [&] { window->Controls(desk::Line).fader->setValue(12); },
+        [&] { window->View(desk::Line).Controls().fader->setValue(12); },
         [&] {
-            window->Controls(desk::Line).knob->setInactiveGlyph(20);
-            window->UpdatePan(window->Controls(desk::Line).knob);
+            window->View(desk::Line).Controls().knob->setInactiveGlyph(20);
+            window->UpdatePan(desk::Line);
         },
-        [&] { window->Controls(desk::Cd).mute->setStateOn(true); },
-        [&] { window->SelectRecordSource(window->FeatureButton(desk::Feature::MonoMix)); },
+        [&] { window->View(desk::Cd).Controls().mute->setStateOn(true); },
+        [&] { window->SelectRecordSource(desk::RowOf(desk::Feature::MonoMix).recordSource); },
         [&] { window->Set3DMode(2); },
-        [&] { window->micBoost->setStateOn(true); },
+        [&] { MicBoost(*window)->setStateOn(true); },
     };
     for (std::size_t i = 0; i < actions.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "action " << i);
@@ -244,11 +245,11 @@ TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
         EXPECT_EQ(writes, written);
         EXPECT_EQ(Desk(), shown);
     }
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 12);
-    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 20);
-    EXPECT_TRUE(window->Controls(desk::Cd).mute->stateOn());
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 12);
+    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 20);
+    EXPECT_TRUE(window->View(desk::Cd).Controls().mute->stateOn());
     EXPECT_EQ(window->Desk().State().recordSource, desk::MonoMixSource);
-    EXPECT_TRUE(window->micBoost->stateOn());
+    EXPECT_TRUE(MicBoost(*window)->stateOn());
     EXPECT_EQ(card.Get("Line Playback Volume")->at(1), 12); // the side the knob points to
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
@@ -260,8 +261,8 @@ TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
     // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk
     // stops watching it instead of waking for ever.
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifier() == nullptr; }, kPatience));
-    window->Controls(desk::Line).fader->setValue(3);
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 3) << "the desk goes on";
+    window->View(desk::Line).Controls().fader->setValue(3);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 3) << "the desk goes on";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

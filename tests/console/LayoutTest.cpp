@@ -2,6 +2,7 @@
 #include "console/SnapshotsMenu.h"
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
+#include "support/gui/DeskControls.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"
@@ -33,76 +34,76 @@ struct Placed {
 // Every control of the desk: name, place and size in client pixels, hint.
 std::vector<Placed> Layout(const TfrmMain& w) {
     return {
-        {w.Controls(desk::Line).panel, "LineConsole", {0, 1, 57, 309}, ""},
-        {w.Controls(desk::Cd).panel, "cdConsole", {56, 1, 57, 309}, ""},
-        {w.Controls(desk::Aux).panel, "auxConsole", {112, 1, 57, 309}, ""},
-        {w.Controls(desk::Video).panel, "videoConsole", {168, 1, 57, 309}, ""},
-        {w.Controls(desk::Mic).panel, "micConsole", {224, 1, 57, 309}, ""},
-        {w.Controls(desk::Pcm).panel, "pcmConsole", {280, 1, 71, 309}, ""},
-        {w.Controls(desk::Input).panel, "inputConsole", {346, 1, 71, 309}, ""},
-        {w.Controls(desk::Master).panel, "masterConsole", {410, 1, 71, 309}, ""},
+        {w.View(desk::Line).Controls().panel, "LineConsole", {0, 1, 57, 309}, ""},
+        {w.View(desk::Cd).Controls().panel, "cdConsole", {56, 1, 57, 309}, ""},
+        {w.View(desk::Aux).Controls().panel, "auxConsole", {112, 1, 57, 309}, ""},
+        {w.View(desk::Video).Controls().panel, "videoConsole", {168, 1, 57, 309}, ""},
+        {w.View(desk::Mic).Controls().panel, "micConsole", {224, 1, 57, 309}, ""},
+        {w.View(desk::Pcm).Controls().panel, "pcmConsole", {280, 1, 71, 309}, ""},
+        {w.View(desk::Input).Controls().panel, "inputConsole", {346, 1, 71, 309}, ""},
+        {w.View(desk::Master).Controls().panel, "masterConsole", {410, 1, 71, 309}, ""},
 
-        {w.Controls(desk::Line).label, "LineName", {8, 261, 41, 12}, "Line"},
-        {w.Controls(desk::Cd).label, "cdLabel", {64, 261, 41, 12}, "CD"},
-        {w.Controls(desk::Aux).label, "auxLabel", {120, 261, 41, 12}, "Aux"},
-        {w.Controls(desk::Video).label, "videoLabel", {176, 261, 41, 12}, "Video"},
-        {w.Controls(desk::Mic).label, "micLabel", {232, 261, 41, 12}, "Mic"},
-        {w.Controls(desk::Pcm).label, "pcmLabel", {288, 261, 41, 12}, "Emu Out"},
-        {w.Controls(desk::Input).label, "inputLabel", {354, 261, 41, 12}, "Emu In"},
-        {w.Controls(desk::Master).label, "masterLabel", {418, 261, 41, 12}, "Line Out"},
+        {w.View(desk::Line).Controls().label, "LineName", {8, 261, 41, 12}, "Line"},
+        {w.View(desk::Cd).Controls().label, "cdLabel", {64, 261, 41, 12}, "CD"},
+        {w.View(desk::Aux).Controls().label, "auxLabel", {120, 261, 41, 12}, "Aux"},
+        {w.View(desk::Video).Controls().label, "videoLabel", {176, 261, 41, 12}, "Video"},
+        {w.View(desk::Mic).Controls().label, "micLabel", {232, 261, 41, 12}, "Mic"},
+        {w.View(desk::Pcm).Controls().label, "pcmLabel", {288, 261, 41, 12}, "Emu Out"},
+        {w.View(desk::Input).Controls().label, "inputLabel", {354, 261, 41, 12}, "Emu In"},
+        {w.View(desk::Master).Controls().label, "masterLabel", {418, 261, 41, 12}, "Line Out"},
 
-        {w.Controls(desk::Line).knob, "linePan", {15, 38, 24, 28}, "Line Pan"},
-        {w.Controls(desk::Cd).knob, "cdPan", {71, 38, 24, 28}, "CD Pan"},
-        {w.Controls(desk::Aux).knob, "auxPan", {127, 38, 24, 28}, "Aux Pan"},
-        {w.Controls(desk::Video).knob, "videoPan", {183, 38, 24, 28}, "Video Pan"},
-        {w.Controls(desk::Pcm).knob, "pcmPan", {295, 38, 24, 28}, "Emu Out Pan"},
-        {w.Controls(desk::Input).knob, "inputPan", {361, 38, 24, 28}, "Emu In Pan"},
-        {w.Controls(desk::Master).knob, "masterPan", {425, 38, 24, 28}, "Master Pan"},
+        {w.View(desk::Line).Controls().knob, "linePan", {15, 38, 24, 28}, "Line Pan"},
+        {w.View(desk::Cd).Controls().knob, "cdPan", {71, 38, 24, 28}, "CD Pan"},
+        {w.View(desk::Aux).Controls().knob, "auxPan", {127, 38, 24, 28}, "Aux Pan"},
+        {w.View(desk::Video).Controls().knob, "videoPan", {183, 38, 24, 28}, "Video Pan"},
+        {w.View(desk::Pcm).Controls().knob, "pcmPan", {295, 38, 24, 28}, "Emu Out Pan"},
+        {w.View(desk::Input).Controls().knob, "inputPan", {361, 38, 24, 28}, "Emu In Pan"},
+        {w.View(desk::Master).Controls().knob, "masterPan", {425, 38, 24, 28}, "Master Pan"},
 
-        {w.Controls(desk::Line).fader, "LineSlider", {16, 106, 21, 150}, "Line Volume"},
-        {w.Controls(desk::Cd).fader, "cdSlider", {72, 106, 21, 150}, "CD Volume"},
-        {w.Controls(desk::Aux).fader, "auxSlider", {128, 106, 21, 150}, "Aux Volume"},
-        {w.Controls(desk::Video).fader, "videoSlider", {184, 106, 21, 150}, "Video Volume"},
-        {w.Controls(desk::Mic).fader, "micSlider", {240, 106, 21, 150}, "Mic Volume"},
-        {w.Controls(desk::Pcm).fader, "pcmSlider", {296, 106, 21, 150}, "Emu Out Volume"},
-        {w.Controls(desk::Input).fader, "inputSlider", {362, 106, 21, 150}, "Emu In Volume"},
-        {w.Controls(desk::Master).fader, "masterSlider", {426, 106, 21, 150}, "Master Volume"},
+        {w.View(desk::Line).Controls().fader, "LineSlider", {16, 106, 21, 150}, "Line Volume"},
+        {w.View(desk::Cd).Controls().fader, "cdSlider", {72, 106, 21, 150}, "CD Volume"},
+        {w.View(desk::Aux).Controls().fader, "auxSlider", {128, 106, 21, 150}, "Aux Volume"},
+        {w.View(desk::Video).Controls().fader, "videoSlider", {184, 106, 21, 150}, "Video Volume"},
+        {w.View(desk::Mic).Controls().fader, "micSlider", {240, 106, 21, 150}, "Mic Volume"},
+        {w.View(desk::Pcm).Controls().fader, "pcmSlider", {296, 106, 21, 150}, "Emu Out Volume"},
+        {w.View(desk::Input).Controls().fader, "inputSlider", {362, 106, 21, 150}, "Emu In Volume"},
+        {w.View(desk::Master).Controls().fader, "masterSlider", {426, 106, 21, 150}, "Master Volume"},
 
-        {w.Controls(desk::Line).mute, "lineMute", {8, 275, 21, 21}, "Mute Line Input"},
-        {w.Controls(desk::Cd).mute, "cdMute", {64, 275, 21, 21}, "Mute CD Input"},
-        {w.Controls(desk::Aux).mute, "auxMute", {120, 275, 21, 21}, "Mute Aux Input"},
-        {w.Controls(desk::Video).mute, "videoMute", {176, 275, 21, 21}, "Mute Video Input"},
-        {w.Controls(desk::Mic).mute, "micMute", {232, 275, 21, 21}, "Mute Mic Input"},
-        {w.Controls(desk::Pcm).mute, "pcmMute", {288, 275, 21, 21}, "Mute Emu PCM Output"},
-        {w.Controls(desk::Input).mute, "inputMute", {354, 275, 21, 21}, "Mute Emu Input"},
-        {w.Controls(desk::Master).mute, "masterMute", {418, 275, 21, 21}, "Mute Master Line Out"},
+        {w.View(desk::Line).Controls().mute, "lineMute", {8, 275, 21, 21}, "Mute Line Input"},
+        {w.View(desk::Cd).Controls().mute, "cdMute", {64, 275, 21, 21}, "Mute CD Input"},
+        {w.View(desk::Aux).Controls().mute, "auxMute", {120, 275, 21, 21}, "Mute Aux Input"},
+        {w.View(desk::Video).Controls().mute, "videoMute", {176, 275, 21, 21}, "Mute Video Input"},
+        {w.View(desk::Mic).Controls().mute, "micMute", {232, 275, 21, 21}, "Mute Mic Input"},
+        {w.View(desk::Pcm).Controls().mute, "pcmMute", {288, 275, 21, 21}, "Mute Emu PCM Output"},
+        {w.View(desk::Input).Controls().mute, "inputMute", {354, 275, 21, 21}, "Mute Emu Input"},
+        {w.View(desk::Master).Controls().mute, "masterMute", {418, 275, 21, 21}, "Mute Master Line Out"},
 
-        {w.Controls(desk::Line).solo, "lineSolo", {29, 275, 20, 21}, "Solo Line Input"},
-        {w.Controls(desk::Cd).solo, "cdSolo", {85, 275, 20, 21}, "Solo CD Input"},
-        {w.Controls(desk::Aux).solo, "auxSolo", {141, 275, 20, 21}, "Solo Aux Input"},
-        {w.Controls(desk::Video).solo, "videoSolo", {197, 275, 20, 21}, "Solo Video Input"},
-        {w.Controls(desk::Mic).solo, "micSolo", {253, 275, 20, 21}, "Solo Mic Input"},
-        {w.Controls(desk::Pcm).solo, "pcmSolo", {309, 275, 20, 21}, "Solo Emu PCM Output"},
+        {w.View(desk::Line).Controls().solo, "lineSolo", {29, 275, 20, 21}, "Solo Line Input"},
+        {w.View(desk::Cd).Controls().solo, "cdSolo", {85, 275, 20, 21}, "Solo CD Input"},
+        {w.View(desk::Aux).Controls().solo, "auxSolo", {141, 275, 20, 21}, "Solo Aux Input"},
+        {w.View(desk::Video).Controls().solo, "videoSolo", {197, 275, 20, 21}, "Solo Video Input"},
+        {w.View(desk::Mic).Controls().solo, "micSolo", {253, 275, 20, 21}, "Solo Mic Input"},
+        {w.View(desk::Pcm).Controls().solo, "pcmSolo", {309, 275, 20, 21}, "Solo Emu PCM Output"},
 
-        {w.Controls(desk::Line).record, "lineRecord", {18, 11, 20, 21}, "Set Line Record"},
-        {w.Controls(desk::Cd).record, "cdRecord", {74, 11, 20, 21}, "Set CD Record"},
-        {w.Controls(desk::Aux).record, "auxRecord", {130, 11, 20, 21}, "Set Aux Record"},
-        {w.Controls(desk::Video).record, "videoRecord", {186, 11, 20, 21}, "Set Video Record"},
-        {w.Controls(desk::Mic).record, "micRecord", {242, 11, 20, 21}, "Set MIC Record"},
+        {w.View(desk::Line).Controls().record, "lineRecord", {18, 11, 20, 21}, "Set Line Record"},
+        {w.View(desk::Cd).Controls().record, "cdRecord", {74, 11, 20, 21}, "Set CD Record"},
+        {w.View(desk::Aux).Controls().record, "auxRecord", {130, 11, 20, 21}, "Set Aux Record"},
+        {w.View(desk::Video).Controls().record, "videoRecord", {186, 11, 20, 21}, "Set Video Record"},
+        {w.View(desk::Mic).Controls().record, "micRecord", {242, 11, 20, 21}, "Set MIC Record"},
 
-        {w.FeatureButton(desk::Feature::MicSelect), "micSelect", {232, 40, 41, 13}, "Set MIC Input"},
-        {w.micBoost, "micBoost", {242, 67, 20, 21}, "Set Mic +20db Boost"},
-        {w.FeatureButton(desk::Feature::Loopback),
+        {FeatureButton(w, desk::Feature::MicSelect), "micSelect", {232, 40, 41, 13}, "Set MIC Input"},
+        {MicBoost(w), "micBoost", {242, 67, 20, 21}, "Set Mic +20db Boost"},
+        {FeatureButton(w, desk::Feature::Loopback),
          "loopback",
          {288, 16, 39, 13},
          "Set Emu In to Emu Out loopback mode"},
-        {w.FeatureButton(desk::Feature::StereoMix),
+        {FeatureButton(w, desk::Feature::StereoMix),
          "stereoRecord",
          {354, 16, 20, 13},
          "Set Stereo Mix Record"},
-        {w.FeatureButton(desk::Feature::MonoMix), "monoRecord", {376, 16, 20, 13}, "Set Mono Mix Record"},
-        {w.FeatureButton(desk::Feature::ThreeDee), "threeDee", {418, 16, 39, 13}, "Set 3D Mode"},
-        {w.nameEdit, "nameEdit", {232, 317, 41, 12}, ""},
+        {FeatureButton(w, desk::Feature::MonoMix), "monoRecord", {376, 16, 20, 13}, "Set Mono Mix Record"},
+        {FeatureButton(w, desk::Feature::ThreeDee), "threeDee", {418, 16, 39, 13}, "Set 3D Mode"},
+        {RenameField(w), "nameEdit", {232, 317, 41, 12}, ""},
     };
 }
 
@@ -124,22 +125,22 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         int maxValue;
     };
     for (const auto& [fader, maxValue] :
-         std::vector<FaderDefault>{{window.Controls(desk::Line).fader, 31},
-                                   {window.Controls(desk::Cd).fader, 31},
-                                   {window.Controls(desk::Aux).fader, 31},
-                                   {window.Controls(desk::Video).fader, 31},
-                                   {window.Controls(desk::Mic).fader, 31},
-                                   {window.Controls(desk::Pcm).fader, 31},
-                                   {window.Controls(desk::Input).fader, 15},
-                                   {window.Controls(desk::Master).fader, 31}}) {
+         std::vector<FaderDefault>{{window.View(desk::Line).Controls().fader, 31},
+                                   {window.View(desk::Cd).Controls().fader, 31},
+                                   {window.View(desk::Aux).Controls().fader, 31},
+                                   {window.View(desk::Video).Controls().fader, 31},
+                                   {window.View(desk::Mic).Controls().fader, 31},
+                                   {window.View(desk::Pcm).Controls().fader, 31},
+                                   {window.View(desk::Input).Controls().fader, 15},
+                                   {window.View(desk::Master).Controls().fader, 31}}) {
         SCOPED_TRACE(fader->objectName().toStdString());
         EXPECT_EQ(fader->maxValue(), maxValue);
         EXPECT_EQ(fader->value(), maxValue);
     }
     for (widgets::Knob* knob :
-         {window.Controls(desk::Line).knob, window.Controls(desk::Cd).knob, window.Controls(desk::Aux).knob,
-          window.Controls(desk::Video).knob, window.Controls(desk::Pcm).knob,
-          window.Controls(desk::Input).knob, window.Controls(desk::Master).knob}) {
+         {window.View(desk::Line).Controls().knob, window.View(desk::Cd).Controls().knob, window.View(desk::Aux).Controls().knob,
+          window.View(desk::Video).Controls().knob, window.View(desk::Pcm).Controls().knob,
+          window.View(desk::Input).Controls().knob, window.View(desk::Master).Controls().knob}) {
         SCOPED_TRACE(knob->objectName().toStdString());
         EXPECT_EQ(knob->inactiveGlyph(), 15);
     }
@@ -155,22 +156,22 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         unsigned int bgr;
     };
     for (const auto& [button, caption, bgr] :
-         std::vector<TextDefault>{{window.FeatureButton(desk::Feature::MicSelect), "MIC 1", 0xE8E800},
-                                  {window.FeatureButton(desk::Feature::Loopback), "In-2-Out", 0xE8E8E8},
-                                  {window.FeatureButton(desk::Feature::StereoMix), "ST", 0xE8E8E8},
-                                  {window.FeatureButton(desk::Feature::MonoMix), "MO", 0xE8E8E8},
-                                  {window.FeatureButton(desk::Feature::ThreeDee), "3D Off", 0xE8E8E8}}) {
+         std::vector<TextDefault>{{FeatureButton(window, desk::Feature::MicSelect), "MIC 1", 0xE8E800},
+                                  {FeatureButton(window, desk::Feature::Loopback), "In-2-Out", 0xE8E8E8},
+                                  {FeatureButton(window, desk::Feature::StereoMix), "ST", 0xE8E8E8},
+                                  {FeatureButton(window, desk::Feature::MonoMix), "MO", 0xE8E8E8},
+                                  {FeatureButton(window, desk::Feature::ThreeDee), "3D Off", 0xE8E8E8}}) {
         SCOPED_TRACE(caption);
         EXPECT_EQ(button->caption(), QLatin1String(caption));
         EXPECT_EQ(button->fontColor(), widgets::colorFromBgr(bgr));
     }
-    EXPECT_EQ(window.Controls(desk::Mic).label->caption(), QLatin1String("Mic"));
-    EXPECT_EQ(window.Controls(desk::Mic).label->hint(), QLatin1String("Mic"));
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->caption(), QLatin1String("Mic"));
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->hint(), QLatin1String("Mic"));
 
-    EXPECT_TRUE(window.nameEdit->isHidden());
-    EXPECT_EQ(window.nameEdit->text(), QLatin1String("nameEdit"));
-    EXPECT_TRUE(window.levelReadout->isHidden());
-    EXPECT_EQ(window.EditedLabel, nullptr);
+    EXPECT_TRUE(RenameField(window)->isHidden());
+    EXPECT_EQ(RenameField(window)->text(), QLatin1String("nameEdit"));
+    EXPECT_TRUE(Readout(window)->isHidden());
+    EXPECT_EQ(window.EditedStrip(), std::nullopt);
     EXPECT_FALSE(window.Desk().SoloUpdating());
     EXPECT_TRUE(window.SnapshotFileName.isEmpty());
 }
@@ -183,59 +184,59 @@ TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {
 TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControl) {
     const QObjectList stacking = window.centralWidget()->children(); // bottom first
     const std::vector<QWidget*> panels = {
-        window.Controls(desk::Line).panel,  window.Controls(desk::Pcm).panel,
-        window.Controls(desk::Cd).panel,    window.Controls(desk::Aux).panel,
-        window.Controls(desk::Video).panel, window.Controls(desk::Mic).panel,
-        window.Controls(desk::Input).panel, window.Controls(desk::Master).panel};
+        window.View(desk::Line).Controls().panel,  window.View(desk::Pcm).Controls().panel,
+        window.View(desk::Cd).Controls().panel,    window.View(desk::Aux).Controls().panel,
+        window.View(desk::Video).Controls().panel, window.View(desk::Mic).Controls().panel,
+        window.View(desk::Input).Controls().panel, window.View(desk::Master).Controls().panel};
     for (std::size_t i = 0; i < panels.size(); ++i) {
         EXPECT_EQ(stacking.indexOf(panels[i]), qsizetype(i)) << panels[i]->objectName().toStdString();
     }
     EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), 8);
-    EXPECT_EQ(window.Controls(desk::Mic).panel->kind(), widgets::Panel::Kind::Mic);
-    EXPECT_EQ(window.Controls(desk::Input).panel->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.Controls(desk::Master).panel->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.Controls(desk::Pcm).panel->kind(), widgets::Panel::Kind::Full);
+    EXPECT_EQ(window.View(desk::Mic).Controls().panel->kind(), widgets::Panel::Kind::Mic);
+    EXPECT_EQ(window.View(desk::Input).Controls().panel->kind(), widgets::Panel::Kind::Output);
+    EXPECT_EQ(window.View(desk::Master).Controls().panel->kind(), widgets::Panel::Kind::Output);
+    EXPECT_EQ(window.View(desk::Pcm).Controls().panel->kind(), widgets::Panel::Kind::Full);
 }
 
 TEST_F(LayoutTest, tabVisitsFadersSwitchesAndTheRenameBoxInStripOrder) {
-    const std::vector<QWidget*> expected = {window.Controls(desk::Line).fader,
-                                            window.Controls(desk::Line).mute,
-                                            window.Controls(desk::Line).solo,
-                                            window.Controls(desk::Line).record,
-                                            window.Controls(desk::Pcm).fader,
-                                            window.Controls(desk::Pcm).mute,
-                                            window.Controls(desk::Pcm).solo,
-                                            window.Controls(desk::Cd).fader,
-                                            window.Controls(desk::Cd).mute,
-                                            window.Controls(desk::Cd).solo,
-                                            window.Controls(desk::Cd).record,
-                                            window.Controls(desk::Aux).fader,
-                                            window.Controls(desk::Aux).mute,
-                                            window.Controls(desk::Aux).solo,
-                                            window.Controls(desk::Aux).record,
-                                            window.Controls(desk::Video).fader,
-                                            window.Controls(desk::Video).mute,
-                                            window.Controls(desk::Video).solo,
-                                            window.Controls(desk::Video).record,
-                                            window.Controls(desk::Mic).fader,
-                                            window.Controls(desk::Mic).mute,
-                                            window.Controls(desk::Mic).solo,
-                                            window.Controls(desk::Mic).record,
-                                            window.micBoost,
-                                            window.Controls(desk::Input).fader,
-                                            window.Controls(desk::Input).mute,
-                                            window.Controls(desk::Master).fader,
-                                            window.Controls(desk::Master).mute,
-                                            window.nameEdit};
+    const std::vector<QWidget*> expected = {window.View(desk::Line).Controls().fader,
+                                            window.View(desk::Line).Controls().mute,
+                                            window.View(desk::Line).Controls().solo,
+                                            window.View(desk::Line).Controls().record,
+                                            window.View(desk::Pcm).Controls().fader,
+                                            window.View(desk::Pcm).Controls().mute,
+                                            window.View(desk::Pcm).Controls().solo,
+                                            window.View(desk::Cd).Controls().fader,
+                                            window.View(desk::Cd).Controls().mute,
+                                            window.View(desk::Cd).Controls().solo,
+                                            window.View(desk::Cd).Controls().record,
+                                            window.View(desk::Aux).Controls().fader,
+                                            window.View(desk::Aux).Controls().mute,
+                                            window.View(desk::Aux).Controls().solo,
+                                            window.View(desk::Aux).Controls().record,
+                                            window.View(desk::Video).Controls().fader,
+                                            window.View(desk::Video).Controls().mute,
+                                            window.View(desk::Video).Controls().solo,
+                                            window.View(desk::Video).Controls().record,
+                                            window.View(desk::Mic).Controls().fader,
+                                            window.View(desk::Mic).Controls().mute,
+                                            window.View(desk::Mic).Controls().solo,
+                                            window.View(desk::Mic).Controls().record,
+                                            MicBoost(window),
+                                            window.View(desk::Input).Controls().fader,
+                                            window.View(desk::Input).Controls().mute,
+                                            window.View(desk::Master).Controls().fader,
+                                            window.View(desk::Master).Controls().mute,
+                                            RenameField(window)};
     // Walk the focus chain once round; only controls that Tab can reach count.
     std::vector<QWidget*> visited;
-    QWidget* widget = window.Controls(desk::Line).fader;
+    QWidget* widget = window.View(desk::Line).Controls().fader;
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
             visited.push_back(widget);
         }
         widget = widget->nextInFocusChain();
-    } while (widget != window.Controls(desk::Line).fader);
+    } while (widget != window.View(desk::Line).Controls().fader);
     EXPECT_EQ(visited, expected);
 
     // Panels, knobs, labels and text buttons never take the focus, not even by a click.

@@ -1,4 +1,5 @@
 #include "tests/console/DeskActions.h"
+#include "support/gui/DeskControls.h"
 #include "widgets/Switch.h"
 
 #include <QTest>
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(MuteRoutingTest, soloMutesTheOthersInStripOrder) {
-    QTest::mouseClick(window.Controls(desk::Line).solo, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().solo, Qt::LeftButton);
 
     EXPECT_EQ(
         MuteWrites(),
@@ -27,10 +28,10 @@ TEST_F(MuteRoutingTest, soloMutesTheOthersInStripOrder) {
 }
 
 TEST_F(MuteRoutingTest, muteOnASoloedStripReachesTheCodecBeforeTheSoloIsReleased) {
-    QTest::mouseClick(window.Controls(desk::Line).solo, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().solo, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::mouseClick(window.Controls(desk::Line).mute, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().mute, Qt::LeftButton);
 
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, true},
                                     {reg::Cd, false},
@@ -41,21 +42,21 @@ TEST_F(MuteRoutingTest, muteOnASoloedStripReachesTheCodecBeforeTheSoloIsReleased
 }
 
 TEST_F(MuteRoutingTest, forcingAnOnSwitchOnUnmutesAndMutesAgain) {
-    QTest::mouseClick(window.Controls(desk::Line).mute, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().mute, Qt::LeftButton);
     card.clearRecords();
 
-    window.ForceSwitch(window.Controls(desk::Line).mute, true);
+    window.ForceSwitch(desk::Line, true);
 
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, false}, {reg::Line, true}}));
-    EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
     EXPECT_TRUE(window.Desk().State().strips[desk::Line].muteMemory);
 }
 
 TEST_F(MuteRoutingTest, forcingAnOffSwitchOffPassesThroughTheMuteOnRule) {
-    QTest::mouseClick(window.Controls(desk::Line).solo, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().solo, Qt::LeftButton);
     card.clearRecords();
 
-    window.ForceSwitch(window.Controls(desk::Line).mute, false);
+    window.ForceSwitch(desk::Line, false);
 
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Line, true},
                                     {reg::Cd, false},
@@ -64,18 +65,18 @@ TEST_F(MuteRoutingTest, forcingAnOffSwitchOffPassesThroughTheMuteOnRule) {
                                     {reg::Mic, false},
                                     {reg::Pcm, false},
                                     {reg::Line, false}}));
-    EXPECT_FALSE(window.Controls(desk::Line).solo->stateOn());
-    EXPECT_FALSE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_FALSE(window.View(desk::Line).Controls().solo->stateOn());
+    EXPECT_FALSE(window.View(desk::Line).Controls().mute->stateOn());
     EXPECT_FALSE(window.Desk().State().strips[desk::Line].muteMemory);
 }
 
 TEST_F(MuteRoutingTest, forcingFromTheOtherStateFiresOnlyTheWantedEvent) {
-    window.ForceSwitch(window.Controls(desk::Master).mute, true);
+    window.ForceSwitch(desk::Master, true);
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Master, true}}));
     EXPECT_TRUE(window.Desk().State().strips[desk::Master].muteMemory);
 
     card.clearRecords();
-    window.ForceSwitch(window.Controls(desk::Master).mute, false);
+    window.ForceSwitch(desk::Master, false);
     EXPECT_EQ(MuteWrites(), (Writes{{reg::Master, false}}));
     EXPECT_FALSE(window.Desk().State().strips[desk::Master].muteMemory);
 }
@@ -83,10 +84,10 @@ TEST_F(MuteRoutingTest, forcingFromTheOtherStateFiresOnlyTheWantedEvent) {
 TEST_F(MuteRoutingTest, emuInMuteDrivesTheRecordMuteAndKeepsTheGain) {
     card.setReg(reg::RecordGain, 0x0A05);
 
-    QTest::mouseClick(window.Controls(desk::Input).mute, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Input).Controls().mute, Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::RecordGain), 0x8A05);
 
-    QTest::mouseClick(window.Controls(desk::Input).mute, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Input).Controls().mute, Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::RecordGain), 0x0A05);
     EXPECT_EQ(WritesTo(reg::RecordGain).size(), card.registerWrites().size());
 }
@@ -94,10 +95,10 @@ TEST_F(MuteRoutingTest, emuInMuteDrivesTheRecordMuteAndKeepsTheGain) {
 TEST_F(MuteRoutingTest, micBoostSwitchesTheCodecBoostBit) {
     card.setReg(reg::Mic, 0x8005);
 
-    QTest::mouseClick(window.micBoost, Qt::LeftButton);
+    QTest::mouseClick(MicBoost(window), Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::Mic), 0x8045);
 
-    QTest::mouseClick(window.micBoost, Qt::LeftButton);
+    QTest::mouseClick(MicBoost(window), Qt::LeftButton);
     EXPECT_EQ(card.reg(reg::Mic), 0x8005);
     EXPECT_EQ(WritesTo(reg::Mic).size(), card.registerWrites().size());
 }

@@ -49,18 +49,18 @@ TEST_F(PanLevelsTest, faderAndKnobReachTheirStripsRegisterLeftBeforeRight) {
     };
     for (const PanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        widgets::Fader* fader = window.Controls(c.strip).fader;
+        widgets::Fader* fader = window.View(c.strip).Controls().fader;
         fader->setValue(c.level);
-        if (window.Controls(c.strip).knob != nullptr) {
-            window.Controls(c.strip).knob->setInactiveGlyph(c.frame);
+        if (window.View(c.strip).Controls().knob != nullptr) {
+            window.View(c.strip).Controls().knob->setInactiveGlyph(c.frame);
         }
         card.setReg(c.reg, Sentinel);
         card.clearRecords();
 
-        if (window.Controls(c.strip).knob != nullptr) {
-            window.UpdatePan(window.Controls(c.strip).knob);
+        if (window.View(c.strip).Controls().knob != nullptr) {
+            window.UpdatePan(c.strip);
         } else {
-            window.UpdateVolume(fader);
+            window.UpdateVolume(c.strip);
         }
 
         const auto writes = card.registerWrites();
@@ -79,21 +79,21 @@ TEST_F(PanLevelsTest, faderAndKnobReachTheirStripsRegisterLeftBeforeRight) {
 }
 
 TEST_F(PanLevelsTest, knobWithoutAFrameLeavesTheCodecAlone) {
-    window.Controls(desk::Line).knob->setInactiveGlyph(-1);
+    window.View(desk::Line).Controls().knob->setInactiveGlyph(-1);
     card.clearRecords();
 
-    window.UpdatePan(window.Controls(desk::Line).knob);
-    window.Controls(desk::Line).fader->setValue(12);
+    window.UpdatePan(desk::Line);
+    window.View(desk::Line).Controls().fader->setValue(12);
 
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
 TEST_F(PanLevelsTest, movingAFaderWritesItsStrip) {
-    window.Controls(desk::Cd).knob->setInactiveGlyph(0);
-    window.UpdatePan(window.Controls(desk::Cd).knob);
+    window.View(desk::Cd).Controls().knob->setInactiveGlyph(0);
+    window.UpdatePan(desk::Cd);
     card.clearRecords();
 
-    window.Controls(desk::Cd).fader->setValue(25);
+    window.View(desk::Cd).Controls().fader->setValue(25);
 
     EXPECT_EQ(WritesTo(reg::Cd).size(), 2u);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Cd)).left, 25);
@@ -102,33 +102,33 @@ TEST_F(PanLevelsTest, movingAFaderWritesItsStrip) {
 }
 
 TEST_F(PanLevelsTest, faderDoubleClickReturnsToItsDefaultAndWritesOnlyOnAChange) {
-    window.volDoubleClick(window.Controls(desk::Line).fader);
+    window.volDoubleClick(desk::Line);
     EXPECT_TRUE(card.registerWrites().empty()) << "a fader at its default has nothing to change";
 
-    window.Controls(desk::Line).fader->setValue(10);
-    window.Controls(desk::Input).fader->setValue(4);
+    window.View(desk::Line).Controls().fader->setValue(10);
+    window.View(desk::Input).Controls().fader->setValue(4);
     card.clearRecords();
-    window.volDoubleClick(window.Controls(desk::Line).fader);
-    window.volDoubleClick(window.Controls(desk::Input).fader);
+    window.volDoubleClick(desk::Line);
+    window.volDoubleClick(desk::Input);
 
-    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 31);
-    EXPECT_EQ(window.Controls(desk::Input).fader->value(), 15);
+    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 31);
+    EXPECT_EQ(window.View(desk::Input).Controls().fader->value(), 15);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Line)).left, 31);
     EXPECT_EQ(GainLevels(card.reg(reg::RecordGain)).right, 15);
     EXPECT_EQ(card.registerWrites().size(), 4u);
 }
 
 TEST_F(PanLevelsTest, knobDoubleClickCentresAndAlwaysWrites) {
-    window.panDoubleClick(window.Controls(desk::Aux).knob);
+    window.panDoubleClick(desk::Aux);
     EXPECT_EQ(WritesTo(reg::Aux).size(), 2u) << "a centred knob writes both sides again";
 
-    window.Controls(desk::Aux).knob->setInactiveGlyph(3);
-    window.UpdatePan(window.Controls(desk::Aux).knob);
-    window.Controls(desk::Aux).fader->setValue(20);
+    window.View(desk::Aux).Controls().knob->setInactiveGlyph(3);
+    window.UpdatePan(desk::Aux);
+    window.View(desk::Aux).Controls().fader->setValue(20);
     card.clearRecords();
-    window.panDoubleClick(window.Controls(desk::Aux).knob);
+    window.panDoubleClick(desk::Aux);
 
-    EXPECT_EQ(window.Controls(desk::Aux).knob->inactiveGlyph(), 15);
+    EXPECT_EQ(window.View(desk::Aux).Controls().knob->inactiveGlyph(), 15);
     EXPECT_EQ(WritesTo(reg::Aux).size(), 2u);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Aux)).left, 20);
     EXPECT_EQ(VolumeLevels(card.reg(reg::Aux)).right, 20);
