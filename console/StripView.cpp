@@ -109,8 +109,8 @@ void StripView::MakeControls() {
     QWidget* area = window_.deskArea;
     // Every control starts out showing the desk's state at start.
     const desk::StripState& state = window_.desk.State().strips[row_.strip];
-    controls_.panel = Place(new Panel(look.panel, area), look.names.panel,
-                            {row_.x, kPanelTop, row_.width, kPanelHeight});
+    controls_.panel =
+        Place(new Panel(look.panel, area), look.names.panel, {row_.x, kPanelTop, row_.width, kPanelHeight});
     controls_.label = Place(new StripLabel(state.label, area), look.names.label, LabelRect(row_.x));
     controls_.label->setHint(state.label);
     if (row_.hasKnob) {
@@ -227,11 +227,12 @@ void StripView::Connect() {
     }
 
     // The view shows every change of its strip and of the features it carries, whoever made it.
-    connect(&window_.desk, &desk::Desk::stripChanged, this, [this](desk::Strip changed, desk::Function function) {
-        if (changed == row_.strip) {
-            Show(function);
-        }
-    });
+    connect(&window_.desk, &desk::Desk::stripChanged, this,
+            [this](desk::Strip changed, desk::Function function) {
+                if (changed == row_.strip) {
+                    Show(function);
+                }
+            });
     connect(&window_.desk, &desk::Desk::featureChanged, this, [this](desk::Feature feature) {
         if (desk::RowOf(feature).strip == row_.strip) {
             ShowFeature(feature);
@@ -345,7 +346,8 @@ void StripView::Show(desk::Function function) {
         label->setCaption(state.label);
         label->setHint(state.label);
         // A name wider than the plate keeps its beginning visible; the hint carries the whole of it.
-        const bool tooWide = window_.platform.textMeasure.TextWidth(label->font(), state.label) > label->width();
+        const bool tooWide =
+            window_.platform.textMeasure.TextWidth(label->font(), state.label) > label->width();
         label->setAlignment(tooWide ? Qt::AlignLeft : Qt::AlignHCenter);
         break;
     }
@@ -365,7 +367,8 @@ void StripView::ShowRecordSource() {
 
 void StripView::ShowFeature(desk::Feature feature) {
     static const std::array<QString, ThreeDeeModes> threeDeeCaptions{
-        QStringLiteral("3D Off"), QStringLiteral("3D Low"), QStringLiteral("3D Mid"), QStringLiteral("3D Hi")};
+        QStringLiteral("3D Off"), QStringLiteral("3D Low"), QStringLiteral("3D Mid"),
+        QStringLiteral("3D Hi")};
     static const std::array<QString, ThreeDeeModes> threeDeeNames{
         QStringLiteral("3D mode: Off"), QStringLiteral("3D mode: Low"), QStringLiteral("3D mode: Mid"),
         QStringLiteral("3D mode: Hi")};

@@ -50,10 +50,9 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
 
     // The item or icon waits in the notification area from the window's first show to its destruction,
     // shown or hidden; a notification area that appears later still receives it.
-    deskTray = new shell::DeskTray(
-        {this, View(desk::Master).Controls().fader, View(desk::Master).Controls().mute,
-         [this] { trayIconDblClick(); }},
-        this);
+    deskTray = new shell::DeskTray({this, View(desk::Master).Controls().fader,
+                                    View(desk::Master).Controls().mute, [this] { trayIconDblClick(); }},
+                                   this);
     deskTray->setObjectName(QStringLiteral("deskTray"));
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));

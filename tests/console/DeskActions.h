@@ -2,6 +2,7 @@
 
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
+#include "support/core/CodecRegisters.h"
 #include "support/core/FakeCard.h"
 #include "support/gui/FakePlatform.h"
 #include "support/gui/TempProgramFolder.h"
@@ -37,22 +38,3 @@ protected:
     FakePlatform desktop;
     TfrmMain window{desktop.Platform()};
 };
-
-// Codec registers the strips drive.
-namespace reg {
-inline constexpr std::uint8_t Master = 0x02;
-inline constexpr std::uint8_t Mic = 0x0E;
-inline constexpr std::uint8_t Line = 0x10;
-inline constexpr std::uint8_t Cd = 0x12;
-inline constexpr std::uint8_t Video = 0x14;
-inline constexpr std::uint8_t Aux = 0x16;
-inline constexpr std::uint8_t Pcm = 0x18;
-inline constexpr std::uint8_t RecordSelect = 0x1A;
-inline constexpr std::uint8_t RecordGain = 0x1C;
-inline constexpr std::uint8_t General = 0x20;
-inline constexpr std::uint8_t ThreeDee = 0x22;
-} // namespace reg
-
-inline bool MuteBit(std::uint16_t value) {
-    return (value & 0x8000) != 0;
-}

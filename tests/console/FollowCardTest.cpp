@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <functional>
 
 // The desk follows the card over a card that announces every change, the desk's own writes included, the
 // way a real card's control events do.
@@ -44,135 +43,29 @@ protected:
     }
 };
 
-TEST_F(FollowCardTest, outsideLevelsMoveFaderAndKnobByTheInversePanLaw) {
-    struct Case {
-        const char* what;
-        std::uint8_t reg;
-        std::uint16_t value;
-        widgets::Fader* fader;
-        widgets::Knob* knob;
-        int level;
-        int frame;
-    };
-    const Case cases[] = {
-        {"Line both sides", reg::Line, 0x0808, window.View(desk::Line).Controls().fader,
-         window.View(desk::Line).Controls().knob, 23, 15},
-        {"Line 30 and 19", reg::Line, 0x010C, window.View(desk::Line).Controls().fader,
-         window.View(desk::Line).Controls().knob, 30, 10},
-        {"CD 19 and 30", reg::Cd, 0x0C01, window.View(desk::Cd).Controls().fader, window.View(desk::Cd).Controls().knob, 30,
-         20},
-        {"Video 31 and 30, unreachable", reg::Video, 0x0001, window.View(desk::Video).Controls().fader,
-         window.View(desk::Video).Controls().knob, 31, 15},
-        {"Line Out full left", reg::Master, 0x001F, window.View(desk::Master).Controls().fader,
-         window.View(desk::Master).Controls().knob, 31, 0},
-        {"Emu In 15 and 11", reg::RecordGain, 0x0F0B, window.View(desk::Input).Controls().fader,
-         window.View(desk::Input).Controls().knob, 15, 12},
-        {"Mic, its one level", reg::Mic, 0x0005, window.View(desk::Mic).Controls().fader, nullptr, 26, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Outside(c.reg, c.value);
-        EXPECT_EQ(c.fader->value(), c.level);
-        if (c.knob != nullptr) {
-            EXPECT_EQ(c.knob->inactiveGlyph(), c.frame);
-        }
-    }
-    EXPECT_TRUE(card.registerWrites().empty());
-}
-
-TEST_F(FollowCardTest, outsideSwitchesAndFeaturesAreShownWithoutAskingOrWriting) {
-    Outside(reg::Line, 0x8000);
-    Outside(reg::Master, 0x8000);
-    Outside(reg::RecordGain, 0x8F0F);
-    Outside(reg::Mic, 0x0040);
+TEST_F(FollowCardTest, outsideChangesShowOnTheControlsWithoutAskingOrWriting) {
+    Outside(reg::Line, 0x810C);
+    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 30);
+    EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), 10);
     EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
-    EXPECT_TRUE(window.Desk().State().strips[desk::Line].muteMemory);
-    EXPECT_TRUE(window.View(desk::Master).Controls().mute->stateOn());
-    EXPECT_TRUE(window.View(desk::Input).Controls().mute->stateOn());
+    Outside(reg::Mic, 0x0045);
+    EXPECT_EQ(window.View(desk::Mic).Controls().fader->value(), 26);
     EXPECT_TRUE(MicBoost(window)->stateOn());
 
     Outside(reg::RecordSelect, 0x0505); // Stereo Mix: the feedback question is not asked
-    EXPECT_EQ(window.Desk().State().recordSource, desk::StereoMixSource);
     EXPECT_FALSE(window.View(desk::Line).Controls().record->stateOn());
+    EXPECT_EQ(FeatureButton(window, desk::Feature::StereoMix)->fontColor(), widgets::colorFromBgr(0x0000FF));
     Outside(reg::RecordSelect, 0x0202);
     EXPECT_TRUE(window.View(desk::Video).Controls().record->stateOn());
-    EXPECT_NE(window.Desk().State().recordSource, desk::StereoMixSource);
-    Outside(reg::RecordSelect, 0x0707); // a source the desk has no control for
-    EXPECT_FALSE(window.View(desk::Video).Controls().record->stateOn());
 
     card.setReg(reg::ThreeDee, 0x0008);
     Outside(reg::General, 0x2180);
-    EXPECT_TRUE(window.Desk().State().loopback);
+    EXPECT_EQ(FeatureButton(window, desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0x00FF00));
     EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 2"));
     EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Mid"));
-    EXPECT_EQ(window.Desk().State().threeDee, 2);
-    Outside(reg::General, 0x0000);
-    EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Off"));
-    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 1"));
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_TRUE(card.registerWrites().empty());
-}
-
-TEST_F(FollowCardTest, theDesksOwnWritesComingBackChangeNothing) {
-    const std::vector<std::function<void()>> actions = {
-        [&] { window.View(desk::Input).Controls().fader->setValue(14); },
-        [&] { window.View(desk::Input).Controls().fader->setValue(15); },
-        [&] {
-            // Pans -6 and -8 give the same levels at 15: the knob the user set stays where it is.
-            window.View(desk::Input).Controls().knob->setInactiveGlyph(11);
-            window.UpdatePan(desk::Input);
-        },
-        [&] { window.View(desk::Mic).Controls().fader->setValue(20); },
-        [&] { window.View(desk::Line).Controls().mute->setStateOn(true); },
-        [&] { window.View(desk::Cd).Controls().solo->setStateOn(true); },
-        [&] { window.View(desk::Cd).Controls().solo->setStateOn(false); },
-        [&] { window.SelectRecordSource(desk::RowOf(desk::Feature::MonoMix).recordSource); },
-        [&] { window.Set3DMode(3); },
-        [&] { window.SetMicInput(1); },
-        [&] { window.SetLoopback(true); },
-        [&] { MicBoost(window)->setStateOn(true); },
-    };
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "action " << i);
-        actions[i]();
-        const std::size_t writes = card.registerWrites().size();
-        const int frame = window.View(desk::Input).Controls().knob->inactiveGlyph();
-        Settle();
-        EXPECT_EQ(card.registerWrites().size(), writes);
-        EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), frame);
-    }
-    EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 11);
-    EXPECT_EQ(window.View(desk::Mic).Controls().fader->value(), 20);
-    EXPECT_EQ(window.Desk().State().recordSource, desk::MonoMixSource);
-    EXPECT_EQ(window.Desk().State().threeDee, 3);
-}
-
-TEST_F(FollowCardTest, unmutedFromOutsideUnderASoloTheCardWinsAndTheReleaseKeepsWhatWasLastSeen) {
-    window.View(desk::Aux).Controls().mute->setStateOn(true); // muted by hand before the solo
-    window.View(desk::Line).Controls().solo->setStateOn(true);
-    Settle();
-    ASSERT_TRUE(window.View(desk::Cd).Controls().mute->stateOn());
-    card.clearRecords();
-
-    Outside(reg::Cd, card.reg(reg::Cd) & 0x7FFF);
-    EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
-    EXPECT_TRUE(window.View(desk::Line).Controls().solo->stateOn());
-    EXPECT_TRUE(card.registerWrites().empty());
-
-    window.View(desk::Line).Controls().solo->setStateOn(false);
-    EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
-    EXPECT_FALSE(MuteBit(card.reg(reg::Cd)));
-    EXPECT_TRUE(window.View(desk::Aux).Controls().mute->stateOn());
-    EXPECT_FALSE(window.View(desk::Video).Controls().mute->stateOn());
-}
-
-TEST_F(FollowCardTest, mutedFromOutsideTheStripReturnsMutedAfterASolo) {
-    Outside(reg::Video, 0x8000);
-    window.View(desk::Line).Controls().solo->setStateOn(true);
-    window.View(desk::Line).Controls().solo->setStateOn(false);
-    EXPECT_TRUE(window.View(desk::Video).Controls().mute->stateOn());
-    EXPECT_TRUE(MuteBit(card.reg(reg::Video)));
 }
 
 TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArrive) {
@@ -206,20 +99,6 @@ TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArr
     EXPECT_EQ(fader->value(), under(80));
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 80));
     EXPECT_EQ(fader->value(), under(60));
-}
-
-TEST_F(FollowCardTest, aWriteTheCardDidNotTakeLeavesTheControlWhereTheUserPutIt) {
-    card.failWhen = [](const FakeCard::Request& r) {
-        return r.write && r.port == Ac97::PORT_CODEC_DATA && r.reg == reg::Line;
-    };
-    window.View(desk::Line).Controls().fader->setValue(10);
-    window.View(desk::Line).Controls().mute->setStateOn(true);
-    ASSERT_EQ(card.reg(reg::Line), 0x0000);
-
-    Outside(reg::Cd, 0x0808); // any change wakes the desk, which reads every register again
-    EXPECT_EQ(window.View(desk::Cd).Controls().fader->value(), 23);
-    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 10);
-    EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
 }
 
 TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {

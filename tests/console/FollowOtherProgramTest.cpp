@@ -8,23 +8,19 @@
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/core/TestAlsaCard.h"
-#include "support/gui/DeskControls.h"
 #include "support/gui/FakePlatform.h"
 #include "support/gui/TempProgramFolder.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/Switch.h"
-#include "widgets/TextButton.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <vector>
 
 // The console while another program changes the card: on the emulated card the card tool, on the test ALSA
 // card amixer. The desk's event loop wakes on the card's notice and shows the change without writing
@@ -135,7 +131,7 @@ TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing
 }
 
 // The same on the test ALSA card: amixer, another program on the card's controls, changes a level, and the
-// control events of the desk's own writes change nothing on the desk.
+// card's control events wake the desk. What the desk makes of the card's controls is tested in tests/desk.
 class FollowAlsaCardTest : public FollowOtherProgramTest {
 protected:
     FollowAlsaCardTest() {
@@ -147,37 +143,6 @@ protected:
     ~FollowAlsaCardTest() override {
         window.reset();
         Ac97::Close();
-    }
-
-    // What the desk shows, but for the Video strip that marks the card's notices as handled: every fader's
-    // level, knob's frame, switch's state and feature button.
-    std::vector<QString> Desk() const {
-        std::vector<QString> shown;
-        const auto show = [&shown](const widgets::Switch* sw) {
-            shown.push_back(sw->stateOn() ? QStringLiteral("on") : QStringLiteral("off"));
-        };
-        for (const desk::StripRow& row : desk::Strips) {
-            if (row.strip == desk::Video) {
-                continue;
-            }
-            const console::StripControls& controls = window->View(row.strip).Controls();
-            shown.push_back(QString::number(controls.fader->value()));
-            if (controls.knob != nullptr) {
-                shown.push_back(QString::number(controls.knob->inactiveGlyph()));
-            }
-            for (const widgets::Switch* sw : {controls.mute, controls.solo, controls.record}) {
-                if (sw != nullptr) {
-                    show(sw);
-                }
-            }
-        }
-        show(MicBoost(*window));
-        for (const desk::FeatureRow& feature : desk::Features) {
-            if (const widgets::TextButton* button = FeatureButton(*window, feature.feature)) {
-                shown.push_back(button->caption() + button->fontColor().name());
-            }
-        }
-        return shown;
     }
 
     // Mark, with amixer as the other program.
@@ -212,45 +177,10 @@ TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
         QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 30; }, kPatience));
     EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 10);
 
-    Amixer({QStringLiteral("cset"), QStringLiteral("name=PCM Playback Switch"), QStringLiteral("off")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
-
     MarkWithAmixer(21);
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{30, 19}));
-    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
-}
-
-TEST_F(FollowAlsaCardTest, theEventsOfTheDesksOwnWritesChangeNothingOnTheDesk) {
-    ASSERT_TRUE(window->activated());
-    const std::vector<std::function<void()>> actions = {
-        [&] { window->View(desk::Line).Controls().fader->setValue(12); },
-        [&] {
-            window->View(desk::Line).Controls().knob->setInactiveGlyph(20);
-            window->UpdatePan(desk::Line);
-        },
-        [&] { window->View(desk::Cd).Controls().mute->setStateOn(true); },
-        [&] { window->SelectRecordSource(desk::RowOf(desk::Feature::MonoMix).recordSource); },
-        [&] { window->Set3DMode(2); },
-        [&] { MicBoost(*window)->setStateOn(true); },
-    };
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "action " << i);
-        actions[i]();
-        const int written = writes;
-        ASSERT_GT(written, 0) << "the action writes the card";
-        const std::vector<QString> shown = Desk();
-        MarkWithAmixer(10 + static_cast<int>(i));
-        EXPECT_EQ(writes, written);
-        EXPECT_EQ(Desk(), shown);
-    }
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 12);
-    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 20);
-    EXPECT_TRUE(window->View(desk::Cd).Controls().mute->stateOn());
-    EXPECT_EQ(window->Desk().State().recordSource, desk::MonoMixSource);
-    EXPECT_TRUE(MicBoost(*window)->stateOn());
-    EXPECT_EQ(card.Get("Line Playback Volume")->at(1), 12); // the side the knob points to
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "console/LifecycleFixture.h"
 #include "console/SnapshotsMenu.h"
+#include "console/StripLook.h"
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "support/gui/DeskControls.h"
@@ -18,104 +19,188 @@
 #include <QTimer>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using LayoutTest = LifecycleFixture;
 
-struct Placed {
-    const QWidget* control;
-    const char* name;
-    QRect rect;
-    const char* hint; // "" for controls without one
+// A strip's control as the strip table describes it: its member name and hint there, and where it sits from
+// the strip's place (x from the panel's left edge, y from the desk's top), the same on every strip that has
+// it, so that it lies over its part of the panel picture.
+struct Role {
+    const char* what;
+    QWidget* (*control)(const console::StripControls&);
+    const char* console::StripControlNames::*name;
+    const char* console::StripHints::*hint; // null for the label, whose hint is its caption
+    QRect offset;
 };
 
-// Every control of the desk: name, place and size in client pixels, hint.
-std::vector<Placed> Layout(const TfrmMain& w) {
-    return {
-        {w.View(desk::Line).Controls().panel, "LineConsole", {0, 1, 57, 309}, ""},
-        {w.View(desk::Cd).Controls().panel, "cdConsole", {56, 1, 57, 309}, ""},
-        {w.View(desk::Aux).Controls().panel, "auxConsole", {112, 1, 57, 309}, ""},
-        {w.View(desk::Video).Controls().panel, "videoConsole", {168, 1, 57, 309}, ""},
-        {w.View(desk::Mic).Controls().panel, "micConsole", {224, 1, 57, 309}, ""},
-        {w.View(desk::Pcm).Controls().panel, "pcmConsole", {280, 1, 71, 309}, ""},
-        {w.View(desk::Input).Controls().panel, "inputConsole", {346, 1, 71, 309}, ""},
-        {w.View(desk::Master).Controls().panel, "masterConsole", {410, 1, 71, 309}, ""},
+const Role Roles[] = {
+    {"record",
+     [](const console::StripControls& c) -> QWidget* { return c.record; },
+     &console::StripControlNames::record,
+     &console::StripHints::record,
+     {18, 11, 20, 21}},
+    {"knob",
+     [](const console::StripControls& c) -> QWidget* { return c.knob; },
+     &console::StripControlNames::knob,
+     &console::StripHints::knob,
+     {15, 38, 24, 28}},
+    {"fader",
+     [](const console::StripControls& c) -> QWidget* { return c.fader; },
+     &console::StripControlNames::fader,
+     &console::StripHints::fader,
+     {16, 106, 21, 150}},
+    {"label",
+     [](const console::StripControls& c) -> QWidget* { return c.label; },
+     &console::StripControlNames::label,
+     nullptr,
+     {8, 261, 41, 12}},
+    {"mute",
+     [](const console::StripControls& c) -> QWidget* { return c.mute; },
+     &console::StripControlNames::mute,
+     &console::StripHints::mute,
+     {8, 275, 21, 21}},
+    {"solo",
+     [](const console::StripControls& c) -> QWidget* { return c.solo; },
+     &console::StripControlNames::solo,
+     &console::StripHints::solo,
+     {29, 275, 20, 21}},
+};
 
-        {w.View(desk::Line).Controls().label, "LineName", {8, 261, 41, 12}, "Line"},
-        {w.View(desk::Cd).Controls().label, "cdLabel", {64, 261, 41, 12}, "CD"},
-        {w.View(desk::Aux).Controls().label, "auxLabel", {120, 261, 41, 12}, "Aux"},
-        {w.View(desk::Video).Controls().label, "videoLabel", {176, 261, 41, 12}, "Video"},
-        {w.View(desk::Mic).Controls().label, "micLabel", {232, 261, 41, 12}, "Mic"},
-        {w.View(desk::Pcm).Controls().label, "pcmLabel", {288, 261, 41, 12}, "Emu Out"},
-        {w.View(desk::Input).Controls().label, "inputLabel", {354, 261, 41, 12}, "Emu In"},
-        {w.View(desk::Master).Controls().label, "masterLabel", {418, 261, 41, 12}, "Line Out"},
-
-        {w.View(desk::Line).Controls().knob, "linePan", {15, 38, 24, 28}, "Line Pan"},
-        {w.View(desk::Cd).Controls().knob, "cdPan", {71, 38, 24, 28}, "CD Pan"},
-        {w.View(desk::Aux).Controls().knob, "auxPan", {127, 38, 24, 28}, "Aux Pan"},
-        {w.View(desk::Video).Controls().knob, "videoPan", {183, 38, 24, 28}, "Video Pan"},
-        {w.View(desk::Pcm).Controls().knob, "pcmPan", {295, 38, 24, 28}, "Emu Out Pan"},
-        {w.View(desk::Input).Controls().knob, "inputPan", {361, 38, 24, 28}, "Emu In Pan"},
-        {w.View(desk::Master).Controls().knob, "masterPan", {425, 38, 24, 28}, "Master Pan"},
-
-        {w.View(desk::Line).Controls().fader, "LineSlider", {16, 106, 21, 150}, "Line Volume"},
-        {w.View(desk::Cd).Controls().fader, "cdSlider", {72, 106, 21, 150}, "CD Volume"},
-        {w.View(desk::Aux).Controls().fader, "auxSlider", {128, 106, 21, 150}, "Aux Volume"},
-        {w.View(desk::Video).Controls().fader, "videoSlider", {184, 106, 21, 150}, "Video Volume"},
-        {w.View(desk::Mic).Controls().fader, "micSlider", {240, 106, 21, 150}, "Mic Volume"},
-        {w.View(desk::Pcm).Controls().fader, "pcmSlider", {296, 106, 21, 150}, "Emu Out Volume"},
-        {w.View(desk::Input).Controls().fader, "inputSlider", {362, 106, 21, 150}, "Emu In Volume"},
-        {w.View(desk::Master).Controls().fader, "masterSlider", {426, 106, 21, 150}, "Master Volume"},
-
-        {w.View(desk::Line).Controls().mute, "lineMute", {8, 275, 21, 21}, "Mute Line Input"},
-        {w.View(desk::Cd).Controls().mute, "cdMute", {64, 275, 21, 21}, "Mute CD Input"},
-        {w.View(desk::Aux).Controls().mute, "auxMute", {120, 275, 21, 21}, "Mute Aux Input"},
-        {w.View(desk::Video).Controls().mute, "videoMute", {176, 275, 21, 21}, "Mute Video Input"},
-        {w.View(desk::Mic).Controls().mute, "micMute", {232, 275, 21, 21}, "Mute Mic Input"},
-        {w.View(desk::Pcm).Controls().mute, "pcmMute", {288, 275, 21, 21}, "Mute Emu PCM Output"},
-        {w.View(desk::Input).Controls().mute, "inputMute", {354, 275, 21, 21}, "Mute Emu Input"},
-        {w.View(desk::Master).Controls().mute, "masterMute", {418, 275, 21, 21}, "Mute Master Line Out"},
-
-        {w.View(desk::Line).Controls().solo, "lineSolo", {29, 275, 20, 21}, "Solo Line Input"},
-        {w.View(desk::Cd).Controls().solo, "cdSolo", {85, 275, 20, 21}, "Solo CD Input"},
-        {w.View(desk::Aux).Controls().solo, "auxSolo", {141, 275, 20, 21}, "Solo Aux Input"},
-        {w.View(desk::Video).Controls().solo, "videoSolo", {197, 275, 20, 21}, "Solo Video Input"},
-        {w.View(desk::Mic).Controls().solo, "micSolo", {253, 275, 20, 21}, "Solo Mic Input"},
-        {w.View(desk::Pcm).Controls().solo, "pcmSolo", {309, 275, 20, 21}, "Solo Emu PCM Output"},
-
-        {w.View(desk::Line).Controls().record, "lineRecord", {18, 11, 20, 21}, "Set Line Record"},
-        {w.View(desk::Cd).Controls().record, "cdRecord", {74, 11, 20, 21}, "Set CD Record"},
-        {w.View(desk::Aux).Controls().record, "auxRecord", {130, 11, 20, 21}, "Set Aux Record"},
-        {w.View(desk::Video).Controls().record, "videoRecord", {186, 11, 20, 21}, "Set Video Record"},
-        {w.View(desk::Mic).Controls().record, "micRecord", {242, 11, 20, 21}, "Set MIC Record"},
-
-        {FeatureButton(w, desk::Feature::MicSelect), "micSelect", {232, 40, 41, 13}, "Set MIC Input"},
-        {MicBoost(w), "micBoost", {242, 67, 20, 21}, "Set Mic +20db Boost"},
-        {FeatureButton(w, desk::Feature::Loopback),
-         "loopback",
-         {288, 16, 39, 13},
-         "Set Emu In to Emu Out loopback mode"},
-        {FeatureButton(w, desk::Feature::StereoMix),
-         "stereoRecord",
-         {354, 16, 20, 13},
-         "Set Stereo Mix Record"},
-        {FeatureButton(w, desk::Feature::MonoMix), "monoRecord", {376, 16, 20, 13}, "Set Mono Mix Record"},
-        {FeatureButton(w, desk::Feature::ThreeDee), "threeDee", {418, 16, 39, 13}, "Set 3D Mode"},
-        {RenameField(w), "nameEdit", {232, 317, 41, 12}, ""},
-    };
+// Whether the table gives the strip the control.
+bool Has(const desk::StripRow& row, const Role& role) {
+    return console::LookOf(row.strip).names.*role.name != nullptr;
 }
 
-TEST_F(LayoutTest, everyControlHasItsNamePlaceAndHint) {
-    for (const Placed& expected : Layout(window)) {
-        SCOPED_TRACE(expected.name);
-        const QWidget* control = expected.control;
-        EXPECT_EQ(control->objectName(), QLatin1String(expected.name));
-        EXPECT_EQ(control->parentWidget(), window.centralWidget());
-        EXPECT_EQ(control->geometry(), expected.rect);
-        EXPECT_EQ(control->toolTip(), QLatin1String(expected.hint));
-        EXPECT_EQ(control->accessibleDescription(), QLatin1String(expected.hint));
+QWidget* FeatureControl(const TfrmMain& window, desk::Feature feature) {
+    return feature == desk::Feature::Boost ? static_cast<QWidget*>(MicBoost(window))
+                                           : FeatureButton(window, feature);
+}
+
+// Every strip control and feature control with the strip whose panel carries it.
+std::vector<std::pair<const QWidget*, desk::Strip>> PlacedControls(const TfrmMain& window) {
+    std::vector<std::pair<const QWidget*, desk::Strip>> placed;
+    for (const desk::StripRow& row : desk::Strips) {
+        for (const Role& role : Roles) {
+            if (const QWidget* control = role.control(window.View(row.strip).Controls())) {
+                placed.emplace_back(control, row.strip);
+            }
+        }
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        placed.emplace_back(FeatureControl(window, feature.feature), feature.strip);
+    }
+    return placed;
+}
+
+TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameHintAndOffset) {
+    for (const desk::StripRow& row : desk::Strips) {
+        for (const Role& role : Roles) {
+            SCOPED_TRACE(std::string(row.key) + " " + role.what);
+            const QWidget* control = role.control(window.View(row.strip).Controls());
+            ASSERT_EQ(control != nullptr, Has(row, role));
+            if (control == nullptr) {
+                continue;
+            }
+            const console::StripLook& look = console::LookOf(row.strip);
+            EXPECT_EQ(control->objectName(), QLatin1String(look.names.*role.name));
+            EXPECT_EQ(control->parentWidget(), window.centralWidget());
+            EXPECT_EQ(control->geometry(), role.offset.translated(row.x, 0));
+            const QString hint =
+                role.hint != nullptr ? QLatin1String(look.hints.*role.hint) : QString::fromUtf8(row.caption);
+            EXPECT_EQ(control->toolTip(), hint);
+            EXPECT_EQ(control->accessibleDescription(), hint);
+        }
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        const console::FeatureLook& look = console::LookOf(feature.feature);
+        SCOPED_TRACE(look.name);
+        const QWidget* control = FeatureControl(window, feature.feature);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->objectName(), QLatin1String(look.name));
+        EXPECT_EQ(control->geometry(), QRect(feature.x, feature.y, feature.width, feature.height));
+        EXPECT_EQ(control->toolTip(), QLatin1String(look.hint));
+    }
+    // The rename box waits below the strips until a label is double-clicked.
+    EXPECT_GE(RenameField(window)->y(), window.View(desk::Line).Controls().panel->geometry().bottom());
+    EXPECT_TRUE(RenameField(window)->toolTip().isEmpty());
+}
+
+TEST_F(LayoutTest, panelsStandWhereTheTableSaysAndCoverTheDeskWithoutAGap) {
+    int reached = 0;
+    for (const desk::StripRow& row : desk::Strips) {
+        SCOPED_TRACE(row.key);
+        const widgets::Panel* panel = window.View(row.strip).Controls().panel;
+        EXPECT_EQ(panel->objectName(), QLatin1String(console::LookOf(row.strip).names.panel));
+        EXPECT_EQ(panel->geometry(), QRect(row.x, 1, row.width, 309));
+        EXPECT_LE(panel->x(), reached) << "neighbouring panels meet or overlap";
+        reached = panel->geometry().right() + 1;
+    }
+    EXPECT_GE(reached, window.centralWidget()->width());
+}
+
+TEST_F(LayoutTest, eachControlLiesInsideItsStripsPanelAndOverlapsNoOtherControl) {
+    const auto placed = PlacedControls(window);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [control, strip] = placed[i];
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(window.View(strip).Controls().panel->geometry().contains(control->geometry()));
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            EXPECT_FALSE(control->geometry().intersects(placed[j].first->geometry()))
+                << placed[j].first->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControlWithTheirLooksPicture) {
+    const QObjectList stacking = window.centralWidget()->children(); // bottom first
+    for (std::size_t i = 0; i < desk::DrawOrder.size(); ++i) {
+        const desk::StripRow& row = desk::RowOf(desk::DrawOrder[i]);
+        EXPECT_EQ(stacking.indexOf(window.View(row.strip).Controls().panel), qsizetype(i)) << row.key;
+    }
+    EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), desk::StripCount);
+
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_EQ(window.View(row.strip).Controls().panel->kind(), console::LookOf(row.strip).panel) << row.key;
+    }
+}
+
+TEST_F(LayoutTest, tabVisitsEachStripsFaderAndSwitchesInDrawingOrderThenTheRenameBox) {
+    std::vector<QWidget*> expected;
+    for (const desk::Strip strip : desk::DrawOrder) {
+        const console::StripControls& controls = window.View(strip).Controls();
+        for (QWidget* control :
+             {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
+              static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
+            if (control != nullptr) {
+                expected.push_back(control);
+            }
+        }
+        if (strip == desk::RowOf(desk::Feature::Boost).strip) {
+            expected.push_back(MicBoost(window));
+        }
+    }
+    expected.push_back(RenameField(window));
+
+    // Walk the focus chain once round; only controls that Tab can reach count.
+    std::vector<QWidget*> visited;
+    QWidget* widget = window.View(desk::Line).Controls().fader;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
+            visited.push_back(widget);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != window.View(desk::Line).Controls().fader);
+    EXPECT_EQ(visited, expected);
+
+    // Panels, knobs, labels and text buttons never take the focus, not even by a click.
+    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+        if (std::find(expected.begin(), expected.end(), control) == expected.end()) {
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+        }
     }
 }
 
@@ -179,72 +264,6 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
 TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {
     EXPECT_TRUE(card.requests.empty());
     EXPECT_EQ(card.opens, 0);
-}
-
-TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControl) {
-    const QObjectList stacking = window.centralWidget()->children(); // bottom first
-    const std::vector<QWidget*> panels = {
-        window.View(desk::Line).Controls().panel,  window.View(desk::Pcm).Controls().panel,
-        window.View(desk::Cd).Controls().panel,    window.View(desk::Aux).Controls().panel,
-        window.View(desk::Video).Controls().panel, window.View(desk::Mic).Controls().panel,
-        window.View(desk::Input).Controls().panel, window.View(desk::Master).Controls().panel};
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        EXPECT_EQ(stacking.indexOf(panels[i]), qsizetype(i)) << panels[i]->objectName().toStdString();
-    }
-    EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), 8);
-    EXPECT_EQ(window.View(desk::Mic).Controls().panel->kind(), widgets::Panel::Kind::Mic);
-    EXPECT_EQ(window.View(desk::Input).Controls().panel->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.View(desk::Master).Controls().panel->kind(), widgets::Panel::Kind::Output);
-    EXPECT_EQ(window.View(desk::Pcm).Controls().panel->kind(), widgets::Panel::Kind::Full);
-}
-
-TEST_F(LayoutTest, tabVisitsFadersSwitchesAndTheRenameBoxInStripOrder) {
-    const std::vector<QWidget*> expected = {window.View(desk::Line).Controls().fader,
-                                            window.View(desk::Line).Controls().mute,
-                                            window.View(desk::Line).Controls().solo,
-                                            window.View(desk::Line).Controls().record,
-                                            window.View(desk::Pcm).Controls().fader,
-                                            window.View(desk::Pcm).Controls().mute,
-                                            window.View(desk::Pcm).Controls().solo,
-                                            window.View(desk::Cd).Controls().fader,
-                                            window.View(desk::Cd).Controls().mute,
-                                            window.View(desk::Cd).Controls().solo,
-                                            window.View(desk::Cd).Controls().record,
-                                            window.View(desk::Aux).Controls().fader,
-                                            window.View(desk::Aux).Controls().mute,
-                                            window.View(desk::Aux).Controls().solo,
-                                            window.View(desk::Aux).Controls().record,
-                                            window.View(desk::Video).Controls().fader,
-                                            window.View(desk::Video).Controls().mute,
-                                            window.View(desk::Video).Controls().solo,
-                                            window.View(desk::Video).Controls().record,
-                                            window.View(desk::Mic).Controls().fader,
-                                            window.View(desk::Mic).Controls().mute,
-                                            window.View(desk::Mic).Controls().solo,
-                                            window.View(desk::Mic).Controls().record,
-                                            MicBoost(window),
-                                            window.View(desk::Input).Controls().fader,
-                                            window.View(desk::Input).Controls().mute,
-                                            window.View(desk::Master).Controls().fader,
-                                            window.View(desk::Master).Controls().mute,
-                                            RenameField(window)};
-    // Walk the focus chain once round; only controls that Tab can reach count.
-    std::vector<QWidget*> visited;
-    QWidget* widget = window.View(desk::Line).Controls().fader;
-    do {
-        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
-            visited.push_back(widget);
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != window.View(desk::Line).Controls().fader);
-    EXPECT_EQ(visited, expected);
-
-    // Panels, knobs, labels and text buttons never take the focus, not even by a click.
-    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
-        if (std::find(expected.begin(), expected.end(), control) == expected.end()) {
-            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
-        }
-    }
 }
 
 TEST_F(LayoutTest, windowIsAFixedDeskWithoutMaximise) {

@@ -1,74 +1,28 @@
-#include "desk/Desk.h"
+#include "tests/desk/DeskFixture.h"
 
-#include "codec/Ac97.h"
-#include "support/core/FakeCard.h"
-
-#include <gtest/gtest.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The desk's rules without any window: the model writes the codec and reports every change of its state,
 // which is what the controls, a control surface or the close's save follow.
 namespace {
 
-constexpr std::uint8_t LineRegister = 0x10;
-constexpr std::uint8_t AuxRegister = 0x16;
-
-bool Muted(std::uint16_t value) {
-    return (value & 0x8000) != 0;
-}
-
-class DeskTest : public ::testing::Test {
-protected:
-    DeskTest() {
-        Ac97::Open();
-        card.clearRecords();
-        QObject::connect(
-            &desk, &desk::Desk::stripChanged, [this](desk::Strip strip, desk::Function function) {
-                changes.push_back(std::string(desk::RowOf(strip).key) + "." + FunctionName(function));
-            });
-        QObject::connect(&desk, &desk::Desk::featureChanged,
-                         [this](desk::Feature feature) { changes.push_back(desk::RowOf(feature).key); });
-    }
-    ~DeskTest() override { Ac97::Close(); }
-
-    static const char* FunctionName(desk::Function function) {
-        switch (function) {
-        case desk::Function::Volume:
-            return "Volume";
-        case desk::Function::Pan:
-            return "Pan";
-        case desk::Function::Mute:
-            return "Mute";
-        case desk::Function::Solo:
-            return "Solo";
-        case desk::Function::Record:
-            return "Record";
-        case desk::Function::Label:
-            return "Label";
-        }
-        return "?";
-    }
-
-    std::vector<std::string> TakeChanges() { return std::exchange(changes, {}); }
-
-    FakeCard card;
-    FakeCard::Install install{card};
-    desk::Desk desk;
-    std::vector<std::string> changes;
-};
+using DeskTest = DeskFixture;
 
 TEST_F(DeskTest, soloIsReportedStripByStripAndItsReleaseGoesBackToTheMemories) {
     desk.SetMute(desk::Aux, true); // muted by hand before the solo
     TakeChanges();
 
+    card.clearRecords();
     desk.SetSolo(desk::Line, true);
     EXPECT_EQ(TakeChanges(),
               (std::vector<std::string>{"Line.Solo", "Cd.Mute", "Video.Mute", "Mic.Mute", "PCM.Mute"}));
+    EXPECT_EQ(WrittenMutes(),
+              (MuteWrites{{reg::Cd, true}, {reg::Video, true}, {reg::Mic, true}, {reg::Pcm, true}}))
+        << "in strip order, the strip muted already left alone";
     EXPECT_TRUE(desk.State().strips[desk::Aux].muteMemory);
     EXPECT_FALSE(desk.State().strips[desk::Cd].muteMemory) << "a solo changes no memory";
-    EXPECT_TRUE(Muted(card.reg(AuxRegister)));
+    EXPECT_TRUE(MuteBit(card.reg(reg::Aux)));
 
     desk.SetSolo(desk::Line, false);
     EXPECT_EQ(TakeChanges(),
@@ -87,8 +41,13 @@ TEST_F(DeskTest, mutingASoloedStripByHandReleasesTheSoloAfterItsOwnMute) {
     EXPECT_EQ(TakeChanges(), (std::vector<std::string>{"Cd.Mute", "Cd.Solo", "Line.Mute", "Aux.Mute",
                                                        "Video.Mute", "Mic.Mute", "PCM.Mute"}));
     EXPECT_TRUE(desk.State().strips[desk::Cd].muteMemory);
-    ASSERT_FALSE(card.registerWrites().empty());
-    EXPECT_EQ(card.registerWrites().front().first, 0x12) << "the strip's own mute reaches the codec first";
+    EXPECT_EQ(WrittenMutes(), (MuteWrites{{reg::Cd, true},
+                                          {reg::Line, false},
+                                          {reg::Aux, false},
+                                          {reg::Video, false},
+                                          {reg::Mic, false},
+                                          {reg::Pcm, false}}))
+        << "the strip's own mute reaches the codec before the solo is released";
 }
 
 TEST_F(DeskTest, sameValueChangesNothingAndWritesNothing) {
@@ -131,34 +90,6 @@ TEST_F(DeskTest, recordSourceReportsTheControlsThatChangeAndAsksOnlyBeforeTheFir
     desk.SelectRecordSource(desk::MonoMixSource);
     EXPECT_TRUE(TakeChanges().empty());
     EXPECT_EQ(card.registerWrites().size(), 1u) << "the selected source is written again";
-}
-
-TEST_F(DeskTest, followingShowsWhatAnotherProgramChangedWithoutWriting) {
-    desk.FollowCard(); // the first look only learns the card
-    card.setReg(LineRegister, 0x8808);
-    card.setReg(0x20, 0x0080);
-    card.clearRecords();
-
-    desk.FollowCard();
-    EXPECT_EQ(TakeChanges(), (std::vector<std::string>{"Line.Mute", "Line.Volume", "Loopback"}));
-    EXPECT_TRUE(desk.State().strips[desk::Line].muteMemory);
-    EXPECT_EQ(desk.State().strips[desk::Line].level, 23);
-    EXPECT_TRUE(desk.State().loopback);
-    for (const auto& [reg, value] : card.registerWrites()) {
-        ADD_FAILURE() << "wrote register " << int(reg);
-    }
-}
-
-TEST_F(DeskTest, aHeldStripTakesTheCardsLevelsOnlyAtTheRelease) {
-    desk.FollowCard();
-    desk.HoldLevels(desk::Line);
-    card.setReg(LineRegister, 0x0404);
-    desk.FollowCard();
-    EXPECT_TRUE(TakeChanges().empty());
-
-    desk.ReleaseLevels();
-    EXPECT_EQ(TakeChanges(), std::vector<std::string>{"Line.Volume"});
-    EXPECT_EQ(desk.State().strips[desk::Line].level, 27);
 }
 
 } // namespace

@@ -143,6 +143,11 @@ class Display:
                if title is None or match.group(2) == title]
         return [window_id for window_id in ids if self.is_shown(window_id)]
 
+    def windows_named(self, title):
+        """The windows with exactly this title, shown or not."""
+        result = self.run(tool("xdotool"), "search", "--name", "^" + re.escape(title) + "$", check=False)
+        return [int(window_id) for window_id in result.stdout.split()]
+
     def boxes_of(self, owner):
         """The shown boxes titled "Orvalo" that belong to (are transient for) the owner window. A new window
         carries the application's name before its own title is set, so the title alone does not tell."""

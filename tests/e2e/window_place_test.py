@@ -93,8 +93,12 @@ class UnderAWindowManager(PlaceTest):
 
     def test_aHideStartComesBackFromTheTrayWhereItWas(self):
         self.store_place(100, 150)
-        process, window = self.start("HIDE")
-        self.assertEqual(self.corner(window, (100, 150)), (100, 150))
+        # The desk shows for a moment before it hides, which a busy machine can leave too short for any poll
+        # to see: the window is found by its title whether it shows or not, and its place is checked once the
+        # tray brings it back.
+        process = self.program.start(self.processes, "HIDE", display=self.display)
+        window = wait_until(lambda: self.display.windows_named(MAIN_TITLE), "the desk's window")[0]
+        self.program.wait_ready(process)
         wait_until(lambda: not self.display.is_shown(window), "the desk to hide")
         icon = wait_until(lambda: self.tray.embedded_icon("Orvalo"), "the tray icon")
         self.display.xdotool("mousemove", "--window", str(icon), "8", "8",

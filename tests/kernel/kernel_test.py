@@ -34,8 +34,23 @@ MODULES = [CARD_MODULE, "snd-seq", "snd-seq-dummy", "snd-virmidi"]
 PROGRAM_FILES = ["orvalo", "orvalo-card", "Default.ovs"]
 # Host programs the checks run, at their host paths.
 HOST_PROGRAMS = ["amixer"]
-# The guest must power off within this; a boot on a busy two-core machine takes a fraction of it.
-GUEST_TIME_LIMIT = 400
+# The sound server of a Debian 12 desktop, in its stock configuration, beside which the desk runs: PipeWire,
+# its session manager WirePlumber with its command-line client, and the session bus WirePlumber asks for
+# the card's device reservation. Their plugin folders go in whole; of SPA's, only those an ALSA card's
+# sink and source use.
+SOUND_SERVER_PROGRAMS = ["pipewire", "wireplumber", "wpctl", "dbus-daemon"]
+SOUND_SERVER_PLUGIN_FOLDERS = [
+    "/usr/lib/x86_64-linux-gnu/pipewire-0.3",
+    "/usr/lib/x86_64-linux-gnu/wireplumber-0.4",
+    *(f"/usr/lib/x86_64-linux-gnu/spa-0.2/{name}" for name in ("support", "alsa", "audioconvert",
+                                                                "audiomixer", "control")),
+]
+# Their configuration, and the ALSA card profiles with which PipeWire drives the card's mixer.
+SOUND_SERVER_CONFIGURATION = ["/usr/share/pipewire", "/usr/share/wireplumber", "/usr/share/alsa-card-profile"]
+SESSION_BUS_CONFIGURATION = "/usr/share/dbus-1/session.conf"
+# The guest must power off within this, which leaves the host's own work inside ctest's 600 s; a boot on a
+# busy two-core machine takes about half of it, most of that in the checks beside PipeWire.
+GUEST_TIME_LIMIT = 540
 # ORVALO_KERNEL_CHECKS="20-registers 50-sequencer" runs only those checks, while one is being written.
 ONLY = os.environ.get("ORVALO_KERNEL_CHECKS", "").split()
 
@@ -82,6 +97,7 @@ def build_initramfs(target, version, bin_dir, qt_plugins):
         initramfs.add_program(archive, plugin)
     # alsa-lib's configuration: the cards' definitions, not the use-case and topology files.
     archive.add_host_tree("/usr/share/alsa", skip=("ucm", "ucm2", "topology"))
+    add_sound_server(archive)
     # fontconfig's configuration and one system font (fontconfig's own dependency): the desk lays out its
     # text with them.
     archive.add_host_tree("/etc/fonts")
@@ -94,6 +110,27 @@ def build_initramfs(target, version, bin_dir, qt_plugins):
     for check in checks():
         archive.add_host_file(f"/checks/{check}.sh", os.path.join(HERE, "checks", check + ".sh"))
     archive.write(target)
+
+
+def add_sound_server(archive):
+    for name in SOUND_SERVER_PROGRAMS:
+        initramfs.add_program(archive, host_program(name))
+    for folder in SOUND_SERVER_PLUGIN_FOLDERS:
+        if not os.path.isdir(folder):
+            raise RuntimeError(f"{folder} is missing: `make deps` installs PipeWire and WirePlumber")
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".so"):
+                initramfs.add_program(archive, os.path.join(folder, name))
+    for folder in SOUND_SERVER_CONFIGURATION:
+        archive.add_host_tree(folder)
+    archive.add_host_file(SESSION_BUS_CONFIGURATION, SESSION_BUS_CONFIGURATION)
+    # The bus daemon looks its user up by uid, and ends when the user is unknown.
+    archive.add_data("/etc/passwd", b"root:x:0:0:root:/root:/bin/sh\n")
+    archive.add_data("/etc/group", b"root:x:0:\n")
+    # The guest's own WirePlumber settings, as its administrator would make them: no Bluetooth.
+    guest = os.path.join(HERE, "guest")
+    archive.add_host_file("/etc/wireplumber/bluetooth.lua.d/80-no-bluetooth.lua",
+                          os.path.join(guest, "wireplumber-no-bluetooth.lua"))
 
 
 def checks():

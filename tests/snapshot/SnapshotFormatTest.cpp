@@ -288,8 +288,7 @@ TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJust
 }
 
 TEST_F(SnapshotFormatTest, aNameWithLineBreaksNeverAddsKeysOrSections) {
-    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"),
-                            window->View(desk::Line).Controls().label);
+    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"), desk::Line);
     ASSERT_TRUE(window->SaveSnapshot(File("breaks.ovs")));
     const Strings lines = Lines(folder.Read("breaks.ovs"));
     EXPECT_EQ(lines.size(), 41u);

@@ -4,49 +4,7 @@
 . /checks.sh
 
 program_folder desk
-cat >desk/Last.ovs <<DESK
-[GENERAL]
-3D=2
-Flags=8576
-[MUTES]
-Master=0
-Line=1
-Cd=0
-Video=0
-Aux=1
-PCM=0
-Mic=1
-Record=0
-[MISC]
-Record Source=2
-Mic Boost=1
-[VOLUMES]
-Line=30
-Cd=31
-Aux=7
-Video=0
-Mic=20
-PCM=31
-Input=12
-Master=25
-[PANS]
-Line=-10
-Cd=-30
-Aux=0
-Video=0
-PCM=30
-Input=-10
-Master=10
-[LABELS]
-Line=Bass
-CD=Vöcals
-Aux=Aux
-Video=Keys
-Mic=Talk
-PCM=Emu Out
-Input=Emu In
-Master=Line Out
-DESK
+sample_desk >desk/Last.ovs
 cp desk/Last.ovs written.ovs
 
 # Every control the desk sets starts elsewhere, so that each change shows.

@@ -106,6 +106,55 @@ control_values() {
     amixer -c 0 cget numid="$(control_number "$1")" | sed -n 's/^  : values=//p'
 }
 
+# A desk unlike the shipped one in every register the codec has: Line Out 25 at pan +10 (the codec's Master
+# 0x0F06), Emu Out 31 at pan +30 (PCM 0x1F00), the record source Video (0x0202), the record gain 12 at pan
+# -10 (0x0C07) and the 3D depth 2, which QEMU's codec keeps only in the kernel's control.
+sample_desk() {
+    cat <<DESK
+[GENERAL]
+3D=2
+Flags=8576
+[MUTES]
+Master=0
+Line=1
+Cd=0
+Video=0
+Aux=1
+PCM=0
+Mic=1
+Record=0
+[MISC]
+Record Source=2
+Mic Boost=1
+[VOLUMES]
+Line=30
+Cd=31
+Aux=7
+Video=0
+Mic=20
+PCM=31
+Input=12
+Master=25
+[PANS]
+Line=-10
+Cd=-30
+Aux=0
+Video=0
+PCM=30
+Input=-10
+Master=10
+[LABELS]
+Line=Bass
+CD=Vöcals
+Aux=Aux
+Video=Keys
+Mic=Talk
+PCM=Emu Out
+Input=Emu In
+Master=Line Out
+DESK
+}
+
 # FOLDER: a program folder of its own, with orvalo and the shipped desk copied from the build, and its own
 # home and configuration folders. Orvalo keeps Last.ovs and Orvalo.INI there.
 program_folder() {
@@ -216,11 +265,150 @@ gone() {
     ! kill -0 "$1" 2>/dev/null || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]
 }
 
-# Every process the check started is stopped by its pid when the check ends, however it ends.
+# Every process the check started is stopped by its pid when the check ends, however it ends. A check that
+# fails shows the logs of the servers it started (LOGS).
+LOGS=""
 stop_started() {
+    status=$?
+    if [ "$status" != 0 ]; then
+        for log in $LOGS; do
+            echo "--- $log"
+            tail -n 40 "$log"
+        done
+    fi
     for pid in $STARTED; do
         kill -KILL "$pid" 2>/dev/null
     done
 }
 trap stop_started EXIT
 trap 'exit 1' TERM INT
+
+# The user's sound server, as a Debian 12 desktop runs it: a session bus, PipeWire and WirePlumber in their
+# stock configuration, for a program folder's user: its home, its configuration folder and its runtime
+# folder, where PipeWire's socket and the bus are, so that the folder's desk finds them there.
+
+# FILE: a log that a failing check shows.
+shown_on_failure() {
+    case " $LOGS " in
+    *" $1 "*) ;;
+    *) LOGS="$LOGS $1" ;;
+    esac
+}
+
+# FOLDER: the environment of the folder's sound server, for env.
+session_environment() {
+    echo "HOME=$PWD/$1/home XDG_CONFIG_HOME=$PWD/$1/home/.config XDG_RUNTIME_DIR=$PWD/$1/run" \
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=$PWD/$1/run/bus"
+}
+
+# FOLDER: starts the folder's session bus, as $BUS.
+start_bus() {
+    env $(session_environment "$1") dbus-daemon --session --nofork --nopidfile \
+        --address="unix:path=$PWD/$1/run/bus" >>"$1/bus.log" 2>&1 &
+    shown_on_failure "$1/bus.log"
+    BUS=$!
+    STARTED="$STARTED $BUS"
+    wait_for 30 "the session bus" socket_made "$1/run/bus"
+}
+
+# FOLDER: starts PipeWire for the folder, as $PIPEWIRE, and waits for its socket.
+start_pipewire() {
+    rm -f "$1/run/pipewire-0"
+    env $(session_environment "$1") pipewire >>"$1/pipewire.log" 2>&1 &
+    shown_on_failure "$1/pipewire.log"
+    PIPEWIRE=$!
+    STARTED="$STARTED $PIPEWIRE"
+    wait_for 60 "PipeWire's socket" socket_made "$1/run/pipewire-0"
+}
+
+# FOLDER: starts WirePlumber for the folder, as $WIREPLUMBER, without waiting for anything: as a login
+# starts the next unit once WirePlumber's process is there.
+start_wireplumber() {
+    env $(session_environment "$1") wireplumber >>"$1/wireplumber.log" 2>&1 &
+    shown_on_failure "$1/wireplumber.log"
+    WIREPLUMBER=$!
+    STARTED="$STARTED $WIREPLUMBER"
+}
+
+# FOLDER: the whole sound server, started and then settled with the card's sink in place.
+start_sound_server() {
+    start_bus "$1"
+    start_pipewire "$1"
+    start_wireplumber "$1"
+    sound_server_settled "$1"
+}
+
+# FOLDER: waits until WirePlumber holds the card's mixer, both servers have come to rest and the card's
+# sink is there: whatever WirePlumber puts into the card when it takes it is there by then. wpctl is asked
+# last, as each of its runs costs the emulated processor more than the rest of the wait.
+sound_server_settled() {
+    wait_for 90 "WirePlumber to take the card" holds_card "$WIREPLUMBER"
+    wait_for 90 "WirePlumber and PipeWire to come to rest" servers_at_rest
+    wait_for 90 "the card's sink" card_sink "$1"
+}
+
+# Ends WirePlumber, by its pid, as its restart or a logout does.
+stop_wireplumber() {
+    kill -TERM "$WIREPLUMBER"
+    wait_exit "$WIREPLUMBER"
+}
+
+# Ends the sound server and the session bus, by their pids.
+stop_sound_server() {
+    stop_wireplumber
+    kill -TERM "$PIPEWIRE" "$BUS"
+    wait_exit "$PIPEWIRE"
+    wait_exit "$BUS"
+}
+
+# FOLDER ARGUMENT...: wpctl for the folder's sound server.
+wpctl_in() {
+    folder=$1
+    shift
+    env $(session_environment "$folder") wpctl "$@"
+}
+
+# FOLDER: whether the default sink is the card's: WirePlumber has set the card up.
+card_sink() {
+    wpctl_in "$1" inspect @DEFAULT_AUDIO_SINK@ 2>/dev/null | grep -q ' alsa\.card = "0"$'
+}
+
+# FOLDER VOLUME: the desktop's volume of the card's sink, as a panel's slider sets it, and waits until
+# WirePlumber has carried it out.
+desktop_volume() {
+    wpctl_in "$1" set-volume @DEFAULT_AUDIO_SINK@ "$2" || fail "wpctl set-volume $2 failed"
+    echo "desktop: the sink's volume set to $2"
+    wait_for 60 "WirePlumber and PipeWire to come to rest" servers_at_rest
+}
+
+# FOLDER 0|1: the desktop's mute of the card's sink.
+desktop_mute() {
+    wpctl_in "$1" set-mute @DEFAULT_AUDIO_SINK@ "$2" || fail "wpctl set-mute $2 failed"
+    echo "desktop: the sink's mute set to $2"
+    wait_for 60 "WirePlumber and PipeWire to come to rest" servers_at_rest
+}
+
+# FOLDER: the sink's volume as wpctl shows it, "Volume: 0.40 [MUTED]".
+desktop_volume_shown() {
+    wpctl_in "$1" get-volume @DEFAULT_AUDIO_SINK@
+}
+
+servers_at_rest() {
+    at_rest "$WIREPLUMBER" && at_rest "$PIPEWIRE"
+}
+
+# PID: whether the process has the card's control device open, as a sound server does while it uses the card.
+holds_card() {
+    ls -l "/proc/$1/fd" 2>/dev/null | grep -q " -> /dev/snd/controlC0\$"
+}
+
+socket_made() {
+    [ -S "$1" ]
+}
+
+# The codec registers the desk sets, one "REG=VALUE" a line.
+desk_registers() {
+    for reg in 0x02 0x18 0x1A 0x1C; do
+        echo "$reg=$(codec_register "$reg")"
+    done
+}
