@@ -106,8 +106,7 @@ std::map<std::string, std::string> Desk(const TfrmMain& w) {
         if (controls.knob != nullptr) {
             shown[names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        shown[names.mute] =
-            SwitchText(controls.mute) + (state.strips[row.strip].muteMemory ? "/memory" : "");
+        shown[names.mute] = SwitchText(controls.mute) + (state.strips[row.strip].muteMemory ? "/memory" : "");
         if (controls.record != nullptr) {
             shown[names.record] = SwitchText(controls.record);
         }

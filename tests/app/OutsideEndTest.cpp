@@ -1,4 +1,5 @@
 #include "app/OutsideEnd.h"
+
 #include "console/TfrmMain.h"
 #include "midi/Messages.h"
 #include "platform/gui/QtFileDialogs.h"
@@ -102,7 +103,8 @@ void Later(TfrmMain& desk, std::function<void()> action) {
 }
 
 const Opening kOpenings[] = {
-    {.name = "aboutBox", .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { d.AboutOrvalo1->trigger(); }); }},
+    {.name = "aboutBox",
+     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { d.AboutOrvalo1->trigger(); }); }},
     {.name = "saveSnapshotAsDialog",
      .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { d.SaveSnapShotAs1->trigger(); }); }},
     {.name = "openSnapshotDialog",

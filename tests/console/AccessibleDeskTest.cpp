@@ -1,6 +1,6 @@
-#include "tests/console/DeskActions.h"
 #include "console/StripLook.h"
 #include "support/gui/DeskControls.h"
+#include "tests/console/DeskActions.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"

@@ -105,7 +105,8 @@ TEST_F(CardMenuTest, choosingACardStoresItAndCarriesTheDeskOver) {
 
     // And back: the test card's change made meanwhile comes along.
     ASSERT_TRUE(card.Set("Line Playback Volume", {7, 7}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 7; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 7; }, 10000));
     Choose(0);
     EXPECT_EQ(Device(), "emulated");
     EXPECT_EQ(Cards().at(0).second, true);

@@ -1,5 +1,5 @@
-#include "tests/console/DeskActions.h"
 #include "support/gui/DeskControls.h"
+#include "tests/console/DeskActions.h"
 #include "widgets/TextButton.h"
 
 #include <QTest>

@@ -114,7 +114,8 @@ TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing
     EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 15);
 
     Tool({QStringLiteral("set"), QStringLiteral("0x18"), QStringLiteral("0x810C")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
     EXPECT_EQ(window->View(desk::Pcm).Controls().fader->value(), 30);
     EXPECT_EQ(window->View(desk::Pcm).Controls().knob->inactiveGlyph(), 10);
 

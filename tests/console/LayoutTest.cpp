@@ -164,7 +164,8 @@ TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControlWithTheirLooksPicture
     EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), desk::StripCount);
 
     for (const desk::StripRow& row : desk::Strips) {
-        EXPECT_EQ(window.View(row.strip).Controls().panel->kind(), console::LookOf(row.strip).panel) << row.key;
+        EXPECT_EQ(window.View(row.strip).Controls().panel->kind(), console::LookOf(row.strip).panel)
+            << row.key;
     }
 }
 
@@ -223,9 +224,10 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         EXPECT_EQ(fader->value(), maxValue);
     }
     for (widgets::Knob* knob :
-         {window.View(desk::Line).Controls().knob, window.View(desk::Cd).Controls().knob, window.View(desk::Aux).Controls().knob,
-          window.View(desk::Video).Controls().knob, window.View(desk::Pcm).Controls().knob,
-          window.View(desk::Input).Controls().knob, window.View(desk::Master).Controls().knob}) {
+         {window.View(desk::Line).Controls().knob, window.View(desk::Cd).Controls().knob,
+          window.View(desk::Aux).Controls().knob, window.View(desk::Video).Controls().knob,
+          window.View(desk::Pcm).Controls().knob, window.View(desk::Input).Controls().knob,
+          window.View(desk::Master).Controls().knob}) {
         SCOPED_TRACE(knob->objectName().toStdString());
         EXPECT_EQ(knob->inactiveGlyph(), 15);
     }

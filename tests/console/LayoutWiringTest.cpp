@@ -104,14 +104,16 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
 }
 
 TEST_F(LayoutWiringTest, solosSilenceTheOtherSoloStrips) {
-    for (widgets::Switch* solo : {window.View(desk::Line).Controls().solo, window.View(desk::Cd).Controls().solo,
-                                  window.View(desk::Aux).Controls().solo, window.View(desk::Video).Controls().solo,
-                                  window.View(desk::Mic).Controls().solo, window.View(desk::Pcm).Controls().solo}) {
+    for (widgets::Switch* solo :
+         {window.View(desk::Line).Controls().solo, window.View(desk::Cd).Controls().solo,
+          window.View(desk::Aux).Controls().solo, window.View(desk::Video).Controls().solo,
+          window.View(desk::Mic).Controls().solo, window.View(desk::Pcm).Controls().solo}) {
         SCOPED_TRACE(solo->objectName().toStdString());
         solo->setStateOn(true);
         // Line's solo mutes CD; every other solo mutes Line.
-        EXPECT_TRUE(solo == window.View(desk::Line).Controls().solo ? window.View(desk::Cd).Controls().mute->stateOn()
-                                                             : window.View(desk::Line).Controls().mute->stateOn());
+        EXPECT_TRUE(solo == window.View(desk::Line).Controls().solo
+                        ? window.View(desk::Cd).Controls().mute->stateOn()
+                        : window.View(desk::Line).Controls().mute->stateOn());
         solo->setStateOn(false);
         EXPECT_FALSE(window.View(desk::Line).Controls().mute->stateOn());
         EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
@@ -123,11 +125,12 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
         widgets::Switch* control;
         std::uint16_t select;
     };
-    for (const auto& [control, select] : std::vector<Source>{{window.View(desk::Mic).Controls().record, 0x0000},
-                                                             {window.View(desk::Cd).Controls().record, 0x0101},
-                                                             {window.View(desk::Video).Controls().record, 0x0202},
-                                                             {window.View(desk::Aux).Controls().record, 0x0303},
-                                                             {window.View(desk::Line).Controls().record, 0x0404}}) {
+    for (const auto& [control, select] :
+         std::vector<Source>{{window.View(desk::Mic).Controls().record, 0x0000},
+                             {window.View(desk::Cd).Controls().record, 0x0101},
+                             {window.View(desk::Video).Controls().record, 0x0202},
+                             {window.View(desk::Aux).Controls().record, 0x0303},
+                             {window.View(desk::Line).Controls().record, 0x0404}}) {
         SCOPED_TRACE(control->objectName().toStdString());
         card.setReg(0x1A, 0x0606);
         emit control->mouseDown(Qt::LeftButton);

@@ -1,5 +1,5 @@
-#include "tests/console/DeskActions.h"
 #include "support/gui/DeskControls.h"
+#include "tests/console/DeskActions.h"
 #include "tests/console/StripControl.h"
 #include "widgets/Switch.h"
 #include "widgets/TextButton.h"
@@ -19,9 +19,10 @@ protected:
     // ST, MO; a mix button counts as selected only when its colour and the desk's record source both say so.
     std::string Selected() const {
         std::string shown;
-        for (widgets::Switch* sw : {window.View(desk::Line).Controls().record, window.View(desk::Cd).Controls().record,
-                                    window.View(desk::Aux).Controls().record, window.View(desk::Video).Controls().record,
-                                    window.View(desk::Mic).Controls().record}) {
+        for (widgets::Switch* sw :
+             {window.View(desk::Line).Controls().record, window.View(desk::Cd).Controls().record,
+              window.View(desk::Aux).Controls().record, window.View(desk::Video).Controls().record,
+              window.View(desk::Mic).Controls().record}) {
             shown += sw->stateOn() ? '1' : '0';
         }
         for (const auto& [feature, source] : {std::pair{desk::Feature::StereoMix, desk::StereoMixSource},

@@ -117,7 +117,8 @@ TEST_F(SurfaceTest, escapeOrAClickElsewhereGivesUpTheWait) {
         } else {
             QTest::mouseClick(window.View(desk::Line).Controls().panel, Qt::LeftButton);
         }
-        EXPECT_EQ(window.View(desk::Cd).Controls().mute->graphicsEffect(), nullptr) << (escape ? "escape" : "click");
+        EXPECT_EQ(window.View(desk::Cd).Controls().mute->graphicsEffect(), nullptr)
+            << (escape ? "escape" : "click");
         Arrive({Cc(1, 20, 127)});
         EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
         EXPECT_EQ(Settings(), "");

@@ -11,8 +11,9 @@ namespace {
 using HostileNames = FakeCardConsoleFixture;
 
 std::array<widgets::StripLabel*, 8> Labels(const TfrmMain& w) {
-    return {w.View(desk::Line).Controls().label,  w.View(desk::Cd).Controls().label,    w.View(desk::Aux).Controls().label,
-            w.View(desk::Video).Controls().label, w.View(desk::Mic).Controls().label,   w.View(desk::Pcm).Controls().label,
+    return {w.View(desk::Line).Controls().label,  w.View(desk::Cd).Controls().label,
+            w.View(desk::Aux).Controls().label,   w.View(desk::Video).Controls().label,
+            w.View(desk::Mic).Controls().label,   w.View(desk::Pcm).Controls().label,
             w.View(desk::Input).Controls().label, w.View(desk::Master).Controls().label};
 }
 

@@ -40,7 +40,8 @@ protected:
 
 TEST_F(LastStateTest, aDeskSetByHandSurvivesACloseAndAStart) {
     Start();
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 23); // no Last.ovs yet: the default snapshot
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(),
+              23); // no Last.ovs yet: the default snapshot
     window->View(desk::Cd).Controls().fader->setValue(12);
     window->View(desk::Aux).Controls().knob->setInactiveGlyph(3);
     window->UpdatePan(desk::Aux);

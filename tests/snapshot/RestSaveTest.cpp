@@ -77,9 +77,8 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
     };
     const Case cases[] = {
         {"a fader", [this] { window->View(desk::Cd).Controls().fader->setValue(12); }, "VOLUMES", "Cd", "12"},
-        {"a strip's name",
-         [this] { window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic); },
-         "LABELS", "Mic", "Vocals"},
+        {"a strip's name", [this] { window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic); }, "LABELS",
+         "Mic", "Vocals"},
         // Another program sets the CD register to attenuation 8 on both sides: level 23.
         {"the card",
          [this] {

@@ -26,8 +26,9 @@ namespace {
 void ApplyDesk(TfrmMain& w, bool deskA) {
     int level = deskA ? 31 : 4;
     for (widgets::Fader* fader :
-         {w.View(desk::Line).Controls().fader, w.View(desk::Cd).Controls().fader, w.View(desk::Aux).Controls().fader,
-          w.View(desk::Video).Controls().fader, w.View(desk::Mic).Controls().fader, w.View(desk::Pcm).Controls().fader,
+         {w.View(desk::Line).Controls().fader, w.View(desk::Cd).Controls().fader,
+          w.View(desk::Aux).Controls().fader, w.View(desk::Video).Controls().fader,
+          w.View(desk::Mic).Controls().fader, w.View(desk::Pcm).Controls().fader,
           w.View(desk::Input).Controls().fader, w.View(desk::Master).Controls().fader}) {
         fader->setValue(level);
         level = deskA ? level - 1 : level + 1;
