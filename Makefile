@@ -20,7 +20,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	dbus-daemon dbus-x11 dbus-bin libglib2.0-bin python3-dbus python3-gi lxqt-panel at-spi2-core gir1.2-atspi-2.0 \
 	qt6-wayland sway grim wtype \
 	dpkg-dev file lintian appstream systemd \
-	qemu-system-x86 linux-image-amd64 busybox-static pipewire-bin wireplumber dbus-session-bus-common
+	qemu-system-x86 linux-image-amd64 busybox-static pipewire pipewire-bin wireplumber \
+	dbus-session-bus-common
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 # Warnings are errors in the project's own checks only.

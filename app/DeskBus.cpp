@@ -53,7 +53,7 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
         if (!path.endsWith(QLatin1String(snapshot::kSnapshotSuffix), Qt::CaseInsensitive)) {
             continue;
         }
-        if (!window_.OpenSnapshotFile(path)) {
+        if (!window_.Session().OpenSnapshotFile(path)) {
             RefuseCall(call, QStringLiteral("could not load the snapshot %1").arg(path));
         }
         return;

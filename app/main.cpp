@@ -167,29 +167,30 @@ int main(int argc, char** argv) {
     // hidden in the notification area while a box closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     platform::Platform& desktop = platform::DesktopPlatform();
-    platform::Platform platform{unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError)
-                                           : desktop.messageBox,
-                                desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
-    if (unattended) {
-        Ac97::SetMessageBox([&boxesOnStandardError](std::string_view text, std::string_view caption) {
-            boxesOnStandardError.Show(nullptr, CodecText(text),
-                                      QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                                      platform::MessageBox::Buttons::Ok);
-        });
-    } else {
-        Ac97::SetMessageBox(ShowCodecBox);
-    }
+    platform::Platform platform{
+        unattended ? static_cast<platform::MessageBox&>(boxesOnStandardError) : desktop.messageBox,
+        desktop.pointer, desktop.fileDialogs, desktop.textMeasure, desktop.surfacePorts};
 
     fontConfig.wait();
     int scriptStatus = app::kScriptDone;
     try {
         auto* frmMain = new TfrmMain(platform, startFlags);
         frmMain->setAttribute(Qt::WA_DeleteOnClose);
+        if (unattended) {
+            frmMain->Codec().SetMessageBox(
+                [&boxesOnStandardError](std::string_view text, std::string_view caption) {
+                    boxesOnStandardError.Show(nullptr, CodecText(text),
+                                              QString::fromUtf8(caption.data(), qsizetype(caption.size())),
+                                              platform::MessageBox::Buttons::Ok);
+                });
+        } else {
+            frmMain->Codec().SetMessageBox(ShowCodecBox);
+        }
         // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
         QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
         // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
         const app::OutsideEnd outsideEnd(*frmMain);
-        QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->deskTray,
+        QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
                          &shell::DeskTray::Activate);
         const auto show = [&singleDesk] { singleDesk.Show(); };
         new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
         if (scripted) {
             // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
             QObject::connect(
-                frmMain, &TfrmMain::activationDone, frmMain,
+                &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
                 [frmMain, &script, &scriptStatus] {
                     scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
                     frmMain->close();
@@ -205,14 +206,13 @@ int main(int argc, char** argv) {
                 Qt::QueuedConnection);
         }
         QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
-                         [frmMain](QSessionManager&) { frmMain->SessionEndSave(); });
+                         [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
         shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
         frmMain->show();
         QApplication::exec();
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }
-    Ac97::SetMessageBox({});
     if (scriptStatus != app::kScriptDone) {
         return scriptStatus;
     }

@@ -49,17 +49,17 @@ private:
 };
 
 inline void LevelChanges(benchmark::State& state) {
-    if (!Ac97::Open()) {
+    Ac97 codec;
+    if (!codec.Open()) {
         state.SkipWithError("the card cannot be opened");
         return;
     }
     int level = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Ac97::SetDestinationVolume(Ac97::DEST_LINE, level, 1));
-        benchmark::DoNotOptimize(Ac97::SetDestinationVolume(Ac97::DEST_LINE, 31 - level, 2));
+        benchmark::DoNotOptimize(codec.SetDestinationVolume(Ac97::DEST_LINE, level, 1));
+        benchmark::DoNotOptimize(codec.SetDestinationVolume(Ac97::DEST_LINE, 31 - level, 2));
         level = (level + 1) % 32;
     }
-    Ac97::Close();
 }
 
 } // namespace bench

@@ -8,6 +8,7 @@
 #include "driver/DriverRequest.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -21,11 +22,11 @@ void OneDriverRequest(benchmark::State& state) {
         state.SkipWithError("the emulated card cannot be opened");
         return;
     }
-    const auto request = Ac97::DriverRequest::Read(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8).Encode();
+    const auto request = driver::DriverRequest::Read(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8).Encode();
     std::uint8_t status = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            channel->Control(driver::kPortRequestCode, request.data(), Ac97::kDriverRequestSize, &status, 1));
+        benchmark::DoNotOptimize(channel->Control(driver::kPortRequestCode, request.data(),
+                                                  driver::kDriverRequestSize, &status, 1));
     }
     channel->Close();
 }
@@ -33,25 +34,52 @@ BENCHMARK(OneDriverRequest);
 
 void ModifyRegister(benchmark::State& state) {
     PrivateCard card;
-    if (!card.Ready() || !Ac97::Open()) {
+    Ac97 codec;
+    if (!card.Ready() || !codec.Open()) {
         state.SkipWithError("the emulated card cannot be opened");
         return;
     }
     std::uint16_t value = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Ac97::ModifyRegister(0x10, value++, 0x1F00));
+        benchmark::DoNotOptimize(codec.ModifyRegister(0x10, value++, 0x1F00));
     }
-    Ac97::Close();
 }
 BENCHMARK(ModifyRegister);
 
+// One driver request's time on this machine as it is loaded now, so that a level change can be told in
+// requests' worth, a figure that holds on a busy machine too.
+double RequestNanoseconds() {
+    const auto channel = driver::DriverTable::Open(driver::kCardDeviceName);
+    if (!channel) {
+        return 0;
+    }
+    const auto request = driver::DriverRequest::Read(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8).Encode();
+    std::uint8_t status = 0;
+    constexpr int kRounds = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < kRounds; ++round) {
+        channel->Control(driver::kPortRequestCode, request.data(), driver::kDriverRequestSize, &status, 1);
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    channel->Close();
+    return elapsed.count() / kRounds;
+}
+
 void LevelChange(benchmark::State& state) {
     PrivateCard card;
-    if (!card.Ready()) {
+    const double request = card.Ready() ? RequestNanoseconds() : 0;
+    if (request <= 0) {
         state.SkipWithError("the emulated card cannot be opened");
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
     bench::LevelChanges(state);
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    if (state.iterations() > 0) {
+        // The design's ten requests (two read-modify-writes) and a little arithmetic.
+        state.counters["requests_per_change"] =
+            elapsed.count() / static_cast<double>(state.iterations()) / request;
+    }
 }
 BENCHMARK(LevelChange);
 

@@ -28,7 +28,7 @@ void SetUpDesk(TfrmMain& window) {
 
 void LoadSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mixer->LoadSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->Session().LoadSnapshot(snapshotPath));
     }
 }
 BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
@@ -36,7 +36,7 @@ BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
 // Each save reads the file back (to keep the lines it does not know) and replaces it atomically.
 void SaveSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mixer->SaveSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->Session().SaveSnapshot(snapshotPath));
     }
 }
 BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
@@ -57,23 +57,23 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!Ac97::Open()) {
+    TfrmMain window(platform::DesktopPlatform());
+    if (!window.Codec().Open()) {
         std::cerr << "snapshot_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    Ac97::Initialize();
-    TfrmMain window(platform::DesktopPlatform());
+    window.Codec().Initialize();
     SetUpDesk(window);
     mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
-    if (!window.SaveSnapshot(snapshotPath)) {
+    if (!window.Session().SaveSnapshot(snapshotPath)) {
         std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';
         return 1;
     }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Ac97::Close();
+    window.Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

@@ -75,7 +75,8 @@ bool Arrived(int level) {
     int left = -1;
     int right = -1;
     bool muted = false;
-    return Ac97::ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) && left == level && right == level;
+    return deskWindow->Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) && left == level &&
+           right == level;
 }
 
 void CcToRegisterWrite(benchmark::State& state) {
@@ -137,18 +138,18 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!Ac97::Open()) {
-        std::cerr << "surface_bench: the emulated card cannot be opened\n";
-        return 1;
-    }
-    Ac97::Initialize();
     platform::Platform& desktop = platform::DesktopPlatform();
     BenchPorts ports;
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, desktop.textMeasure,
                                 ports};
     TfrmMain window(platform);
-    window.IniFileName = settings;
-    window.OpenSurface();
+    if (!window.Codec().Open()) {
+        std::cerr << "surface_bench: the emulated card cannot be opened\n";
+        return 1;
+    }
+    window.Codec().Initialize();
+    window.Session().SetIniFileName(settings);
+    window.Session().OpenSurface();
     // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
     // does.
     window.View(desk::Line).Controls().fader->setValue(0);
@@ -161,8 +162,8 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.CloseSurface();
-    Ac97::Close();
+    window.Session().CloseSurface();
+    window.Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

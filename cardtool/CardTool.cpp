@@ -191,15 +191,15 @@ void Apply(const Command& command, CardState& state, std::ostream& out) {
         break;
     case Command::Kind::Get:
         // Read as the codec layer reads: latch the number, then read the data port.
-        WriteCardPort(state, Ac97::PORT_CODEC_ADDRESS, command.reg);
+        WriteCardPort(state, driver::PORT_CODEC_ADDRESS, command.reg);
         out << RegisterLine(command.reg,
-                            static_cast<std::uint16_t>(ReadCardPort(state, Ac97::PORT_CODEC_DATA)))
+                            static_cast<std::uint16_t>(ReadCardPort(state, driver::PORT_CODEC_DATA)))
             << '\n';
         state.latched = latched;
         break;
     case Command::Kind::Set:
-        WriteCardPort(state, Ac97::PORT_CODEC_ADDRESS, command.reg);
-        WriteCardPort(state, Ac97::PORT_CODEC_DATA, command.value);
+        WriteCardPort(state, driver::PORT_CODEC_ADDRESS, command.reg);
+        WriteCardPort(state, driver::PORT_CODEC_DATA, command.value);
         state.latched = latched;
         break;
     case Command::Kind::Reset:
@@ -241,8 +241,8 @@ int RunOnRealCard(const Command& command, const std::string& device, std::ostrea
         return kCardUnreachable;
     }
     const auto read = [&](std::uint8_t reg) {
-        WritePort(*card, Ac97::PORT_CODEC_ADDRESS, reg);
-        const std::optional<std::uint32_t> value = ReadPort(*card, Ac97::PORT_CODEC_DATA);
+        WritePort(*card, driver::PORT_CODEC_ADDRESS, reg);
+        const std::optional<std::uint32_t> value = ReadPort(*card, driver::PORT_CODEC_DATA);
         if (!value) {
             return false;
         }
@@ -260,8 +260,8 @@ int RunOnRealCard(const Command& command, const std::string& device, std::ostrea
         done = read(command.reg);
         break;
     case Command::Kind::Set:
-        done = WritePort(*card, Ac97::PORT_CODEC_ADDRESS, command.reg) &&
-               WritePort(*card, Ac97::PORT_CODEC_DATA, command.value);
+        done = WritePort(*card, driver::PORT_CODEC_ADDRESS, command.reg) &&
+               WritePort(*card, driver::PORT_CODEC_DATA, command.value);
         break;
     default:
         break;

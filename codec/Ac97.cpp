@@ -1,6 +1,5 @@
 #include "codec/Ac97.h"
 
-#include "codec/ChannelState.h"
 #include "driver/DeviceDriver.h"
 #include "driver/DriverRequest.h"
 
@@ -9,8 +8,11 @@
 #include <iostream>
 #include <memory>
 
-namespace Ac97 {
 namespace {
+
+using driver::DriverRequest;
+using driver::DriverRequestBytes;
+using driver::kDriverRequestSize;
 
 // The highest poll number of the ready wait: polls 0 to 100, so 101 status reads at most.
 constexpr int kPollLimit = 100;
@@ -22,9 +24,6 @@ constexpr std::uint32_t kSetupBegin = 0x00070000;
 constexpr std::uint32_t kSetupCodecLink = 0x00004010;
 constexpr std::uint32_t kSetupRunning = 0x00004013;
 
-// The open channel; null while closed.
-std::unique_ptr<driver::DeviceChannel> channel;
-
 std::uint32_t SteadyTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
@@ -34,60 +33,66 @@ void MessageBoxOnStandardError(std::string_view text, std::string_view caption) 
     std::cerr << caption << ": " << text << '\n';
 }
 
-TickCount tickCount = SteadyTickCount;
-MessageBox messageBox = MessageBoxOnStandardError;
-WriteObserver writeObserver;
+} // namespace
 
-bool Send(const DriverRequest& request, void* output, std::uint32_t outputLength) {
-    if (!channel) {
+Ac97::Ac97(TickCount tickCount, MessageBox messageBox) {
+    SetTickCount(std::move(tickCount));
+    SetMessageBox(std::move(messageBox));
+}
+
+Ac97::~Ac97() {
+    Close();
+}
+
+void Ac97::SetTickCount(TickCount tickCount) {
+    tickCount_ = tickCount ? std::move(tickCount) : TickCount(SteadyTickCount);
+}
+
+void Ac97::SetMessageBox(MessageBox messageBox) {
+    messageBox_ = messageBox ? std::move(messageBox) : MessageBox(MessageBoxOnStandardError);
+}
+
+bool Ac97::Send(const DriverRequest& request, void* output, std::uint32_t outputLength) {
+    if (!channel_) {
         return false;
     }
     const DriverRequestBytes bytes = request.Encode();
-    return channel->Control(driver::kPortRequestCode, bytes.data(), kDriverRequestSize, output, outputLength);
+    return channel_->Control(driver::kPortRequestCode, bytes.data(), kDriverRequestSize, output,
+                             outputLength);
 }
 
 // Busy-waits on the tick count; the unsigned difference also ends the wait when the count wraps.
-void WaitPollInterval() {
-    const std::uint32_t start = tickCount();
-    while (tickCount() - start < kPollIntervalMs) {
+void Ac97::WaitPollInterval() {
+    const std::uint32_t start = tickCount_();
+    while (tickCount_() - start < kPollIntervalMs) {
     }
 }
 
-} // namespace
-
-driver::DeviceChannel* OpenChannel() {
-    return channel.get();
-}
-
-bool IsChannelOpen() {
-    return channel != nullptr;
-}
-
-bool Open() {
-    if (channel) {
+bool Ac97::Open() {
+    if (channel_) {
         return true;
     }
-    channel = driver::DriverTable::Open(driver::kCardDeviceName);
-    return channel != nullptr;
+    channel_ = driver::DriverTable::Open(driver::kCardDeviceName);
+    return channel_ != nullptr;
 }
 
-bool Close() {
-    if (!channel) {
+bool Ac97::Close() {
+    if (!channel_) {
         return false;
     }
-    const std::unique_ptr<driver::DeviceChannel> closing = std::move(channel);
+    const std::unique_ptr<driver::DeviceChannel> closing = std::move(channel_);
     return closing->Close();
 }
 
-bool WritePort(std::uint16_t port, std::uint16_t width, std::uint32_t value) {
+bool Ac97::WritePort(std::uint16_t port, std::uint16_t width, std::uint32_t value) {
     return Send(DriverRequest::Write(port, width, value), nullptr, 0);
 }
 
-bool ReadPort(std::uint16_t port, std::uint16_t width, void* out) {
+bool Ac97::ReadPort(std::uint16_t port, std::uint16_t width, void* out) {
     // A driver that fails without writing leaves the fill in place, so the caller sees all ones.
     std::uint8_t result[4];
     std::memset(result, 0xFF, sizeof result);
-    const std::uint32_t length = WidthBytes(width);
+    const std::uint32_t length = driver::WidthBytes(width);
     const bool ok = Send(DriverRequest::Read(port, width), result, length);
     // The buffer is little-endian; assembling the value keeps that true on any host.
     std::uint32_t value = 0;
@@ -114,14 +119,14 @@ bool ReadPort(std::uint16_t port, std::uint16_t width, void* out) {
     return ok;
 }
 
-bool ReadRegister(std::uint8_t reg, std::uint16_t* out) {
+bool Ac97::ReadRegister(std::uint8_t reg, std::uint16_t* out) {
     const bool addressed = WritePort(PORT_CODEC_ADDRESS, WIDTH_8, reg);
     const bool read = ReadPort(PORT_CODEC_DATA, WIDTH_16, out);
     return addressed && read;
 }
 
-bool WriteRegister(std::uint8_t reg, std::uint16_t value) {
-    if (!channel) {
+bool Ac97::WriteRegister(std::uint8_t reg, std::uint16_t value) {
+    if (!channel_) {
         return false;
     }
     // A failed poll leaves the all-ones fill, whose ready bit ends the wait; the poll's failure still
@@ -142,13 +147,10 @@ bool WriteRegister(std::uint8_t reg, std::uint16_t value) {
     }
     const bool addressed = WritePort(PORT_CODEC_ADDRESS, WIDTH_8, reg);
     const bool written = WritePort(PORT_CODEC_DATA, WIDTH_16, value);
-    if (writeObserver) {
-        writeObserver();
-    }
     return lastPollOk && addressed && written;
 }
 
-bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask) {
+bool Ac97::ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask) {
     std::uint16_t current = 0;
     // Writing back a value that was never read would set every bit outside the mask (the all-ones fill):
     // the mute bit and the other side's attenuation would be corrupted. Leave the register alone instead.
@@ -159,8 +161,8 @@ bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask) {
     return WriteRegister(reg, updated);
 }
 
-bool Initialize() {
-    if (!channel) {
+bool Ac97::Initialize() {
+    if (!channel_) {
         return false;
     }
     WritePort(PORT_SETUP, WIDTH_32, kSetupBegin);
@@ -168,31 +170,17 @@ bool Initialize() {
     const bool reset = WriteRegister(kResetRegister, 0x0000);
     WritePort(PORT_SETUP, WIDTH_32, kSetupRunning);
     if (!reset) {
-        messageBox("FATAL: AC97 Codec not ready?", "AC97 VXD Handler");
+        messageBox_("FATAL: AC97 Codec not ready?", "AC97 VXD Handler");
     }
     return reset;
 }
 
-int ChangeDescriptor() {
-    return channel ? channel->ChangeDescriptor() : -1;
+int Ac97::ChangeDescriptor() const {
+    return channel_ ? channel_->ChangeDescriptor() : -1;
 }
 
-void TakeChanges() {
-    if (channel) {
-        channel->TakeChanges();
+void Ac97::TakeChanges() {
+    if (channel_) {
+        channel_->TakeChanges();
     }
 }
-
-void SetTickCount(TickCount newTickCount) {
-    tickCount = newTickCount ? std::move(newTickCount) : TickCount(SteadyTickCount);
-}
-
-void SetMessageBox(MessageBox newMessageBox) {
-    messageBox = newMessageBox ? std::move(newMessageBox) : MessageBox(MessageBoxOnStandardError);
-}
-
-void SetWriteObserver(WriteObserver observer) {
-    writeObserver = std::move(observer);
-}
-
-} // namespace Ac97

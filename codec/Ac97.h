@@ -4,88 +4,123 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
-// The one road from the program to the card's AC97 codec: static functions over module-wide state.
-// Every port access is one synchronous request through the card's driver; no register is cached.
-namespace Ac97 {
+namespace driver {
+class DeviceChannel;
+struct DriverRequest;
+} // namespace driver
 
-// Destination indexes; index i is codec register 2 * (i + 1).
-inline constexpr int DEST_MASTER = 0;
-inline constexpr int DEST_MIC = 6;
-inline constexpr int DEST_LINE = 7;
-inline constexpr int DEST_CD = 8;
-inline constexpr int DEST_VIDEO = 9;
-inline constexpr int DEST_AUX = 10;
-inline constexpr int DEST_PCM = 11;
+// The one road from the program to the card's AC97 codec. One object owns the driver channel, the tick
+// clock of the ready wait and the layer's message box; whoever writes the card is handed it. Every port
+// access is one synchronous request through the card's driver; no register is cached.
+class Ac97 {
+public:
+    // Destination indexes; index i is codec register 2 * (i + 1).
+    static constexpr int DEST_MASTER = 0;
+    static constexpr int DEST_MIC = 6;
+    static constexpr int DEST_LINE = 7;
+    static constexpr int DEST_CD = 8;
+    static constexpr int DEST_VIDEO = 9;
+    static constexpr int DEST_AUX = 10;
+    static constexpr int DEST_PCM = 11;
 
-// Channel and primitives.
-bool Open();
-bool Close();
-bool Initialize();
-bool WritePort(std::uint16_t port, std::uint16_t width, std::uint32_t value);
-bool ReadPort(std::uint16_t port, std::uint16_t width, void* out);
-bool ReadRegister(std::uint8_t reg, std::uint16_t* out);
-bool WriteRegister(std::uint8_t reg, std::uint16_t value);
-bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask);
+    // The card's ports and width codes, which the driver's contract defines, under the codec's names.
+    static constexpr std::uint16_t WIDTH_8 = driver::WIDTH_8;
+    static constexpr std::uint16_t WIDTH_16 = driver::WIDTH_16;
+    static constexpr std::uint16_t WIDTH_32 = driver::WIDTH_32;
+    static constexpr std::uint16_t PORT_SETUP = driver::PORT_SETUP;
+    static constexpr std::uint16_t PORT_CODEC_DATA = driver::PORT_CODEC_DATA;
+    static constexpr std::uint16_t PORT_CODEC_ADDRESS = driver::PORT_CODEC_ADDRESS;
+    static constexpr std::uint8_t CODEC_READY = driver::CODEC_READY;
 
-// Mixer functions.
-bool SetDestinationVolume(int dest, int level, std::uint8_t sides);
-bool SetDestinationMute(int dest, std::uint8_t on);
-int GetDestinationMute(int dest);
-bool SetRecordGain(int gain, std::uint8_t sides);
-bool SetRecordMute(std::uint8_t on);
-int GetRecordMute();
-bool SetRecordSource(int source);
-int GetRecordSource();
-bool SetMicBoost(std::uint8_t on);
-int GetMicBoost();
-bool SetGeneralFlags(std::uint16_t value, std::uint16_t mask);
-std::uint16_t GetGeneralFlags(std::uint16_t mask);
-bool Set3DDepth(int level);
-int Get3DDepth();
+    // The constant of the pan law: 1/30 rounded to the 80-bit extended format, significand
+    // 0x8888888888888889 and biased exponent 0x3FFA. Written as a hexadecimal literal so that it is exactly
+    // those bits, whatever the compiler would make of 1.0L / 30.
+    static constexpr long double kPanOneThirtieth = 0x8.888888888888889p-8L;
 
-// Pan law: splits a level into left and right levels for a pan of -30..+30.
-bool PanToLevels(int level, int pan, int* left, int* right);
-// Its inverse over the pans a knob can show (the even pans -30..+30): the level is the louder side, the pan
-// the one whose law gives the quieter side exactly; where none does, the nearest pair, ties towards the
-// centre. False, writing nothing, when an output is missing or a side is negative.
-bool LevelsToPan(int left, int right, int* level, int* pan);
+    // Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text,
+    // caption). An empty function stands for the default: the steady clock, and a box written to standard
+    // error.
+    using TickCount = std::function<std::uint32_t()>;
+    using MessageBox = std::function<void(std::string_view text, std::string_view caption)>;
 
-// Following the card. A descriptor that polls readable when the card's registers may have changed, by any
-// program including this one; -1 while the channel is closed or when the card cannot tell.
-int ChangeDescriptor();
-// Consumes, without blocking, what made the descriptor readable; nothing while the channel is closed.
-void TakeChanges();
+    explicit Ac97(TickCount tickCount = {}, MessageBox messageBox = {});
+    // Closes the channel if it is still open.
+    ~Ac97();
+    Ac97(const Ac97&) = delete;
+    Ac97& operator=(const Ac97&) = delete;
 
-// Reads of what the desk shows, for following the card. Unlike the getters above they report a failed
-// register read (false, outputs untouched), so a card that does not answer is never shown as all ones.
-// Levels are 0..31 (31 loudest), record gains 0..15; the 3D depth is bits 3..2 of its register.
-bool ReadDestination(int dest, int* left, int* right, bool* muted);
-bool ReadRecordGain(int* left, int* right, bool* muted);
-bool ReadRecordSource(int* source);
-bool ReadMicBoost(bool* on);
-bool ReadGeneralFlags(std::uint16_t* flags);
-bool Read3DDepth(int* depth);
+    void SetTickCount(TickCount tickCount);
+    void SetMessageBox(MessageBox messageBox);
 
-// Levels beyond the fader's bottom. A card whose control reaches below the quietest level of the register's
-// 5-bit field (a 6-bit Master at -66 dB) reads there as level 0; these give its sides on the same scale
-// continued downwards, level = 31 - the card's attenuation in 1.5 dB steps, so -66 dB is level -13. False,
-// outputs untouched, while the channel is closed, for a destination out of range, and where the card has no
-// such reach to tell of (the emulated card).
-bool ReadCardLevels(int dest, int* left, int* right);
-bool WriteCardLevels(int dest, int left, int right);
+    // Channel and primitives.
+    bool Open();
+    bool Close();
+    bool IsOpen() const { return channel_ != nullptr; }
+    bool Initialize();
+    bool WritePort(std::uint16_t port, std::uint16_t width, std::uint32_t value);
+    bool ReadPort(std::uint16_t port, std::uint16_t width, void* out);
+    bool ReadRegister(std::uint8_t reg, std::uint16_t* out);
+    bool WriteRegister(std::uint8_t reg, std::uint16_t value);
+    bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask);
 
-// Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text, caption).
-// Passing an empty function restores the default: the steady clock, and a box written to standard error.
-using TickCount = std::function<std::uint32_t()>;
-using MessageBox = std::function<void(std::string_view text, std::string_view caption)>;
-void SetTickCount(TickCount tickCount);
-void SetMessageBox(MessageBox messageBox);
+    // Mixer functions. A setter's true means the channel was open and the arguments were accepted; what the
+    // register access did is not passed on. The getters give -1 (or 0) while the channel is closed.
+    bool SetDestinationVolume(int dest, int level, std::uint8_t sides);
+    bool SetDestinationMute(int dest, std::uint8_t on);
+    int GetDestinationMute(int dest);
+    bool SetRecordGain(int gain, std::uint8_t sides);
+    bool SetRecordMute(std::uint8_t on);
+    int GetRecordMute();
+    bool SetRecordSource(int source);
+    int GetRecordSource();
+    bool SetMicBoost(std::uint8_t on);
+    int GetMicBoost();
+    bool SetGeneralFlags(std::uint16_t value, std::uint16_t mask);
+    std::uint16_t GetGeneralFlags(std::uint16_t mask);
+    bool Set3DDepth(int level);
+    int Get3DDepth();
 
-// Called after every register write the codec was sent, whether or not the card took it: whoever keeps a
-// copy of the desk's state learns that it may have changed. An empty function stops the calls.
-using WriteObserver = std::function<void()>;
-void SetWriteObserver(WriteObserver observer);
+    // Pan law: splits a level into left and right levels for a pan of -30..+30.
+    static bool PanToLevels(int level, int pan, int* left, int* right);
+    // Its inverse over the pans a knob can show (the even pans -30..+30): the level is the louder side, the
+    // pan the one whose law gives the quieter side exactly; where none does, the nearest pair, ties towards
+    // the centre. False, writing nothing, when an output is missing or a side is negative.
+    static bool LevelsToPan(int left, int right, int* level, int* pan);
 
-} // namespace Ac97
+    // Following the card. A descriptor that polls readable when the card's registers may have changed, by
+    // any program including this one; -1 while the channel is closed or when the card cannot tell.
+    int ChangeDescriptor() const;
+    // Consumes, without blocking, what made the descriptor readable; nothing while the channel is closed.
+    void TakeChanges();
+
+    // Reads of what the desk shows, for following the card. Unlike the getters above they report a failed
+    // register read (false, outputs untouched), so a card that does not answer is never shown as all ones.
+    // Levels are 0..31 (31 loudest), record gains 0..15; the 3D depth is bits 3..2 of its register.
+    bool ReadDestination(int dest, int* left, int* right, bool* muted);
+    bool ReadRecordGain(int* left, int* right, bool* muted);
+    bool ReadRecordSource(int* source);
+    bool ReadMicBoost(bool* on);
+    bool ReadGeneralFlags(std::uint16_t* flags);
+    bool Read3DDepth(int* depth);
+
+    // Levels beyond the fader's bottom. A card whose control reaches below the quietest level of the
+    // register's 5-bit field (a 6-bit Master at -66 dB) reads there as level 0; these give its sides on the
+    // same scale continued downwards, level = 31 - the card's attenuation in 1.5 dB steps, so -66 dB is level
+    // -13. False, outputs untouched, while the channel is closed, for a destination out of range, and where
+    // the card has no such reach to tell of (the emulated card).
+    bool ReadCardLevels(int dest, int* left, int* right);
+    bool WriteCardLevels(int dest, int left, int right);
+
+private:
+    bool Send(const driver::DriverRequest& request, void* output, std::uint32_t outputLength);
+    void WaitPollInterval();
+    std::uint16_t Read(std::uint8_t reg);
+    bool ReadReported(std::uint8_t reg, std::uint16_t* value);
+
+    std::unique_ptr<driver::DeviceChannel> channel_; // null while closed
+    TickCount tickCount_;
+    MessageBox messageBox_;
+};

@@ -1,5 +1,4 @@
 #include "codec/Ac97.h"
-#include "codec/ChannelState.h"
 #include "driver/DeviceDriver.h"
 
 #include <array>
@@ -7,7 +6,6 @@
 // The mixer functions: each changes or reads one field of one codec register. A setter's true means the
 // channel was open and the arguments were accepted; what the register access did is not passed on, since
 // the console never looks at it and simply writes again on the next change.
-namespace Ac97 {
 namespace {
 
 constexpr int kDestinationCount = 12;
@@ -59,27 +57,27 @@ std::uint16_t BothBytes(unsigned value) {
     return static_cast<std::uint16_t>(value * 0x0101U);
 }
 
-std::uint16_t Read(std::uint8_t reg) {
+int Bit(std::uint16_t value, std::uint16_t bit) {
+    return (value & bit) != 0 ? 1 : 0;
+}
+
+} // namespace
+
+std::uint16_t Ac97::Read(std::uint8_t reg) {
     std::uint16_t value = 0;
     // A failed read delivers the all-ones fill, which the getters pass on as they find it.
     ReadRegister(reg, &value);
     return value;
 }
 
-int Bit(std::uint16_t value, std::uint16_t bit) {
-    return (value & bit) != 0 ? 1 : 0;
-}
-
 // A register read for following the card: nothing while the channel is closed, and a failed read is
 // reported rather than passed on as the all-ones fill.
-bool ReadReported(std::uint8_t reg, std::uint16_t* value) {
-    return IsChannelOpen() && ReadRegister(reg, value);
+bool Ac97::ReadReported(std::uint8_t reg, std::uint16_t* value) {
+    return IsOpen() && ReadRegister(reg, value);
 }
 
-} // namespace
-
-bool SetDestinationVolume(int dest, int level, std::uint8_t sides) {
-    if (!IsChannelOpen()) {
+bool Ac97::SetDestinationVolume(int dest, int level, std::uint8_t sides) {
+    if (!IsOpen()) {
         return false;
     }
     if (level > kMaxLevel || !ValidDestination(dest)) {
@@ -91,16 +89,16 @@ bool SetDestinationVolume(int dest, int level, std::uint8_t sides) {
     return true;
 }
 
-bool SetDestinationMute(int dest, std::uint8_t on) {
-    if (!IsChannelOpen() || !ValidDestination(dest)) {
+bool Ac97::SetDestinationMute(int dest, std::uint8_t on) {
+    if (!IsOpen() || !ValidDestination(dest)) {
         return false;
     }
     ModifyRegister(DestinationRegister(dest), on != 0 ? kMuteBit : 0, kMuteBit);
     return true;
 }
 
-int GetDestinationMute(int dest) {
-    if (!IsChannelOpen()) {
+int Ac97::GetDestinationMute(int dest) {
+    if (!IsOpen()) {
         return -1;
     }
     if (!ValidDestination(dest)) {
@@ -109,76 +107,76 @@ int GetDestinationMute(int dest) {
     return Bit(Read(DestinationRegister(dest)), kMuteBit);
 }
 
-bool SetRecordGain(int gain, std::uint8_t sides) {
-    if (!IsChannelOpen() || gain > kMaxGain) {
+bool Ac97::SetRecordGain(int gain, std::uint8_t sides) {
+    if (!IsOpen() || gain > kMaxGain) {
         return false;
     }
     ModifyRegister(kRecordGain, BothBytes(Wrapped(gain)), SideMask(sides, 0x000F));
     return true;
 }
 
-bool SetRecordMute(std::uint8_t on) {
-    if (!IsChannelOpen()) {
+bool Ac97::SetRecordMute(std::uint8_t on) {
+    if (!IsOpen()) {
         return false;
     }
     ModifyRegister(kRecordGain, on != 0 ? kMuteBit : 0, kMuteBit);
     return true;
 }
 
-int GetRecordMute() {
-    if (!IsChannelOpen()) {
+int Ac97::GetRecordMute() {
+    if (!IsOpen()) {
         return -1;
     }
     return Bit(Read(kRecordGain), kMuteBit);
 }
 
-bool SetRecordSource(int source) {
-    if (!IsChannelOpen() || source > kMaxSource) {
+bool Ac97::SetRecordSource(int source) {
+    if (!IsOpen() || source > kMaxSource) {
         return false;
     }
     WriteRegister(kRecordSelect, BothBytes(Wrapped(source)));
     return true;
 }
 
-int GetRecordSource() {
-    if (!IsChannelOpen()) {
+int Ac97::GetRecordSource() {
+    if (!IsOpen()) {
         return -1;
     }
     return Read(kRecordSelect) & 0x000F;
 }
 
-bool SetMicBoost(std::uint8_t on) {
-    if (!IsChannelOpen()) {
+bool Ac97::SetMicBoost(std::uint8_t on) {
+    if (!IsOpen()) {
         return false;
     }
     ModifyRegister(kMicVolume, on != 0 ? kMicBoostBit : 0, kMicBoostBit);
     return true;
 }
 
-int GetMicBoost() {
-    if (!IsChannelOpen()) {
+int Ac97::GetMicBoost() {
+    if (!IsOpen()) {
         return -1;
     }
     return Bit(Read(kMicVolume), kMicBoostBit);
 }
 
-bool SetGeneralFlags(std::uint16_t value, std::uint16_t mask) {
-    if (!IsChannelOpen()) {
+bool Ac97::SetGeneralFlags(std::uint16_t value, std::uint16_t mask) {
+    if (!IsOpen()) {
         return false;
     }
     ModifyRegister(kGeneralPurpose, value, mask);
     return true;
 }
 
-std::uint16_t GetGeneralFlags(std::uint16_t mask) {
-    if (!IsChannelOpen()) {
+std::uint16_t Ac97::GetGeneralFlags(std::uint16_t mask) {
+    if (!IsOpen()) {
         return 0;
     }
     return Read(kGeneralPurpose) & mask;
 }
 
-bool Set3DDepth(int level) {
-    if (!IsChannelOpen() || level > kMax3DDepth) {
+bool Ac97::Set3DDepth(int level) {
+    if (!IsOpen() || level > kMax3DDepth) {
         return false;
     }
     // The depth sits in bits 3..2, every other bit written as 0; a negative level from a snapshot is
@@ -187,15 +185,15 @@ bool Set3DDepth(int level) {
     return true;
 }
 
-int Get3DDepth() {
-    if (!IsChannelOpen()) {
+int Ac97::Get3DDepth() {
+    if (!IsOpen()) {
         return 0;
     }
     // No mask: bits above the depth field come along, as a snapshot has always recorded them.
     return Read(k3DControl) >> 2;
 }
 
-bool ReadDestination(int dest, int* left, int* right, bool* muted) {
+bool Ac97::ReadDestination(int dest, int* left, int* right, bool* muted) {
     std::uint16_t value = 0;
     if (!ValidDestination(dest) || !ReadReported(DestinationRegister(dest), &value)) {
         return false;
@@ -206,7 +204,7 @@ bool ReadDestination(int dest, int* left, int* right, bool* muted) {
     return true;
 }
 
-bool ReadRecordGain(int* left, int* right, bool* muted) {
+bool Ac97::ReadRecordGain(int* left, int* right, bool* muted) {
     std::uint16_t value = 0;
     if (!ReadReported(kRecordGain, &value)) {
         return false;
@@ -217,7 +215,7 @@ bool ReadRecordGain(int* left, int* right, bool* muted) {
     return true;
 }
 
-bool ReadRecordSource(int* source) {
+bool Ac97::ReadRecordSource(int* source) {
     std::uint16_t value = 0;
     if (!ReadReported(kRecordSelect, &value)) {
         return false;
@@ -227,7 +225,7 @@ bool ReadRecordSource(int* source) {
     return true;
 }
 
-bool ReadMicBoost(bool* on) {
+bool Ac97::ReadMicBoost(bool* on) {
     std::uint16_t value = 0;
     if (!ReadReported(kMicVolume, &value)) {
         return false;
@@ -236,7 +234,7 @@ bool ReadMicBoost(bool* on) {
     return true;
 }
 
-bool ReadGeneralFlags(std::uint16_t* flags) {
+bool Ac97::ReadGeneralFlags(std::uint16_t* flags) {
     std::uint16_t value = 0;
     if (!ReadReported(kGeneralPurpose, &value)) {
         return false;
@@ -245,7 +243,7 @@ bool ReadGeneralFlags(std::uint16_t* flags) {
     return true;
 }
 
-bool Read3DDepth(int* depth) {
+bool Ac97::Read3DDepth(int* depth) {
     std::uint16_t value = 0;
     if (!ReadReported(k3DControl, &value)) {
         return false;
@@ -254,11 +252,10 @@ bool Read3DDepth(int* depth) {
     return true;
 }
 
-bool ReadCardLevels(int dest, int* left, int* right) {
-    driver::DeviceChannel* open = OpenChannel();
+bool Ac97::ReadCardLevels(int dest, int* left, int* right) {
     std::array<int, 2> attenuation{};
-    if (open == nullptr || !ValidDestination(dest) ||
-        !open->ReadAttenuation(DestinationRegister(dest), attenuation)) {
+    if (!channel_ || !ValidDestination(dest) ||
+        !channel_->ReadAttenuation(DestinationRegister(dest), attenuation)) {
         return false;
     }
     *left = kMaxLevel - attenuation[0];
@@ -266,10 +263,7 @@ bool ReadCardLevels(int dest, int* left, int* right) {
     return true;
 }
 
-bool WriteCardLevels(int dest, int left, int right) {
-    driver::DeviceChannel* open = OpenChannel();
-    return open != nullptr && ValidDestination(dest) &&
-           open->WriteAttenuation(DestinationRegister(dest), {kMaxLevel - left, kMaxLevel - right});
+bool Ac97::WriteCardLevels(int dest, int left, int right) {
+    return channel_ && ValidDestination(dest) &&
+           channel_->WriteAttenuation(DestinationRegister(dest), {kMaxLevel - left, kMaxLevel - right});
 }
-
-} // namespace Ac97

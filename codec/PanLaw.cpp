@@ -1,5 +1,3 @@
-#include "codec/PanLaw.h"
-
 #include "codec/Ac97.h"
 
 #include <algorithm>
@@ -11,7 +9,6 @@
 // falls just short of a whole number and truncates one lower, are what the console has always sent.
 static_assert(std::numeric_limits<long double>::digits == 64, "the pan law needs the 80-bit extended format");
 
-namespace Ac97 {
 namespace {
 
 constexpr int kPanLimit = 30;
@@ -20,7 +17,7 @@ constexpr int kKnobPanStep = 2;
 
 // level * (1 - p/30), each step rounded to extended precision, then truncated toward zero.
 int Reduced(int level, int magnitude) {
-    long double t = static_cast<long double>(magnitude) * kPanOneThirtieth;
+    long double t = static_cast<long double>(magnitude) * Ac97::kPanOneThirtieth;
     t = 1.0L - t;
     t = static_cast<long double>(level) * t;
     return static_cast<int>(std::trunc(t));
@@ -28,7 +25,7 @@ int Reduced(int level, int magnitude) {
 
 } // namespace
 
-bool PanToLevels(int level, int pan, int* left, int* right) {
+bool Ac97::PanToLevels(int level, int pan, int* left, int* right) {
     if (left == nullptr || right == nullptr || pan < -kPanLimit || pan > kPanLimit) {
         return false;
     }
@@ -38,7 +35,7 @@ bool PanToLevels(int level, int pan, int* left, int* right) {
     return true;
 }
 
-bool LevelsToPan(int left, int right, int* level, int* pan) {
+bool Ac97::LevelsToPan(int left, int right, int* level, int* pan) {
     if (level == nullptr || pan == nullptr || left < 0 || right < 0) {
         return false;
     }
@@ -63,5 +60,3 @@ bool LevelsToPan(int left, int right, int* level, int* pan) {
     *pan = bestPan;
     return true;
 }
-
-} // namespace Ac97

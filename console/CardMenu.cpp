@@ -1,13 +1,9 @@
 #include "console/CardMenu.h"
 
-#include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
-#include "platform/Profile.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Platform.h"
-#include "shell/DeskTray.h"
-#include "snapshot/ProgramFiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -126,31 +122,7 @@ bool CardMenu::UseCard(const std::string& device) {
     if (SameCard(device, previous)) {
         return true;
     }
-    // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
-    window_.UnwatchCard();
-    window_.ExitSave();
-    Ac97::Close();
-    driver::UseCard(device);
-    bool opened = Ac97::Open();
-    if (opened) {
-        platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
-                                            snapshot::LocalPath(window_.IniFileName));
-    } else {
-        const bool running = window_.RunBox([this] {
-            platform_.messageBox.Show(&window_, QStringLiteral("ERROR: Could not activate AC97 mixer?"),
-                                      kCaption, platform::MessageBox::Buttons::Ok);
-        });
-        // Back on the card it came from, so that a close that waited for the box saves from it.
-        driver::UseCard(previous);
-        if (!Ac97::Open() || !running) {
-            return false;
-        }
-    }
-    Ac97::Initialize();
-    window_.StartupRestore();
-    window_.WatchCard();
-    window_.deskTray->setCardTitle(QString::fromStdString(driver::CardInUse().title));
-    return opened;
+    return window_.Session().UseCard(device);
 }
 
 } // namespace console

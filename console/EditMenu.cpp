@@ -28,13 +28,14 @@ QString ItemText(const QString& alone, const QString& naming, const QString& wha
 
 } // namespace
 
-EditMenu::EditMenu(TfrmMain& window, desk::History& history) : QObject(&window), history_(history) {
+EditMenu::EditMenu(TfrmMain& window, desk::History& history, QMenu* fileMenu)
+    : QObject(&window), history_(history) {
     setObjectName(QStringLiteral("editMenu"));
     menu_ = new QMenu(tr("&Edit"), &window);
     menu_->setObjectName(QStringLiteral("Edit1"));
     QMenuBar* bar = window.menuBar();
     const QList<QAction*> menus = bar->actions();
-    const qsizetype file = menus.indexOf(window.File1->menuAction());
+    const qsizetype file = menus.indexOf(fileMenu->menuAction());
     bar->insertMenu(file >= 0 ? menus.value(file + 1) : nullptr, menu_);
 
     undo_ = menu_->addAction(QString());

@@ -20,8 +20,8 @@ class EditMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Placed right after the File menu, before whatever menus follow it.
-    EditMenu(TfrmMain& window, desk::History& history);
+    // Placed right after `fileMenu`, before whatever menus follow it.
+    EditMenu(TfrmMain& window, desk::History& history, QMenu* fileMenu);
 
     QMenu* menu() const { return menu_; }
     QAction* undoAction() const { return undo_; }

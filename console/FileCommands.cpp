@@ -1,66 +1,27 @@
 #include "console/TfrmMain.h"
 #include "platform/AppFolder.h"
-#include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/ProgramTitle.h"
 #include "snapshot/ProgramFiles.h"
-#include "snapshot/Snapshot.h"
+#include "snapshot/SnapshotKeys.h"
 
-#include <QFileInfo>
+// The File menu's commands are the session's; the window shows the current snapshot in its title.
 
-namespace {
-
-platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
-    return {title, TfrmMain::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
-}
-
-// After a successful Open or Save As the file is the current snapshot: the title names it and the next
-// dialog opens in its folder. The desk holds the file as it is: the title's modified mark is off until the
-// next change.
-void MakeCurrent(TfrmMain& window, const QString& path) {
-    window.SnapshotFileName = path;
-    // A name's own "[*]" is doubled, which Qt shows as the text itself rather than as the mark.
-    const QString name = snapshot::FromLocalPath(platform::NamePart(snapshot::LocalPath(path)))
-                             .replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    window.setWindowTitle(shell::ProgramTitle() + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
-    window.setWindowModified(false);
-    window.WorkingDir = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
-}
-
-} // namespace
-
-bool TfrmMain::SaveSnapshot(const QString& pFilename) {
-    if (pFilename.isNull()) {
-        return false;
+void TfrmMain::ShowSnapshotFile(const QString& path) {
+    if (path.isEmpty()) {
+        setWindowTitle(shell::ProgramTitle());
+    } else {
+        // A name's own "[*]" is doubled, which Qt shows as the text itself rather than as the mark.
+        const QString name = snapshot::FromLocalPath(platform::NamePart(snapshot::LocalPath(path)))
+                                 .replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+        setWindowTitle(shell::ProgramTitle() + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
     }
-    // The levels come from the desk: a change the card made that the desk has not been woken for yet is
-    // taken up first, so the file holds what the card holds.
-    if (cardNotifier_ != nullptr) {
-        cardChanged();
-    }
-    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State());
+    // The desk holds the file as it is: the modified mark is off until the next change.
+    setWindowModified(false);
 }
 
-bool TfrmMain::LoadSnapshot(const QString& pFilename) {
-    // Whoever loads it (a menu, a script), the whole load is one step.
-    const desk::History::Step step(history_, tr("Load %1").arg(QFileInfo(pFilename).fileName()));
-    return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
-}
-
-bool TfrmMain::OpenSnapshotFile(const QString& path) {
-    if (!LoadSnapshot(path)) {
-        return false;
-    }
-    MakeCurrent(*this, path);
-    return true;
-}
-
-bool TfrmMain::SaveSnapshotAsCurrent(const QString& path) {
-    if (!SaveSnapshot(path)) {
-        return false;
-    }
-    MakeCurrent(*this, path);
-    return true;
+void TfrmMain::ShowSaved() {
+    setWindowModified(false);
 }
 
 void TfrmMain::ShowBox(const QString& text) {
@@ -68,48 +29,41 @@ void TfrmMain::ShowBox(const QString& text) {
 }
 
 void TfrmMain::LoadDefaults1Click() {
-    if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
-        // With no current snapshot the next Save asks for a name instead of overwriting the one opened
-        // before.
-        SnapshotFileName.clear();
-        setWindowTitle(shell::ProgramTitle());
-        setWindowModified(false);
-    } else {
-        ShowBox(tr("ERROR: Could not load the default snapshot (Default.ovs)?"), snapshot::kBoxCaption,
-                platform::MessageBox::Buttons::Ok);
-    }
+    session_->LoadDefaults();
 }
 
 void TfrmMain::OpenSnapshot1Click() {
-    const QString path = ChooseSnapshot(&platform::FileDialogs::GetOpenFileName,
-                                        SnapshotDialog(tr("Open Snapshot"), WorkingDir));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!OpenSnapshotFile(path)) {
-        ShowBox(tr("ERROR: Could not load the snapshot?"));
-    }
+    session_->OpenSnapshot();
 }
 
 void TfrmMain::SaveSnapshot1Click() {
-    if (SnapshotFileName.isEmpty()) {
-        SaveSnapShotAs1Click();
-        return;
-    }
-    if (SaveSnapshot(SnapshotFileName)) {
-        setWindowModified(false);
-    } else {
-        ShowBox(tr("ERROR: Could not save the snapshot?"));
-    }
+    session_->SaveCurrentSnapshot();
 }
 
 void TfrmMain::SaveSnapShotAs1Click() {
-    const QString path = ChooseSnapshot(&platform::FileDialogs::GetSaveFileName,
-                                        SnapshotDialog(tr("Save Snapshot"), WorkingDir));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!SaveSnapshotAsCurrent(path)) {
-        ShowBox(tr("ERROR: Could not save the snapshot?"));
-    }
+    session_->SaveSnapshotAs();
+}
+
+void TfrmMain::loadDefaultSnapshot() {
+    LoadDefaults1Click();
+}
+
+void TfrmMain::openSnapshot() {
+    OpenSnapshot1Click();
+}
+
+void TfrmMain::saveSnapshot() {
+    SaveSnapshot1Click();
+}
+
+void TfrmMain::saveSnapshotAs() {
+    SaveSnapShotAs1Click();
+}
+
+void TfrmMain::exitDesk() {
+    Exit1Click();
+}
+
+void TfrmMain::aboutOrvalo() {
+    AboutOrvalo1Click();
 }

@@ -1,18 +1,13 @@
-#include "codec/Ac97.h"
+#include "console/SurfaceControls.h"
 #include "console/TfrmMain.h"
 #include "driver/CardChoice.h"
 #include "driver/SoundServer.h"
-#include "platform/ReadyReport.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/StandardErrorMessageBox.h"
-#include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "shell/NotificationArea.h"
 #include "shell/WindowPlace.h"
 #include "shell/about.h"
-#include "snapshot/ProgramFiles.h"
-#include "snapshot/RestSave.h"
-#include "snapshot/SnapshotKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,11 +15,8 @@
 #include <QHideEvent>
 #include <QMenuBar>
 #include <QShowEvent>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <algorithm>
 #include <iostream>
-#include <utility>
 
 namespace {
 
@@ -37,15 +29,6 @@ constexpr int kSwitchRowBottom = 296;
 // The desk's own height below the menu bar: the strips' panels, which begin one pixel down and end at 310,
 // and one pixel below them, as inside openbox's frame on X11 (329 pixels with the menu bar).
 constexpr int kDeskHeight = 311;
-
-// The emulated card's title is the program's own words, shown in its language; a real card's names the card
-// and its codec.
-QString CardTitle(const driver::CardSummary& card) {
-    if (card.title == driver::kEmulatedTitle) {
-        return TfrmMain::tr("emulated card");
-    }
-    return QString::fromStdString(card.title);
-}
 
 // The frame's height is known only once the window system has framed the window; until then it is 0.
 void FitOuterHeight(QMainWindow& window) {
@@ -94,14 +77,13 @@ platform::MessageBox::Answer TfrmMain::ShowBox(const QString& text, const QStrin
     return Ending() ? platform::MessageBox::DefaultAnswer(buttons) : answer;
 }
 
-QString TfrmMain::ChooseSnapshot(QString (platform::FileDialogs::*dialog)(QWidget*,
-                                                                          const platform::FileDialogSetup&),
-                                 const platform::FileDialogSetup& setup) {
+QString TfrmMain::ChooseSnapshot(Dialog dialog, const platform::FileDialogSetup& setup) {
     if (Ending()) {
         return QString();
     }
     const OpenBox open(*this);
-    const QString path = (platform_.fileDialogs.*dialog)(this, setup);
+    const QString path = dialog == Dialog::Open ? platform_.fileDialogs.GetOpenFileName(this, setup)
+                                                : platform_.fileDialogs.GetSaveFileName(this, setup);
     return Ending() ? QString() : path;
 }
 
@@ -146,77 +128,35 @@ void TfrmMain::CloseOpenParts() {
 
 void TfrmMain::FormCreate() {
     FitOuterHeight(*this);
-    IniFileName = snapshot::ProgramFile(snapshot::kSettingsFileName);
+    session_->Create();
     // Before the first show, so that the placement store's restore reads this file.
-    frmPlacement->setIniFileName(IniFileName);
-    ReadSettings();
+    frmPlacement->setIniFileName(session_->IniFileName());
 }
 
 void TfrmMain::FormActivate() {
-    // Once per run, and never once the window is closing.
-    if (activated_ || closed_ || Ending()) {
-        return;
-    }
-    activated_ = true;
-    if (!Ac97::Open()) {
-        ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
-                platform::MessageBox::Buttons::Ok);
-        close();
-        return;
-    }
-    channelOpened_ = true;
-    deskTray->setCardTitle(CardTitle(driver::CardInUse()));
-    {
-        // The codec layer's own box (codec not ready) opens in here.
-        const OpenBox open(*this);
-        Ac97::Initialize();
-    }
-    StartupRestore();
-    WatchCard();
-    // Undo goes back as far as the desk that the start put in place.
-    history_.Clear();
-    // Told to end while a box of the start-up was open: the close that follows saves the restored desk, as
-    // the card holds it; nothing of a running desk starts.
-    if (Ending()) {
-        return;
-    }
-    // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
-    restSave_ = new snapshot::RestSave(
-        [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
-    connect(this, &TfrmMain::deskChanged, restSave_, &snapshot::RestSave::Changed);
-    if (!startFlags_.exitAfterStart) {
-        OpenSurface();
-    }
-    // Armed only now, after any box of the activation was dismissed: the second counts from here.
-    if (startFlags_.startHidden || startFlags_.exitAfterStart) {
-        hideTimer->start();
-    }
-    frmPlacement->setActive(false);
-    platform::ReportReady();
-    emit activationDone();
+    session_->Activate();
 }
 
 void TfrmMain::FormClose() {
-    delete std::exchange(restSave_, nullptr);
-    frmPlacement->setActive(true);
-    CloseSurface();
-    // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
-    if (channelOpened_) {
-        ExitSave();
-    }
-    UnwatchCard();
-    Ac97::Close();
-    WriteSettings();
+    session_->Close();
 }
 
 void TfrmMain::hideTimerTimer() {
-    if (startFlags_.startHidden) {
-        HideDesk();
-    }
-    if (startFlags_.exitAfterStart) {
-        close();
-    }
-    hideTimer->stop();
+    session_->HideTimerTimer();
+}
+
+void TfrmMain::ShowRunning(bool running) {
+    // While the desk runs, a return from the tray leaves the window where it was; the close turns the store
+    // back on to save the place.
+    frmPlacement->setActive(!running);
+}
+
+void TfrmMain::CloseDesk() {
+    close();
+}
+
+std::vector<console::SurfaceControl> TfrmMain::SurfaceTable() {
+    return console::SurfaceControls(*this);
 }
 
 void TfrmMain::HideDesk() {
@@ -265,7 +205,7 @@ void TfrmMain::AboutOrvalo1Click() {
     }
     const std::string sharedWith =
         driver::SharedWithText(driver::FindSoundServer(driver::CardNumber(card.device)));
-    frmAbout->ShowCard(CardTitle(card), lacking, QString::fromStdString(sharedWith));
+    frmAbout->ShowCard(console::DeskSession::CardTitle(card), lacking, QString::fromStdString(sharedWith));
     const OpenBox open(*this);
     frmAbout->exec();
 }
@@ -298,7 +238,7 @@ void TfrmMain::showEvent(QShowEvent* e) {
     }
     // Activation is posted, so it runs once the window is on screen, on every window system alike: some
     // report activation differently, offscreen and a display without a window manager not at all.
-    if (!activated_) {
+    if (!session_->activated()) {
         QMetaObject::invokeMethod(this, &TfrmMain::FormActivate, Qt::QueuedConnection);
     }
 }

@@ -35,11 +35,12 @@ QString CheckRecall(const QString& folder, const QString& name) {
 }
 
 QString RecallSnapshot(TfrmMain& window, const QString& name) {
-    const QString refused = CheckRecall(window.WorkingDir, name);
+    console::DeskSession& session = window.Session();
+    const QString refused = CheckRecall(session.WorkingDir(), name);
     if (!refused.isEmpty()) {
         return refused;
     }
-    if (!window.OpenSnapshotFile(snapshot::SnapshotPath(window.WorkingDir, name))) {
+    if (!session.OpenSnapshotFile(snapshot::SnapshotPath(session.WorkingDir(), name))) {
         return QStringLiteral("could not load the snapshot '%1'").arg(name);
     }
     return {};

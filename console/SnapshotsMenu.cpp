@@ -38,6 +38,7 @@ bool SameFile(const QString& a, const QString& b) {
 
 SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
     : QObject(&window), askName(AskWithDialog), window_(window) {
+    setObjectName(QStringLiteral("snapshotsMenu"));
     menu_ = new QMenu(tr("&Snapshots"), &window);
     menu_->setObjectName(QStringLiteral("Snapshots1"));
     window.menuBar()->insertMenu(before, menu_);
@@ -47,7 +48,7 @@ SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
         QAction* key = new QAction(&window);
         key->setObjectName(QStringLiteral("SnapshotKey%1").arg(place + 1));
         key->setShortcut(KeyOf(place));
-        connect(key, &QAction::triggered, this, [this, place] { LoadListed(place); });
+        connect(key, &QAction::triggered, this, [this, place] { window_.Session().LoadListed(place); });
         window.addAction(key);
         keys_[static_cast<std::size_t>(place)] = key;
     }
@@ -57,8 +58,9 @@ SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
 void SnapshotsMenu::Fill() {
     menu_->clear();
     // Before the settings are read there is no working folder yet, and so nothing to list.
+    const console::DeskSession& session = window_.Session();
     const QStringList names =
-        window_.WorkingDir.isEmpty() ? QStringList() : snapshot::ListedSnapshots(window_.WorkingDir);
+        session.WorkingDir().isEmpty() ? QStringList() : snapshot::ListedSnapshots(session.WorkingDir());
     for (int place = 0; place < names.size(); ++place) {
         QString caption = names[place];
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -69,8 +71,8 @@ void SnapshotsMenu::Fill() {
         QAction* item = menu_->addAction(caption);
         item->setCheckable(true);
         item->setChecked(
-            SameFile(snapshot::SnapshotPath(window_.WorkingDir, names[place]), window_.SnapshotFileName));
-        connect(item, &QAction::triggered, this, [this, place] { LoadListed(place); });
+            SameFile(snapshot::SnapshotPath(session.WorkingDir(), names[place]), session.SnapshotFileName()));
+        connect(item, &QAction::triggered, this, [this, place] { window_.Session().LoadListed(place); });
     }
     if (names.isEmpty()) {
         menu_->addAction(tr("(No snapshots in the working folder)"))->setEnabled(false);
@@ -79,18 +81,6 @@ void SnapshotsMenu::Fill() {
     QAction* saveAsNew = menu_->addAction(tr("Save as &New Snapshot..."));
     saveAsNew->setObjectName(QStringLiteral("SaveAsNewSnapshot1"));
     connect(saveAsNew, &QAction::triggered, this, &SnapshotsMenu::SaveAsNew);
-}
-
-bool SnapshotsMenu::LoadListed(int place) {
-    const QStringList names = snapshot::ListedSnapshots(window_.WorkingDir);
-    if (window_.WorkingDir.isEmpty() || place < 0 || place >= names.size()) {
-        return false;
-    }
-    if (!window_.OpenSnapshotFile(snapshot::SnapshotPath(window_.WorkingDir, names[place]))) {
-        window_.ShowBox(tr("ERROR: Could not load the snapshot?"));
-        return false;
-    }
-    return true;
 }
 
 void SnapshotsMenu::SaveAsNew() {
@@ -109,12 +99,12 @@ void SnapshotsMenu::SaveAsNew() {
                             .arg(name));
         return;
     }
-    const QString path = snapshot::SnapshotPath(window_.WorkingDir, name);
+    const QString path = snapshot::SnapshotPath(window_.Session().WorkingDir(), name);
     if (QFileInfo::exists(path)) {
         window_.ShowBox(tr("ERROR: There is a snapshot named \"%1\" already?").arg(name));
         return;
     }
-    if (!window_.SaveSnapshotAsCurrent(path)) {
+    if (!window_.Session().SaveSnapshotAsCurrent(path)) {
         window_.ShowBox(tr("ERROR: Could not save the snapshot?"));
     }
 }

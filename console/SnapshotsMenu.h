@@ -24,8 +24,6 @@ public:
 
     QMenu* menu() const { return menu_; }
 
-    // Loads the snapshot listed at `place` (0 first) as File > Open does; false when there is none.
-    bool LoadListed(int place);
     void SaveAsNew();
 
     // Asks for the new snapshot's name; nullopt when the user cancels. A line-edit dialog unless a test

@@ -1,7 +1,5 @@
 #include "console/SurfaceLink.h"
 
-#include "console/SnapshotsMenu.h"
-#include "console/TfrmMain.h"
 #include "platform/Profile.h"
 #include "platform/gui/SurfacePorts.h"
 #include "snapshot/ProgramFiles.h"
@@ -22,17 +20,20 @@ using snapshot::settings::kProgramChange;
 
 } // namespace
 
-std::unique_ptr<SurfaceLink> SurfaceLink::Open(TfrmMain& window, platform::SurfacePorts& ports,
-                                               const QString& settingsFile) {
+std::unique_ptr<SurfaceLink> SurfaceLink::Open(std::vector<SurfaceControl> controls,
+                                               platform::SurfacePorts& ports, const QString& settingsFile,
+                                               std::function<void(int)> loadListed) {
     std::unique_ptr<midi::Port> port = ports.Open();
     if (!port) {
         return nullptr;
     }
-    return std::unique_ptr<SurfaceLink>(new SurfaceLink(window, std::move(port), settingsFile));
+    return std::unique_ptr<SurfaceLink>(
+        new SurfaceLink(std::move(controls), std::move(port), settingsFile, std::move(loadListed)));
 }
 
-SurfaceLink::SurfaceLink(TfrmMain& window, std::unique_ptr<midi::Port> port, QString settingsFile)
-    : port_(std::move(port)), settingsFile_(std::move(settingsFile)), controls_(SurfaceControls(window)),
+SurfaceLink::SurfaceLink(std::vector<SurfaceControl> controls, std::unique_ptr<midi::Port> port,
+                         QString settingsFile, std::function<void(int)> loadListed)
+    : port_(std::move(port)), settingsFile_(std::move(settingsFile)), controls_(std::move(controls)),
       surface_(*this, *port_) {
     for (const SurfaceControl& control : controls_) {
         reported_.push_back(control.value());
@@ -42,14 +43,13 @@ SurfaceLink::SurfaceLink(TfrmMain& window, std::unique_ptr<midi::Port> port, QSt
     surface_.SetMap(midi::MidiMap(settings.Entries(kMidiMap), Controls()));
     surface_.SetPickup(settings.GetInt(kMidi, kPickup, 1) != 0);
     if (settings.GetInt(kMidi, kProgramChange, 0) != 0) {
-        surface_.onProgramChange = [&window](int program) { window.snapshotsMenu->LoadListed(program); };
+        surface_.onProgramChange = std::move(loadListed);
     }
     surface_.onLearned = [this](const std::string& key, const midi::Binding& binding,
                                 const std::vector<std::string>& taken) {
         WriteLearned(key, binding, taken);
         emit learnEnded();
     };
-    connect(&window, &TfrmMain::deskChanged, this, &SurfaceLink::Refresh);
     for (const pollfd& descriptor : port_->PollDescriptors()) {
         auto* notifier = new QSocketNotifier(descriptor.fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &SurfaceLink::Readable);

@@ -6,12 +6,12 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QSocketNotifier;
-class TfrmMain;
 
 namespace platform {
 class SurfacePorts;
@@ -26,9 +26,11 @@ class SurfaceLink : public QObject, private midi::Desk {
     Q_OBJECT
 
 public:
-    // nullptr when the system has no ports to open.
-    static std::unique_ptr<SurfaceLink> Open(TfrmMain& window, platform::SurfacePorts& ports,
-                                             const QString& settingsFile);
+    // nullptr when the system has no ports to open. A program change loads the snapshot listed at its
+    // number, where the settings ask for that.
+    static std::unique_ptr<SurfaceLink> Open(std::vector<SurfaceControl> controls,
+                                             platform::SurfacePorts& ports, const QString& settingsFile,
+                                             std::function<void(int)> loadListed);
     ~SurfaceLink() override;
 
     const std::vector<SurfaceControl>& ControlTable() const { return controls_; }
@@ -47,7 +49,8 @@ signals:
     void learnEnded();
 
 private:
-    SurfaceLink(TfrmMain& window, std::unique_ptr<midi::Port> port, QString settingsFile);
+    SurfaceLink(std::vector<SurfaceControl> controls, std::unique_ptr<midi::Port> port, QString settingsFile,
+                std::function<void(int)> loadListed);
 
     std::vector<midi::DeskControl> Controls() const override;
     int Value(const std::string& key) const override;

@@ -6,7 +6,6 @@
 #include "console/StripView.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
-#include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "shell/ProgramTitle.h"
 #include "widgets/DeskFont.h"
@@ -41,29 +40,18 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     BuildLayout();
+    console::DeskView& view = *this;
+    const console::StripControls& master = View(desk::Master).Controls();
+    session_ = std::make_unique<console::DeskSession>(
+        codec_, desk_, history_, view, platform_, startFlags_,
+        shell::DeskTray::Desk{this, master.fader, master.mute, [this] { trayIconDblClick(); }});
     BuildMenu();
-
-    hideTimer = new QTimer(this);
-    hideTimer->setObjectName(QStringLiteral("hideTimer"));
-    hideTimer->setSingleShot(true);
-    hideTimer->setInterval(1000);
-
-    // The item or icon waits in the notification area from the window's first show to its destruction,
-    // shown or hidden; a notification area that appears later still receives it.
-    deskTray = new shell::DeskTray({this, View(desk::Master).Controls().fader,
-                                    View(desk::Master).Controls().mute, [this] { trayIconDblClick(); }},
-                                   this);
-    deskTray->setObjectName(QStringLiteral("deskTray"));
 
     frmPlacement = new FormPlacement(this, QStringLiteral("WindowPlacement"));
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
     ConnectHandlers();
-    new console::EditMenu(*this, history_);
-
-    IniFileName.clear();
-    SnapshotFileName.clear();
-    WorkingDir.clear();
+    new console::EditMenu(*this, history_, File1);
 
     FormCreate();
 }
@@ -161,19 +149,18 @@ void TfrmMain::ConnectHandlers() {
     });
     connect(&desk_, &desk::Desk::featureChanged, this, [this] { emit deskChanged(); });
 
-    connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::LoadDefaults1Click);
-    connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::OpenSnapshot1Click);
-    connect(SaveSnapshot1, &QAction::triggered, this, &TfrmMain::SaveSnapshot1Click);
-    connect(SaveSnapShotAs1, &QAction::triggered, this, &TfrmMain::SaveSnapShotAs1Click);
-    connect(Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
-    connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::AboutOrvalo1Click);
+    connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::loadDefaultSnapshot);
+    connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::openSnapshot);
+    connect(SaveSnapshot1, &QAction::triggered, this, &TfrmMain::saveSnapshot);
+    connect(SaveSnapShotAs1, &QAction::triggered, this, &TfrmMain::saveSnapshotAs);
+    connect(Exit1, &QAction::triggered, this, &TfrmMain::exitDesk);
+    connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::aboutOrvalo);
 
-    connect(hideTimer, &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
-    connect(this, &TfrmMain::deskChanged, deskTray, &shell::DeskTray::UpdateToolTip);
+    connect(session_->HideTimer(), &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
     // The title marks a desk that has left the current snapshot; a load or save clears the mark. Without a
     // current snapshot the title has no place for it.
     connect(this, &TfrmMain::deskChanged, this, [this] {
-        if (!SnapshotFileName.isEmpty()) {
+        if (!session_->SnapshotFileName().isEmpty()) {
             setWindowModified(true);
         }
     });

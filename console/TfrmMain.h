@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/Ac97.h"
+#include "console/DeskSession.h"
 #include "console/Helper.h"
 #include "console/StartFlags.h"
 #include "console/StripView.h"
@@ -19,24 +21,12 @@
 
 class QAction;
 class QMenu;
-class QSocketNotifier;
-class QTimer;
 class FormPlacement;
 class TfrmAbout;
 
 namespace console {
 class SnapshotsMenu;
-class SurfaceLink;
-class SurfaceLearn;
 } // namespace console
-
-namespace snapshot {
-class RestSave;
-} // namespace snapshot
-
-namespace shell {
-class DeskTray;
-} // namespace shell
 
 namespace widgets {
 class NameEdit;
@@ -45,13 +35,19 @@ class LevelReadout;
 
 // The console window: eight channel strips laid out like a small hardware desk, built from the strip table.
 // The desk's state and rules are the desk model's; every handler hands a control's event to it, and the
-// controls show each change of the state, whatever caused it.
-class TfrmMain : public QMainWindow {
+// controls show each change of the state, whatever caused it. The run of the desk (the card, the files,
+// the surface, the tray, start-up and close) is its session's; the window hands it the user's commands
+// and shows what it reports.
+class TfrmMain : public QMainWindow, private console::DeskView {
     Q_OBJECT
 
 public:
     explicit TfrmMain(platform::Platform& platform, StartFlags flags = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
+
+    // The run of the desk: the card, the snapshot and settings files, the control surface and the tray.
+    console::DeskSession& Session() { return *session_; }
+    const console::DeskSession& Session() const { return *session_; }
 
     // Start-up and lifecycle.
     void FormCreate();
@@ -59,7 +55,7 @@ public:
     void FormClose();
     void hideTimerTimer();
     void Exit1Click();
-    bool activated() const { return activated_; }
+    bool activated() const { return session_->activated(); }
     // The desk is told to end from outside (an end signal, the session manager). Every open box, dialog,
     // menu and the rename field closes first; once the boxes' own event loops have returned, the close
     // sequence runs once, from the main loop. From here on the desk asks and tells nothing in a box: nobody
@@ -118,17 +114,6 @@ public:
     void SetMicInput(int mic2);
     void Set3DMode(int level);
 
-    // Following the card: changes made by other programs (or echoed back by the card) are shown on the
-    // desk without asking and without writing the card.
-    void WatchCard();   // after the activation's restore: wakes on the card's change descriptor
-    void UnwatchCard(); // before the channel closes
-    void cardChanged();
-
-    // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
-    void OpenSurface();
-    void CloseSurface();
-    console::SurfaceLink* surfaceLink() const { return surfaceLink_.get(); }
-
     // Channel labels.
     void textEditDblClick(desk::Strip sender);
     void nameEditKeyPress(QChar& key);
@@ -138,66 +123,37 @@ public:
     // The strip whose label was last double-clicked for a rename, if any.
     std::optional<desk::Strip> EditedStrip() const { return editedStrip_; }
 
-    // Snapshots and settings. A null path is "no file".
-    bool SaveSnapshot(const QString& pFilename);
-    bool LoadSnapshot(const QString& pFilename);
-    void ReadSettings();
-    void WriteSettings();
-    void StartupRestore(); // Last.ovs, else Default.ovs, else the warning box
-    void ExitSave();       // Last.ovs, with the warning box when it fails
-    // The session is ending: Last.ovs and the settings as at a close, without a box, the desk still running
-    // (the user may yet cancel the logout).
-    void SessionEndSave();
+    // The File menu, handed to the session.
     void LoadDefaults1Click();
     void OpenSnapshot1Click();
     void SaveSnapshot1Click();
     void SaveSnapShotAs1Click();
-    // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
-    bool OpenSnapshotFile(const QString& path);
-    bool SaveSnapshotAsCurrent(const QString& path);
     // A warning box of the window with an OK button.
     void ShowBox(const QString& text);
     // Runs a box or dialog of the desk's own, whose event loop runs on the stack under the caller: a close
     // meanwhile waits until it has returned. False, without running it, while the desk is closing, and when
     // the desk began to close while it was open: the caller then does nothing more.
-    bool RunBox(const std::function<void()>& box);
+    bool RunBox(const std::function<void()>& box) override;
     // Hides the desk as HIDE does: into the notification area, or minimised where there is none.
-    void HideDesk();
+    void HideDesk() override;
 
     // The view of each strip, which has its controls and those of the features its panel carries.
     console::StripView& View(desk::Strip strip) const { return *views_[strip]; }
 
     // The desk's state and rules, which the controls show.
+    // The card's codec: the one this window opens, initialises and closes, and its desk writes.
+    Ac97& Codec() { return codec_; }
     desk::Desk& Desk() { return desk_; }
     const desk::Desk& Desk() const { return desk_; }
     // The desk's changes since the activation, for the Edit menu's undo and redo.
     desk::History& History() { return history_; }
 
-    QMenu* File1;
-    QAction* LoadDefaults1;
-    QAction* OpenSnapshot1;
-    QAction* SaveSnapshot1;
-    QAction* SaveSnapShotAs1;
-    QAction* Exit1;
-    console::SnapshotsMenu* snapshotsMenu;
-    QMenu* Hellp1;
-    QAction* AboutOrvalo1;
-
-    QTimer* hideTimer;
-    shell::DeskTray* deskTray; // the item or icon the hidden desk waits in, and what it does with the desk
-    FormPlacement* frmPlacement;
     TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
-
-    QString IniFileName;
-    QString SnapshotFileName;
-    QString WorkingDir;
 
 signals:
     // The desk's state changed, whoever changed it (the user, a snapshot, a control surface, the card); the
     // controls show the change already.
     void deskChanged();
-    // The activation sequence has ended with the card open and the last desk restored.
-    void activationDone();
 
 protected:
     bool event(QEvent* e) override;
@@ -206,18 +162,31 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
+private slots:
+    // The menu items, each handed to the session or the window's own handler.
+    void loadDefaultSnapshot();
+    void openSnapshot();
+    void saveSnapshot();
+    void saveSnapshotAs();
+    void exitDesk();
+    void aboutOrvalo();
+
 private:
     // Every box and dialog the desk opens runs an event loop of its own on the stack, under the handler
     // that opened it; the window must outlive both. While one is open a close waits, and it runs once the
     // last one has returned.
     class OpenBox;
+    // What the session shows and asks through the window.
     platform::MessageBox::Answer ShowBox(const QString& text, const QString& caption,
-                                         platform::MessageBox::Buttons buttons);
-    QString ChooseSnapshot(QString (platform::FileDialogs::*dialog)(QWidget*,
-                                                                    const platform::FileDialogSetup&),
-                           const platform::FileDialogSetup& setup);
+                                         platform::MessageBox::Buttons buttons) override;
+    QString ChooseSnapshot(Dialog dialog, const platform::FileDialogSetup& setup) override;
     // A close is waiting or the desk is told to end: nothing new may open.
-    bool Ending() const { return ending_ || closeWaiting_; }
+    bool Ending() const override { return ending_ || closeWaiting_; }
+    void ShowSnapshotFile(const QString& path) override;
+    void ShowSaved() override;
+    void CloseDesk() override;
+    void ShowRunning(bool running) override;
+    std::vector<console::SurfaceControl> SurfaceTable() override;
     void CloseOpenParts();
     void DropRename();
 
@@ -228,10 +197,25 @@ private:
     // the source.
     void ShowRecordSource();
 
+    QMenu* File1;
+    QAction* LoadDefaults1;
+    QAction* OpenSnapshot1;
+    QAction* SaveSnapshot1;
+    QAction* SaveSnapShotAs1;
+    QAction* Exit1;
+    console::SnapshotsMenu* snapshotsMenu;
+    QMenu* Hellp1;
+    QAction* AboutOrvalo1;
+    FormPlacement* frmPlacement;
+
     platform::Platform& platform_;
     const StartFlags startFlags_;
-    desk::Desk desk_;
+    Ac97 codec_;
+    desk::Desk desk_{codec_};
     desk::History history_{desk_};
+    // Made once the controls are, which the tray follows, and before the menus, which show its files. Goes
+    // before the controls: the surface's learning lets go of them.
+    std::unique_ptr<console::DeskSession> session_;
     Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse
     std::array<console::StripView*, desk::StripCount> views_{}; // children of the desk area
     widgets::NameEdit* nameEdit = nullptr;
@@ -241,18 +225,11 @@ private:
     // go of a hidden window and may map it again anywhere around its old frame.
     QPoint hiddenFrameCorner_;
     shell::FramePlacer trayReturn_{this};
-    bool activated_ = false;
     bool closed_ = false;
     bool ending_ = false;       // told to end from outside
     bool closeWaiting_ = false; // a close came while a box was open and waits for it to return
     int openBoxes_ = 0;
-    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
-    // Keeps Last.ovs current from the activation to the close.
-    snapshot::RestSave* restSave_ = nullptr;
     // The record switch whose left-press toggle already selected the source, by its code; the mouseDown
     // of the same press then has nothing left to do.
     int recordSelectedByToggle_ = desk::NoSource;
-    QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
-    std::unique_ptr<console::SurfaceLink> surfaceLink_;
-    std::unique_ptr<console::SurfaceLearn> surfaceLearn_; // goes before the link it learns through
 };

@@ -59,7 +59,15 @@ int DeskSourceFor(int source) {
     return IsDeskSource(source) ? source : RowOf(Line).recordSource;
 }
 
-Desk::Desk(QObject* parent) : QObject(parent) {}
+Desk::Desk(Ac97& codec, QObject* parent) : QObject(parent), codec_(codec) {
+    connect(this, &Desk::stripChanged, this, [this] { touched_ = true; });
+    connect(this, &Desk::featureChanged, this, [this] { touched_ = true; });
+}
+
+Ac97& Desk::Write() {
+    touched_ = true;
+    return codec_;
+}
 
 Desk::Operation::Operation(Desk& desk, Origin origin) : desk_(desk), origin_(origin) {
     ++desk_.operationDepth_;
@@ -68,6 +76,9 @@ Desk::Operation::Operation(Desk& desk, Origin origin) : desk_(desk), origin_(ori
 Desk::Operation::~Operation() {
     if (--desk_.operationDepth_ == 0) {
         emit desk_.operationEnded(origin_);
+        if (std::exchange(desk_.touched_, false)) {
+            emit desk_.changed();
+        }
     }
 }
 
@@ -94,7 +105,8 @@ void Desk::SetPan(Strip strip, int frame) {
     WriteLevels(strip);
 }
 
-void Desk::WriteLevels(Strip strip) const {
+void Desk::WriteLevels(Strip strip) {
+    const Operation operation(*this);
     int left = 0;
     int right = 0;
     // A knob without a frame gives a pan outside the law's range: then the codec keeps its levels.
@@ -103,11 +115,11 @@ void Desk::WriteLevels(Strip strip) const {
     }
     const int target = RowOf(strip).target;
     if (target == RecordGainTarget) {
-        Ac97::SetRecordGain(left, LeftSide);
-        Ac97::SetRecordGain(right, RightSide);
+        Write().SetRecordGain(left, LeftSide);
+        Write().SetRecordGain(right, RightSide);
     } else {
-        Ac97::SetDestinationVolume(target, left, LeftSide);
-        Ac97::SetDestinationVolume(target, right, RightSide);
+        Write().SetDestinationVolume(target, left, LeftSide);
+        Write().SetDestinationVolume(target, right, RightSide);
     }
 }
 
@@ -122,13 +134,13 @@ void Desk::SetMute(Strip strip, bool on) {
     const StripRow& row = RowOf(strip);
     // Emu In's mute is the record mute, which no solo touches: it keeps no memory.
     if (row.target == RecordGainTarget) {
-        Ac97::SetRecordMute(on);
+        Write().SetRecordMute(on);
         return;
     }
     if (!soloUpdating_) {
         state.muteMemory = on;
     }
-    Ac97::SetDestinationMute(row.target, on);
+    Write().SetDestinationMute(row.target, on);
     // A strip muted by hand cannot stay soloed; turning its solo off may release the solo of the others,
     // after this strip's own mute has reached the codec.
     if (on && !soloUpdating_) {
@@ -187,7 +199,7 @@ void Desk::ReleaseSolo() {
 void Desk::SelectRecordSource(int source) {
     const Operation operation(*this);
     if (IsDeskSource(source)) {
-        Ac97::SetRecordSource(source);
+        Write().SetRecordSource(source);
     }
     ShowRecordSource(source);
 }
@@ -224,7 +236,7 @@ void Desk::SetMicBoost(bool on) {
         return;
     }
     ShowMicBoost(on);
-    Ac97::SetMicBoost(on);
+    Write().SetMicBoost(on);
 }
 
 void Desk::ShowMicBoost(bool on) {
@@ -237,7 +249,7 @@ void Desk::ShowMicBoost(bool on) {
 
 void Desk::SetLoopback(bool on) {
     const Operation operation(*this);
-    Ac97::SetGeneralFlags(on ? LoopbackBit : 0, LoopbackBit);
+    Write().SetGeneralFlags(on ? LoopbackBit : 0, LoopbackBit);
     ShowLoopback(on);
 }
 
@@ -251,7 +263,7 @@ void Desk::ShowLoopback(bool on) {
 
 void Desk::SetMicInput(bool mic2) {
     const Operation operation(*this);
-    Ac97::SetGeneralFlags(mic2 ? Mic2Bit : 0, Mic2Bit);
+    Write().SetGeneralFlags(mic2 ? Mic2Bit : 0, Mic2Bit);
     ShowMicInput(mic2);
 }
 
@@ -266,13 +278,13 @@ void Desk::ShowMicInput(bool mic2) {
 void Desk::Set3DMode(int level) {
     const Operation operation(*this);
     if (level == 0) {
-        Ac97::SetGeneralFlags(0, ThreeDeeBit);
+        Write().SetGeneralFlags(0, ThreeDeeBit);
     } else if (level > 0 && level < ThreeDeeModes) {
-        Ac97::SetGeneralFlags(ThreeDeeBit, ThreeDeeBit);
+        Write().SetGeneralFlags(ThreeDeeBit, ThreeDeeBit);
     }
     Show3DMode(level);
     // A level out of range (only a damaged snapshot has one) still reaches the codec, which judges it.
-    Ac97::Set3DDepth(level);
+    Write().Set3DDepth(level);
 }
 
 void Desk::Show3DMode(int level) {
@@ -290,6 +302,29 @@ void Desk::SetLabel(Strip strip, const QString& text) {
     }
     state_.strips[strip].label = text;
     emit stripChanged(strip, Function::Label);
+}
+
+LevelsBelow Desk::ReadLevelsBelow() const {
+    LevelsBelow below;
+    for (const StripRow& row : Strips) {
+        int left = 0;
+        int right = 0;
+        if (row.target == RecordGainTarget || state_.strips[row.strip].level != 0 ||
+            !codec_.ReadCardLevels(row.target, &left, &right) || (left >= 0 && right >= 0)) {
+            continue;
+        }
+        below[row.strip] = std::pair{std::min(left, 0), std::min(right, 0)};
+    }
+    return below;
+}
+
+void Desk::SetLevelsBelow(Strip strip, int left, int right) {
+    const Operation operation(*this);
+    const StripRow& row = RowOf(strip);
+    if (row.target == RecordGainTarget || state_.strips[strip].level != 0 || (left >= 0 && right >= 0)) {
+        return;
+    }
+    Write().WriteCardLevels(row.target, std::min(left, 0), std::min(right, 0));
 }
 
 } // namespace desk

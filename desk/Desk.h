@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class Ac97;
 
 namespace desk {
 
@@ -42,6 +45,10 @@ struct DeskState {
     int Pan(Strip strip) const;
 };
 
+// The card's levels below the bottom of each strip's fader, where the card reaches there (see
+// Ac97::ReadCardLevels) and the fader stands at its bottom; empty elsewhere.
+using LevelsBelow = std::array<std::optional<std::pair<int, int>>, StripCount>;
+
 // The part of a strip a change concerns.
 enum class Function { Volume, Pan, Mute, Solo, Record, Label };
 
@@ -51,11 +58,12 @@ enum class Origin { Desk, Card };
 // The desk's state and its rules: every operation that changes the codec writes it here, in the order the
 // desk always has, and reports each change of the state, whoever caused it (a control, a snapshot, a solo, a
 // control surface, another program on the card). The window only shows the state and hands user input in.
+// The desk writes the card through the codec it is handed, which must outlive it.
 class Desk : public QObject {
     Q_OBJECT
 
 public:
-    explicit Desk(QObject* parent = nullptr);
+    explicit Desk(Ac97& codec, QObject* parent = nullptr);
 
     const DeskState& State() const { return state_; }
 
@@ -65,7 +73,7 @@ public:
     // ignored, a negative one leaves the knob without a frame (and the codec at its levels).
     void SetPan(Strip strip, int frame);
     // Writes the strip's levels from its level and pan.
-    void WriteLevels(Strip strip) const;
+    void WriteLevels(Strip strip);
 
     // Mute and solo. A mute changed outside a solo update is the strip's new memory; muting a soloed strip
     // by hand turns its solo off.
@@ -92,6 +100,11 @@ public:
 
     void SetLabel(Strip strip, const QString& text);
 
+    // What the card holds below the faders' bottoms. Put back only for a strip whose fader stands at its
+    // bottom, and never above it: the fader's own level is on the card already.
+    LevelsBelow ReadLevelsBelow() const;
+    void SetLevelsBelow(Strip strip, int left, int right);
+
     // Puts the desk into the given state: each field that differs is written to the codec and reported as
     // any change is; solos, mutes and the mutes they return to are taken as they are, without the solo
     // rules, since the state given already holds their outcome.
@@ -111,6 +124,9 @@ signals:
     // The outermost operation has ended: the caller's one change is complete, with every change its rules
     // made on the way. Also after an operation that changed nothing.
     void operationEnded(desk::Origin origin);
+    // After operationEnded, when the operation changed the state or sent the codec a write, whether or not
+    // the card took it: what a copy of the desk (a saved snapshot) may no longer match.
+    void changed();
 
 private:
     // Marks an operation for its whole extent; the outermost one reports its end.
@@ -126,6 +142,8 @@ private:
         Origin origin_;
     };
 
+    // The codec, for a write: the operation under way then counts as a change.
+    Ac97& Write();
     void ShowLevels(Strip strip, int level, int frame);
     void ShowMute(Strip strip, bool on);
     void ShowRecordSource(int source);
@@ -135,8 +153,15 @@ private:
     void Show3DMode(int level);
     void ApplySolo(Strip soloed);
     void ReleaseSolo();
+    // Following the card, step by step: read every field the desk shows, take over each strip's news
+    // (false where a held strip keeps its levels for now), and tell news from what was seen last.
+    std::vector<int> LookAtCard();
+    void FollowStrips(std::vector<int>& now);
+    bool FollowLevels(Strip strip, int left, int right);
+    bool IsNews(const std::vector<int>& now, int field) const;
     void FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth);
 
+    Ac97& codec_;
     DeskState state_;
     bool soloUpdating_ = false; // mute changes of a solo update change no memory and start no solo change
     // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
@@ -145,6 +170,7 @@ private:
     std::optional<Strip> held_;
     bool followDeferred_ = false;
     int operationDepth_ = 0;
+    bool touched_ = false; // the operation under way changed the state or wrote the codec
 };
 
 // The record source a snapshot's number selects: a control's code, else Line's.

@@ -56,90 +56,101 @@ void Desk::ShowMute(Strip strip, bool on) {
     emit stripChanged(strip, Function::Mute);
 }
 
-void Desk::FollowCard() {
-    const Operation operation(*this, Origin::Card);
+std::vector<int> Desk::LookAtCard() {
     std::vector<int> now(FieldCount, Unread);
     for (const StripRow& row : Strips) {
         int left = 0;
         int right = 0;
         bool muted = false;
         const bool read = row.target == RecordGainTarget
-                              ? Ac97::ReadRecordGain(&left, &right, &muted)
-                              : Ac97::ReadDestination(row.target, &left, &right, &muted);
+                              ? codec_.ReadRecordGain(&left, &right, &muted)
+                              : codec_.ReadDestination(row.target, &left, &right, &muted);
         if (read) {
             now[LevelsField(row.strip)] = left * LevelsBase + right;
             now[MuteField(row.strip)] = muted ? 1 : 0;
         }
     }
     bool boost = false;
-    if (Ac97::ReadMicBoost(&boost)) {
+    if (codec_.ReadMicBoost(&boost)) {
         now[BoostField] = boost ? 1 : 0;
     }
     int source = 0;
-    if (Ac97::ReadRecordSource(&source)) {
+    if (codec_.ReadRecordSource(&source)) {
         now[SourceField] = source;
     }
     std::uint16_t flags = 0;
     int depth = 0;
-    if (Ac97::ReadGeneralFlags(&flags) && Ac97::Read3DDepth(&depth)) {
+    if (codec_.ReadGeneralFlags(&flags) && codec_.Read3DDepth(&depth)) {
         now[FlagsField] = flags;
         now[DepthField] = depth;
     }
+    return now;
+}
 
+bool Desk::FollowLevels(Strip strip, int left, int right) {
+    const StripRow& row = RowOf(strip);
+    // The Mic register is mono: its one level is the right field, which is the level Mic writes there.
+    int level = right;
+    int frame = state_.strips[strip].frame;
+    if (row.hasKnob) {
+        int shownLeft = 0;
+        int shownRight = 0;
+        if (Ac97::PanToLevels(state_.strips[strip].level, state_.Pan(strip), &shownLeft, &shownRight) &&
+            shownLeft == left && shownRight == right) {
+            return true;
+        }
+        int pan = 0;
+        Ac97::LevelsToPan(left, right, &level, &pan);
+        frame = FrameOfPan(pan);
+    } else if (state_.strips[strip].level == right) {
+        return true;
+    }
+    if (held_ == strip) {
+        // Looked at again at the release: until then the card's change stays news.
+        followDeferred_ = true;
+        return false;
+    }
+    ShowLevels(strip, level, frame);
+    return true;
+}
+
+void Desk::FollowStrips(std::vector<int>& now) {
+    for (const StripRow& row : Strips) {
+        const Strip strip = row.strip;
+        const int mute = MuteField(strip);
+        if (IsNews(now, mute)) {
+            ShowMute(strip, now[mute] != 0);
+        }
+        const int levels = LevelsField(strip);
+        if (IsNews(now, levels) && !FollowLevels(strip, now[levels] / LevelsBase, now[levels] % LevelsBase)) {
+            now[levels] = seenCard_[levels];
+        }
+    }
+}
+
+bool Desk::IsNews(const std::vector<int>& now, int field) const {
+    return now[field] != Unread && now[field] != seenCard_[field];
+}
+
+void Desk::FollowCard() {
+    const Operation operation(*this, Origin::Card);
+    std::vector<int> now = LookAtCard();
     // The first look only learns what the card holds: the desk has just put its own state there.
     if (seenCard_.empty()) {
         seenCard_ = std::move(now);
         return;
     }
-    const auto news = [&](int field) { return now[field] != Unread && now[field] != seenCard_[field]; };
-
-    for (const StripRow& row : Strips) {
-        const Strip strip = row.strip;
-        const int mute = MuteField(strip);
-        if (news(mute)) {
-            ShowMute(strip, now[mute] != 0);
-        }
-        const int levels = LevelsField(strip);
-        if (!news(levels)) {
-            continue;
-        }
-        const int left = now[levels] / LevelsBase;
-        const int right = now[levels] % LevelsBase;
-        // The Mic register is mono: its one level is the right field, which is the level Mic writes there.
-        int level = right;
-        int frame = state_.strips[strip].frame;
-        if (row.hasKnob) {
-            int shownLeft = 0;
-            int shownRight = 0;
-            if (Ac97::PanToLevels(state_.strips[strip].level, state_.Pan(strip), &shownLeft, &shownRight) &&
-                shownLeft == left && shownRight == right) {
-                continue;
-            }
-            int pan = 0;
-            Ac97::LevelsToPan(left, right, &level, &pan);
-            frame = FrameOfPan(pan);
-        } else if (state_.strips[strip].level == right) {
-            continue;
-        }
-        if (held_ == strip) {
-            // Looked at again at the release: until then the card's change stays news.
-            now[levels] = seenCard_[levels];
-            followDeferred_ = true;
-            continue;
-        }
-        ShowLevels(strip, level, frame);
-    }
-    if (news(BoostField)) {
+    FollowStrips(now);
+    if (IsNews(now, BoostField)) {
         ShowMicBoost(now[BoostField] != 0);
     }
-    if (news(SourceField)) {
+    if (IsNews(now, SourceField)) {
         ShowRecordSource(now[SourceField]);
     }
-    if (news(FlagsField) || news(DepthField)) {
+    if (IsNews(now, FlagsField) || IsNews(now, DepthField)) {
         FollowFeatures(static_cast<std::uint16_t>(now[FlagsField]), now[DepthField],
                        static_cast<std::uint16_t>(seenCard_[FlagsField]), seenCard_[DepthField]);
     }
-
     for (int field = 0; field < FieldCount; ++field) {
         if (now[field] != Unread) {
             seenCard_[field] = now[field];

@@ -45,9 +45,9 @@ void Desk::Restore(const DeskState& target) {
             now.mute = wanted.mute;
             emit stripChanged(row.strip, Function::Mute);
             if (row.target == RecordGainTarget) {
-                Ac97::SetRecordMute(now.mute);
+                Write().SetRecordMute(now.mute);
             } else {
-                Ac97::SetDestinationMute(row.target, now.mute);
+                Write().SetDestinationMute(row.target, now.mute);
             }
         }
     }

@@ -2,7 +2,7 @@
 
 #include "driver/PortCodes.h"
 
-namespace Ac97 {
+namespace driver {
 namespace {
 
 constexpr std::uint32_t kPrefixOffset = 0;
@@ -73,4 +73,4 @@ std::uint32_t WidthBytes(std::uint16_t width) {
     }
 }
 
-} // namespace Ac97
+} // namespace driver

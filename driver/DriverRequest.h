@@ -10,7 +10,7 @@
 //   14 Width (16)  16 Port (16)  18 Value (32)
 // The layout is fixed by the driver, so it is written byte by byte rather than through a struct whose
 // padding the compiler chooses.
-namespace Ac97 {
+namespace driver {
 
 inline constexpr std::uint32_t kDriverRequestSize = 22;
 inline constexpr std::uint16_t kRequestPrefix = 0x00A4;
@@ -49,4 +49,4 @@ struct DriverRequest {
 // Bytes transferred by a read of the given width code (1, 2 or 4); 0 for a code that does not exist.
 std::uint32_t WidthBytes(std::uint16_t width);
 
-} // namespace Ac97
+} // namespace driver

@@ -10,19 +10,19 @@ namespace {
 // The width code each port is accessed with.
 std::optional<std::uint16_t> PortWidth(std::uint16_t port) {
     switch (port) {
-    case Ac97::PORT_SETUP:
-        return Ac97::WIDTH_32;
-    case Ac97::PORT_CODEC_DATA:
-        return Ac97::WIDTH_16;
-    case Ac97::PORT_CODEC_ADDRESS:
-        return Ac97::WIDTH_8;
+    case driver::PORT_SETUP:
+        return driver::WIDTH_32;
+    case driver::PORT_CODEC_DATA:
+        return driver::WIDTH_16;
+    case driver::PORT_CODEC_ADDRESS:
+        return driver::WIDTH_8;
     default:
         return std::nullopt;
     }
 }
 
-bool IsAcceptable(const Ac97::DriverRequest& request, const void* output, std::uint32_t outputLength) {
-    if (request.prefix != Ac97::kRequestPrefix || request.marker != Ac97::kRequestMarker) {
+bool IsAcceptable(const driver::DriverRequest& request, const void* output, std::uint32_t outputLength) {
+    if (request.prefix != driver::kRequestPrefix || request.marker != driver::kRequestMarker) {
         return false;
     }
     if (!request.IsRead() && !request.IsWrite()) {
@@ -35,8 +35,8 @@ bool IsAcceptable(const Ac97::DriverRequest& request, const void* output, std::u
     if (request.IsWrite()) {
         return outputLength == 0;
     }
-    return request.port != Ac97::PORT_SETUP && output != nullptr &&
-           outputLength == Ac97::WidthBytes(request.width);
+    return request.port != driver::PORT_SETUP && output != nullptr &&
+           outputLength == driver::WidthBytes(request.width);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ bool ServePortRequest(RegisterFile& card, std::uint32_t code, const void* input,
     if (!card.Answers() || code != kPortRequestCode) {
         return false;
     }
-    const std::optional<Ac97::DriverRequest> request = Ac97::DriverRequest::Decode(input, inputLength);
+    const std::optional<driver::DriverRequest> request = driver::DriverRequest::Decode(input, inputLength);
     if (!request || !IsAcceptable(*request, output, outputLength)) {
         return false;
     }
@@ -66,13 +66,13 @@ bool ServePortRequest(RegisterFile& card, std::uint32_t code, const void* input,
 
 bool WritePort(RegisterFile& card, std::uint16_t port, std::uint32_t value) {
     switch (port) {
-    case Ac97::PORT_SETUP:
+    case driver::PORT_SETUP:
         card.WriteSetup(value);
         return true;
-    case Ac97::PORT_CODEC_ADDRESS:
+    case driver::PORT_CODEC_ADDRESS:
         card.Latch(static_cast<std::uint8_t>(value & 0x7F));
         return true;
-    case Ac97::PORT_CODEC_DATA:
+    case driver::PORT_CODEC_DATA:
         return card.WriteRegister(card.Latched(), static_cast<std::uint16_t>(value));
     default:
         return false;
@@ -81,13 +81,13 @@ bool WritePort(RegisterFile& card, std::uint16_t port, std::uint32_t value) {
 
 std::optional<std::uint32_t> ReadPort(RegisterFile& card, std::uint16_t port) {
     switch (port) {
-    case Ac97::PORT_SETUP:
+    case driver::PORT_SETUP:
         return card.ReadSetup();
-    case Ac97::PORT_CODEC_ADDRESS: {
-        const std::uint32_t ready = card.CodecReady() ? Ac97::CODEC_READY : 0;
+    case driver::PORT_CODEC_ADDRESS: {
+        const std::uint32_t ready = card.CodecReady() ? driver::CODEC_READY : 0;
         return ready | (card.Latched() & 0x7Fu);
     }
-    case Ac97::PORT_CODEC_DATA: {
+    case driver::PORT_CODEC_DATA: {
         const std::optional<std::uint16_t> value = card.ReadRegister(card.Latched());
         return value ? std::optional<std::uint32_t>(*value) : std::nullopt;
     }

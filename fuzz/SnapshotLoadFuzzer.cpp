@@ -1,24 +1,14 @@
-// A snapshot load through the console, headless, with arbitrary file bytes. After every load the faders,
-// knobs and switches are in their valid ranges, exactly one record source is selected and no solo is on;
-// the codec registers written are the desk's own and nothing else; no box is shown; and the desk the load
-// gave survives a save and a load of what was saved.
+// A snapshot load into the desk, without any window, with arbitrary file bytes. After every load the levels,
+// frames and switches are in their valid ranges, exactly one record source is selected and no solo is on;
+// the codec registers written are the desk's own and nothing else; the codec shows no box; and the desk the
+// load gave survives a save and a load of what was saved.
 //
 // Input: the snapshot file's bytes.
 
-#include "codec/Ac97.h"
-#include "console/StripLook.h"
-#include "console/StripView.h"
-#include "console/TfrmMain.h"
-#include "platform/AppFolder.h"
+#include "desk/Desk.h"
+#include "snapshot/Snapshot.h"
 #include "support/core/FakeCard.h"
-#include "support/gui/FakePlatform.h"
-#include "widgets/Fader.h"
-#include "widgets/Knob.h"
-#include "widgets/StripLabel.h"
-#include "widgets/Switch.h"
-#include "widgets/TextButton.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +29,7 @@ namespace {
 const std::set<std::uint8_t> kDeskRegisters = {0x02, 0x0E, 0x10, 0x12, 0x14, 0x16,
                                                0x18, 0x1A, 0x1C, 0x20, 0x22};
 
-// The console as the program's last load left it; each input starts from the same desk and card, so a
+// The desk as the program's last load left it; each input starts from the same desk and card, so a
 // crash found here replays on its own.
 const char kBaseline[] = "[MUTES]\nMaster=0\n[VOLUMES]\nLine=20\n[PANS]\nLine=0\n";
 
@@ -68,83 +58,64 @@ struct Harness {
             std::error_code ignored;
             std::filesystem::remove_all(path, ignored);
         });
-        platform::SetAppFolderForTesting(folder->path().toStdString() + "/");
         install = std::make_unique<FakeCard::Install>(card);
-        Check(Ac97::Open(), "the fake card does not open");
-        window = std::make_unique<TfrmMain>(fake.Platform());
+        Check(install->codec.Open(), "the fake card does not open");
+        desk = std::make_unique<desk::Desk>(install->codec);
     }
 
-    QString File(const char* name) const { return folder->path() + "/" + QLatin1String(name); }
+    std::string File(const char* name) const {
+        return (folder->path() + "/" + QLatin1String(name)).toStdString();
+    }
 
     std::unique_ptr<QTemporaryDir> folder;
     FakeCard card;
     std::unique_ptr<FakeCard::Install> install;
-    FakePlatform fake;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<desk::Desk> desk;
 };
 
 Harness* harness = nullptr;
 
-void WriteFile(const QString& path, const char* bytes, qint64 size) {
-    QFile file(path);
+void WriteFile(const std::string& path, const char* bytes, qint64 size) {
+    QFile file(QString::fromStdString(path));
     Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input file");
     Check(file.write(bytes, size) == size, "cannot write the input file");
 }
 
-std::string SwitchText(const widgets::Switch* sw) {
-    return sw->stateOn() ? "on" : "off";
-}
-
-// What a snapshot stores, as the desk holds it and the controls show it.
-std::map<std::string, std::string> Desk(const TfrmMain& w) {
+// What a snapshot stores, as the desk holds it.
+std::map<std::string, std::string> Shown(const desk::DeskState& state) {
     std::map<std::string, std::string> shown;
-    const desk::DeskState& state = w.Desk().State();
     for (const desk::StripRow& row : desk::Strips) {
-        const console::StripControls& controls = w.View(row.strip).Controls();
-        const console::StripControlNames& names = console::LookOf(row.strip).names;
-        shown[names.fader] = std::to_string(controls.fader->value());
-        if (controls.knob != nullptr) {
-            shown[names.knob] = std::to_string(controls.knob->inactiveGlyph());
+        const desk::StripState& strip = state.strips[row.strip];
+        const std::string name = row.key;
+        shown[name + ".level"] = std::to_string(strip.level);
+        if (row.hasKnob) {
+            shown[name + ".pan"] = std::to_string(strip.frame);
         }
-        shown[names.mute] = SwitchText(controls.mute) + (state.strips[row.strip].muteMemory ? "/memory" : "");
-        if (controls.record != nullptr) {
-            shown[names.record] = SwitchText(controls.record);
-        }
-        shown[names.label] = controls.label->caption().toStdString();
+        shown[name + ".mute"] = std::string(strip.mute ? "on" : "off") + (strip.muteMemory ? "/memory" : "");
+        shown[name + ".label"] = strip.label.toStdString();
     }
-    shown["micBoost"] = SwitchText(w.View(desk::Mic).MicBoost());
+    shown["micBoost"] = std::to_string(state.micBoost);
     shown["recordSource"] = std::to_string(state.recordSource);
     shown["loopback"] = std::to_string(state.loopback);
     shown["micSelect"] = std::to_string(state.mic2);
+    shown["threeDee"] = std::to_string(state.threeDee);
     return shown;
 }
 
-void CheckRanges(const TfrmMain& w) {
-    const desk::DeskState& state = w.Desk().State();
+void CheckRanges(const desk::DeskState& state) {
     int selected = 0;
     for (const desk::StripRow& row : desk::Strips) {
-        const console::StripControls& controls = w.View(row.strip).Controls();
-        Check(controls.fader->value() >= 0 && controls.fader->value() <= controls.fader->maxValue(),
-              "a fader outside its travel");
-        Check(controls.fader->value() == state.strips[row.strip].level, "a fader that differs from the desk");
-        if (controls.knob != nullptr) {
-            Check(controls.knob->inactiveGlyph() >= -1 &&
-                      controls.knob->inactiveGlyph() < controls.knob->numGlyphs(),
-                  "a knob outside its frames");
-        }
+        const desk::StripState& strip = state.strips[row.strip];
+        Check(strip.level >= 0 && strip.level <= row.maxLevel, "a level outside its fader's travel");
+        Check(strip.frame >= -1 && strip.frame < desk::FrameCount, "a knob outside its frames");
         // The Emu In mute is the record mute, which keeps no memory.
         if (row.target != desk::RecordGainTarget) {
-            Check(state.strips[row.strip].muteMemory == controls.mute->stateOn(),
-                  "a mute memory that differs from its switch");
+            Check(strip.muteMemory == strip.mute, "a mute memory that differs from its mute");
         }
-        if (controls.solo != nullptr) {
-            Check(!controls.solo->stateOn(), "a solo left on by a load");
-        }
-        if (controls.record != nullptr) {
-            selected += controls.record->stateOn() ? 1 : 0;
-        }
+        Check(!strip.solo, "a solo left on by a load");
+        selected += state.Records(row.strip) ? 1 : 0;
     }
-    Check(w.View(desk::Input).Controls().fader->maxValue() == 15, "the Emu In fader's travel changed");
+    Check(desk::RowOf(desk::Input).maxLevel == 15, "the Emu In fader's travel changed");
     for (const int mix : {desk::StereoMixSource, desk::MonoMixSource}) {
         selected += state.recordSource == mix ? 1 : 0;
     }
@@ -154,7 +125,7 @@ void CheckRanges(const TfrmMain& w) {
 
 void CheckWrites(const FakeCard& card) {
     for (const FakeCard::Request& request : card.requests) {
-        Check(!(request.write && request.port == Ac97::PORT_SETUP), "a load wrote the setup port");
+        Check(!(request.write && request.port == driver::PORT_SETUP), "a load wrote the setup port");
     }
     for (const auto& [reg, value] : card.registerWrites()) {
         Check(kDeskRegisters.count(reg) == 1, "a load wrote register " + std::to_string(reg));
@@ -175,44 +146,39 @@ std::string Differences(const std::map<std::string, std::string>& a,
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // Headless: the console is never shown, and no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept until the process ends, never destroyed: Qt's own globals are gone by the time a static
-    // application would be.
-    new QApplication(*argc, *argv);
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new Harness;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Harness& h = *harness;
-    TfrmMain& w = *h.window;
+    desk::Desk& desk = *h.desk;
 
     for (std::uint8_t reg = 0; reg < 0x80; reg += 2) {
         h.card.setReg(reg, 0);
     }
-    const QString baseline = h.File("baseline.ovs");
+    const std::string baseline = h.File("baseline.ovs");
     WriteFile(baseline, kBaseline, sizeof kBaseline - 1);
-    Check(w.LoadSnapshot(baseline), "the baseline does not load");
+    Check(snapshot::Read(baseline, desk), "the baseline does not load");
     h.card.clearRecords();
 
-    const QString input = h.File("input.ovs");
+    const std::string input = h.File("input.ovs");
     WriteFile(input, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    Check(w.LoadSnapshot(input), "an existing file did not load");
-    CheckRanges(w);
+    Check(snapshot::Read(input, desk), "an existing file did not load");
+    CheckRanges(desk.State());
     CheckWrites(h.card);
-    Check(h.fake.messageBox.Boxes().empty(), "a load showed a box");
+    Check(h.card.boxes.empty(), "a load showed a box");
     h.card.clearRecords();
 
-    const auto loaded = Desk(w);
-    const QString saved = h.File("saved.ovs");
-    QFile::remove(saved);
-    Check(w.SaveSnapshot(saved), "a save into the program folder failed");
-    Check(w.LoadSnapshot(saved), "a saved snapshot did not load");
-    CheckRanges(w);
+    const auto loaded = Shown(desk.State());
+    const std::string saved = h.File("saved.ovs");
+    std::filesystem::remove(saved);
+    Check(snapshot::Write(saved, desk.State(), desk.ReadLevelsBelow()), "a save into the folder failed");
+    Check(snapshot::Read(saved, desk), "a saved snapshot did not load");
+    CheckRanges(desk.State());
     CheckWrites(h.card);
-    const auto reloaded = Desk(w);
+    const auto reloaded = Shown(desk.State());
     Check(loaded == reloaded, "the desk changed through a save and a load:" + Differences(loaded, reloaded));
     h.card.clearRecords();
     return 0;

@@ -1,18 +1,16 @@
 #include "snapshot/RestSave.h"
 
-#include "codec/Ac97.h"
+#include "desk/Desk.h"
 
 namespace snapshot {
 
-RestSave::RestSave(std::function<void()> save, QObject* parent) : QObject(parent), save_(std::move(save)) {
+RestSave::RestSave(desk::Desk& desk, std::function<void()> save, QObject* parent)
+    : QObject(parent), save_(std::move(save)), timer_(this) {
+    timer_.setObjectName(QStringLiteral("restTimer"));
     timer_.setSingleShot(true);
     timer_.setInterval(kRestMs);
     connect(&timer_, &QTimer::timeout, this, [this] { save_(); });
-    Ac97::SetWriteObserver([this] { Changed(); });
-}
-
-RestSave::~RestSave() {
-    Ac97::SetWriteObserver({});
+    connect(&desk, &desk::Desk::changed, this, &RestSave::Changed);
 }
 
 void RestSave::Changed() {

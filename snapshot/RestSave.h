@@ -4,6 +4,10 @@
 #include <QTimer>
 #include <functional>
 
+namespace desk {
+class Desk;
+}
+
 namespace snapshot {
 
 // Keeps the last snapshot current while the desk runs. An X server that goes away ends the program before
@@ -11,24 +15,24 @@ namespace snapshot {
 // rest: every change restarts the wait, and once the desk has been still for kRestMs it is saved once. A
 // fader drag of a hundred steps is one save; a desk at rest writes nothing.
 //
-// While it lives it hears every codec write (Ac97::SetWriteObserver); changes that write no register (a
-// strip's name, a change the card made) are reported through Changed. One at a time per program.
+// The desk tells it of each change (Desk::changed): every operation that changed the desk or wrote the
+// codec, a write the card refused and a strip's name included, and every change the card made.
 class RestSave : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kRestMs = 1000;
 
-    explicit RestSave(std::function<void()> save, QObject* parent = nullptr);
+    RestSave(desk::Desk& desk, std::function<void()> save, QObject* parent = nullptr);
     // A save still waiting is dropped: whoever ends the desk saves it themselves.
-    ~RestSave() override;
+    ~RestSave() override = default;
 
     void Changed();
     bool waiting() const { return timer_.isActive(); }
 
 private:
     std::function<void()> save_;
-    QTimer timer_;
+    QTimer timer_; // a child named "restTimer", which a test fires instead of waiting the second out
 };
 
 } // namespace snapshot

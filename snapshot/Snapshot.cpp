@@ -1,6 +1,5 @@
 #include "snapshot/Snapshot.h"
 
-#include "codec/Ac97.h"
 #include "desk/Desk.h"
 #include "platform/Profile.h"
 #include "platform/Text.h"
@@ -34,54 +33,36 @@ std::string CardLevelsKey(const desk::StripRow& row) {
     return std::string(row.key) + volumes::kCardLevelsSuffix;
 }
 
-// The card's levels beyond the bottom of a strip's fader, as "<left> <right>"; nullopt where the card holds
-// none (or cannot tell), so that the key goes and an old value never comes back.
-std::optional<std::string> CardLevelsBelow(const desk::StripRow& row, const desk::StripState& state) {
-    int left = 0;
-    int right = 0;
-    if (row.target == desk::RecordGainTarget || state.level != 0 ||
-        !Ac97::ReadCardLevels(row.target, &left, &right) || (left >= 0 && right >= 0)) {
-        return std::nullopt;
-    }
-    return std::to_string(std::min(left, 0)) + ' ' + std::to_string(std::min(right, 0));
+int Bit(bool on) {
+    return on ? 1 : 0;
 }
 
-// Puts back a strip's stored levels below its fader, where the fader was loaded at its bottom. Never above
-// the bottom, whatever the file says: the fader's own level is already on the card.
-void LoadCardLevelsBelow(const desk::StripRow& row, const desk::StripState& state,
-                         const std::string& stored) {
-    std::istringstream text(stored);
-    int left = 0;
-    int right = 0;
-    if (row.target == desk::RecordGainTarget || state.level != 0 || !(text >> left >> right) ||
-        (left >= 0 && right >= 0)) {
-        return;
-    }
-    Ac97::WriteCardLevels(row.target, std::min(left, 0), std::min(right, 0));
+// The codec's general-purpose register as the desk sets it: loopback, the mic input and 3D's enable bit.
+int GeneralFlags(const desk::DeskState& state) {
+    return (state.loopback ? desk::LoopbackBit : 0) | (state.mic2 ? desk::Mic2Bit : 0) |
+           (state.threeDee != 0 ? desk::ThreeDeeBit : 0);
 }
 
 } // namespace
 
-bool Write(const std::string& path, const desk::DeskState& state) {
+bool Write(const std::string& path, const desk::DeskState& state, const desk::LevelsBelow& below) {
     ProfileDocument document = ProfileDocument::Load(path);
 
-    SetInt(document, kGeneral, general::k3D, Ac97::Get3DDepth());
-    SetInt(document, kGeneral, general::kFlags, Ac97::GetGeneralFlags(0xFFFF));
+    SetInt(document, kGeneral, general::k3D, state.threeDee);
+    SetInt(document, kGeneral, general::kFlags, GeneralFlags(state));
 
     for (const desk::Strip strip : desk::MuteFileOrder) {
-        const desk::StripRow& row = desk::RowOf(strip);
-        SetInt(document, kMutes, row.muteKey,
-               row.target == desk::RecordGainTarget ? Ac97::GetRecordMute()
-                                                    : Ac97::GetDestinationMute(row.target));
+        SetInt(document, kMutes, desk::RowOf(strip).muteKey, Bit(state.strips[strip].mute));
     }
 
-    SetInt(document, kMisc, misc::kRecordSource, Ac97::GetRecordSource());
-    SetInt(document, kMisc, misc::kMicBoost, Ac97::GetMicBoost());
+    SetInt(document, kMisc, misc::kRecordSource, state.recordSource);
+    SetInt(document, kMisc, misc::kMicBoost, Bit(state.micBoost));
 
     for (const desk::StripRow& row : desk::Strips) {
         SetInt(document, kVolumes, row.key, state.strips[row.strip].level);
-        if (const std::optional<std::string> below = CardLevelsBelow(row, state.strips[row.strip])) {
-            document.Set(kVolumes, CardLevelsKey(row), *below);
+        if (const auto& levels = below[row.strip]) {
+            document.Set(kVolumes, CardLevelsKey(row),
+                         std::to_string(levels->first) + ' ' + std::to_string(levels->second));
         } else {
             document.Remove(kVolumes, CardLevelsKey(row));
         }
@@ -143,8 +124,11 @@ bool Read(const std::string& path, desk::Desk& desk) {
 
     // Last, as the pans above have written every level the faders give.
     for (const desk::StripRow& row : desk::Strips) {
-        if (const std::optional<std::string> stored = document.Get(kVolumes, CardLevelsKey(row))) {
-            LoadCardLevelsBelow(row, desk.State().strips[row.strip], *stored);
+        std::istringstream stored(document.Get(kVolumes, CardLevelsKey(row)).value_or(std::string()));
+        int left = 0;
+        int right = 0;
+        if (stored >> left >> right) {
+            desk.SetLevelsBelow(row.strip, left, right);
         }
     }
 

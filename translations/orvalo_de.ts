@@ -42,44 +42,8 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Snapshots (*.ovs)</source>
-        <translation>Snapshots (*.ovs)</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
-        <translation>FEHLER: Der Standard-Snapshot (Default.ovs) konnte nicht geladen werden?</translation>
-    </message>
-    <message>
-        <source>Open Snapshot</source>
-        <translation>Snapshot öffnen</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the snapshot?</source>
-        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not save the snapshot?</source>
-        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
-    </message>
-    <message>
-        <source>Save Snapshot</source>
-        <translation>Snapshot speichern</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not activate AC97 mixer?</source>
-        <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
-    </message>
-    <message>
         <source>WARNING: This could cause a feedback loop, continue?</source>
         <translation>WARNUNG: Das kann eine Rückkopplung verursachen. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
-        <translation>FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der Standard-Snapshot (Default.ovs) konnte geladen werden?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
-        <translation>FEHLER: Der aktuelle Mixer-Snapshot (Last.ovs) konnte nicht gespeichert werden?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -112,14 +76,6 @@
     <message>
         <source>&amp;About Orvalo...</source>
         <translation>&amp;Über Orvalo...</translation>
-    </message>
-    <message>
-        <source>emulated card</source>
-        <translation>emulierte Karte</translation>
-    </message>
-    <message>
-        <source>Load %1</source>
-        <translation>%1 laden</translation>
     </message>
     <message>
         <source>&amp;Card</source>
@@ -204,6 +160,53 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
+    <name>console::DeskSession</name>
+    <message>
+        <source>Snapshots (*.ovs)</source>
+        <translation>Snapshots (*.ovs)</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
+        <translation>FEHLER: Der Standard-Snapshot (Default.ovs) konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>Open Snapshot</source>
+        <translation>Snapshot öffnen</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Snapshot speichern</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
+        <translation>FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der Standard-Snapshot (Default.ovs) konnte geladen werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
+        <translation>FEHLER: Der aktuelle Mixer-Snapshot (Last.ovs) konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>emulierte Karte</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>%1 laden</translation>
+    </message>
+</context>
+<context>
     <name>console::EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -247,10 +250,6 @@ Schlüssel (KEY):
     <message>
         <source>Save as &amp;New Snapshot...</source>
         <translation>Als &amp;neuen Snapshot speichern...</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the snapshot?</source>
-        <translation>FEHLER: Der Snapshot konnte nicht geladen werden?</translation>
     </message>
     <message>
         <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>

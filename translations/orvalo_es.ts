@@ -42,44 +42,8 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Snapshots (*.ovs)</source>
-        <translation>Instantáneas (*.ovs)</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
-        <translation>ERROR: ¿No se pudo cargar la instantánea predeterminada (Default.ovs)?</translation>
-    </message>
-    <message>
-        <source>Open Snapshot</source>
-        <translation>Abrir instantánea</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the snapshot?</source>
-        <translation>ERROR: ¿No se pudo cargar la instantánea?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not save the snapshot?</source>
-        <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
-    </message>
-    <message>
-        <source>Save Snapshot</source>
-        <translation>Guardar instantánea</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not activate AC97 mixer?</source>
-        <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
-    </message>
-    <message>
         <source>WARNING: This could cause a feedback loop, continue?</source>
         <translation>AVISO: Esto podría provocar un bucle de realimentación. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
-        <translation>ERROR: ¿No se pudo cargar la última instantánea del mezclador (Last.ovs) ni siquiera la instantánea predeterminada (Default.ovs)?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
-        <translation>ERROR: ¿No se pudo guardar la instantánea actual del mezclador (Last.ovs)?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -112,14 +76,6 @@
     <message>
         <source>&amp;About Orvalo...</source>
         <translation>&amp;Acerca de Orvalo...</translation>
-    </message>
-    <message>
-        <source>emulated card</source>
-        <translation>tarjeta emulada</translation>
-    </message>
-    <message>
-        <source>Load %1</source>
-        <translation>cargar %1</translation>
     </message>
     <message>
         <source>&amp;Card</source>
@@ -208,6 +164,53 @@ Claves (KEY):
     </message>
 </context>
 <context>
+    <name>console::DeskSession</name>
+    <message>
+        <source>Snapshots (*.ovs)</source>
+        <translation>Instantáneas (*.ovs)</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
+        <translation>ERROR: ¿No se pudo cargar la instantánea predeterminada (Default.ovs)?</translation>
+    </message>
+    <message>
+        <source>Open Snapshot</source>
+        <translation>Abrir instantánea</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>ERROR: ¿No se pudo cargar la instantánea?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Guardar instantánea</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
+        <translation>ERROR: ¿No se pudo cargar la última instantánea del mezclador (Last.ovs) ni siquiera la instantánea predeterminada (Default.ovs)?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
+        <translation>ERROR: ¿No se pudo guardar la instantánea actual del mezclador (Last.ovs)?</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>tarjeta emulada</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>cargar %1</translation>
+    </message>
+</context>
+<context>
     <name>console::EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -251,10 +254,6 @@ Claves (KEY):
     <message>
         <source>Save as &amp;New Snapshot...</source>
         <translation>Guardar como &amp;nueva instantánea...</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the snapshot?</source>
-        <translation>ERROR: ¿No se pudo cargar la instantánea?</translation>
     </message>
     <message>
         <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>

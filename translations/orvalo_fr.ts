@@ -42,44 +42,8 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Snapshots (*.ovs)</source>
-        <translation>Instantanés (*.ovs)</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
-        <translation>ERREUR : impossible de charger l'instantané par défaut (Default.ovs) ?</translation>
-    </message>
-    <message>
-        <source>Open Snapshot</source>
-        <translation>Ouvrir un instantané</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the snapshot?</source>
-        <translation>ERREUR : impossible de charger l'instantané ?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not save the snapshot?</source>
-        <translation>ERREUR : impossible d'enregistrer l'instantané ?</translation>
-    </message>
-    <message>
-        <source>Save Snapshot</source>
-        <translation>Enregistrer l'instantané</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not activate AC97 mixer?</source>
-        <translation>ERREUR : impossible d'activer le mixeur AC97 ?</translation>
-    </message>
-    <message>
         <source>WARNING: This could cause a feedback loop, continue?</source>
         <translation>AVERTISSEMENT : cela pourrait provoquer un larsen. Continuer ?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
-        <translation>ERREUR : impossible de charger le dernier instantané du mixeur (Last.ovs), ni même l'instantané par défaut (Default.ovs) ?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
-        <translation>ERREUR : impossible d'enregistrer l'instantané actuel du mixeur (Last.ovs) ?</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -112,14 +76,6 @@
     <message>
         <source>&amp;About Orvalo...</source>
         <translation>À &amp;propos d'Orvalo...</translation>
-    </message>
-    <message>
-        <source>emulated card</source>
-        <translation>carte émulée</translation>
-    </message>
-    <message>
-        <source>Load %1</source>
-        <translation>charger %1</translation>
     </message>
     <message>
         <source>&amp;Card</source>
@@ -208,6 +164,53 @@ Clés (KEY) :
     </message>
 </context>
 <context>
+    <name>console::DeskSession</name>
+    <message>
+        <source>Snapshots (*.ovs)</source>
+        <translation>Instantanés (*.ovs)</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the default snapshot (Default.ovs)?</source>
+        <translation>ERREUR : impossible de charger l'instantané par défaut (Default.ovs) ?</translation>
+    </message>
+    <message>
+        <source>Open Snapshot</source>
+        <translation>Ouvrir un instantané</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the snapshot?</source>
+        <translation>ERREUR : impossible de charger l'instantané ?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the snapshot?</source>
+        <translation>ERREUR : impossible d'enregistrer l'instantané ?</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Enregistrer l'instantané</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>ERREUR : impossible d'activer le mixeur AC97 ?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
+        <translation>ERREUR : impossible de charger le dernier instantané du mixeur (Last.ovs), ni même l'instantané par défaut (Default.ovs) ?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not save the current mixer snapshot (Last.ovs)?</source>
+        <translation>ERREUR : impossible d'enregistrer l'instantané actuel du mixeur (Last.ovs) ?</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>carte émulée</translation>
+    </message>
+    <message>
+        <source>Load %1</source>
+        <translation>charger %1</translation>
+    </message>
+</context>
+<context>
     <name>console::EditMenu</name>
     <message>
         <source>&amp;Edit</source>
@@ -251,10 +254,6 @@ Clés (KEY) :
     <message>
         <source>Save as &amp;New Snapshot...</source>
         <translation>Enregistrer comme &amp;nouvel instantané...</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not load the snapshot?</source>
-        <translation>ERREUR : impossible de charger l'instantané ?</translation>
     </message>
     <message>
         <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>

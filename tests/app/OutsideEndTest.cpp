@@ -9,6 +9,7 @@
 #include "support/gui/FakePointer.h"
 #include "support/gui/FakeSurfacePorts.h"
 #include "support/gui/FakeTextMeasure.h"
+#include "support/gui/MenuAction.h"
 #include "support/gui/TempProgramFolder.h"
 #include "widgets/NameEdit.h"
 #include "widgets/StripLabel.h"
@@ -104,11 +105,11 @@ void Later(TfrmMain& desk, std::function<void()> action) {
 
 const Opening kOpenings[] = {
     {.name = "aboutBox",
-     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { d.AboutOrvalo1->trigger(); }); }},
+     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { MenuAction(d, "AboutOrvalo1")->trigger(); }); }},
     {.name = "saveSnapshotAsDialog",
-     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { d.SaveSnapShotAs1->trigger(); }); }},
+     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { MenuAction(d, "SaveSnapShotAs1")->trigger(); }); }},
     {.name = "openSnapshotDialog",
-     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { d.OpenSnapshot1->trigger(); }); }},
+     .open = [](TfrmMain& d, DeskRun&) { Later(d, [&d] { MenuAction(d, "OpenSnapshot1")->trigger(); }); }},
     {.name = "recordSourceQuestion",
      .open =
          [](TfrmMain& d, DeskRun&) {
@@ -121,7 +122,7 @@ const Opening kOpenings[] = {
     // Neither Last.ovs nor Default.ovs: the activation warns.
     {.name = "startUpWarning", .lastDesk = false},
     {.name = "menu",
-     .open = [](TfrmMain& d, DeskRun&) { d.File1->popup(d.mapToGlobal(QPoint(10, 10))); },
+     .open = [](TfrmMain& d, DeskRun&) { MenuNamed(d, "File1")->popup(d.mapToGlobal(QPoint(10, 10))); },
      .isOpen = [](TfrmMain&) { return QApplication::activePopupWidget() != nullptr; },
      .dialogs = 0},
     {.name = "renameField",

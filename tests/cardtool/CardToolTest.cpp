@@ -21,7 +21,7 @@ struct Result {
 
 class CardTool : public ::testing::Test {
 protected:
-    void TearDown() override { Ac97::Close(); }
+    void TearDown() override { codec.Close(); }
 
     // The tool on the emulated card: with no device named, `auto` would take a real AC97 card of the machine.
     static Result Run(std::vector<std::string> args) {
@@ -40,6 +40,7 @@ protected:
     }
 
     TempRuntimeFolder runtime;
+    Ac97 codec;
 };
 
 TEST_F(CardTool, dumpPrintsTheSetupThenEveryEvenRegister) {
@@ -79,28 +80,28 @@ TEST_F(CardTool, setWritesThroughThePortsAsTheCodecTakesIt) {
 }
 
 TEST_F(CardTool, seesWhatTheConsoleWroteAndTheConsoleSeesItsChanges) {
-    ASSERT_TRUE(Ac97::Open());
-    Ac97::Initialize();
-    Ac97::SetRecordSource(3);
+    ASSERT_TRUE(codec.Open());
+    codec.Initialize();
+    codec.SetRecordSource(3);
     const Result dump = Run({"dump"});
     EXPECT_EQ(dump.out.substr(0, 17), "setup=0x00004013\n");
     EXPECT_NE(dump.out.find("\n0x1A=0x0303\n"), std::string::npos);
     Run({"set", "0x1A", "0x0101"});
-    EXPECT_EQ(Ac97::GetRecordSource(), 1);
+    EXPECT_EQ(codec.GetRecordSource(), 1);
 }
 
 TEST_F(CardTool, faultSwitchesReachTheConsoleAndResetClearsThem) {
     EXPECT_EQ(Run({"fault", "no-device"}).status, 0);
-    EXPECT_FALSE(Ac97::Open());
+    EXPECT_FALSE(codec.Open());
     EXPECT_EQ(Run({"get", "0x02"}).out, "0x02=0x8000\n")
         << "the tool still reaches a card the console cannot";
     Run({"fault", "fail"});
-    ASSERT_TRUE(Ac97::Open());
-    EXPECT_EQ(Ac97::GetRecordSource(), 15);
+    ASSERT_TRUE(codec.Open());
+    EXPECT_EQ(codec.GetRecordSource(), 15);
     Run({"set", "0x02", "0"});
     EXPECT_EQ(Run({"reset"}).status, 0);
-    EXPECT_EQ(Ac97::GetDestinationMute(Ac97::DEST_MASTER), 1);
-    EXPECT_EQ(Ac97::GetRecordSource(), 0);
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_MASTER), 1);
+    EXPECT_EQ(codec.GetRecordSource(), 0);
 }
 
 TEST_F(CardTool, badInputIsOneLineWithStatusTwoAndChangesNothing) {

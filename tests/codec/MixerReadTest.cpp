@@ -9,11 +9,11 @@ namespace {
 
 class MixerRead : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Ac97::Open()); }
-    void TearDown() override { Ac97::Close(); }
+    void SetUp() override { ASSERT_TRUE(codec.Open()); }
 
     FakeCard card;
     FakeCard::Install install{card};
+    Ac97& codec = install.codec;
 };
 
 TEST_F(MixerRead, fieldsComeBackAsTheSettersTakeThem) {
@@ -27,25 +27,25 @@ TEST_F(MixerRead, fieldsComeBackAsTheSettersTakeThem) {
     int left = -1;
     int right = -1;
     bool muted = false;
-    ASSERT_TRUE(Ac97::ReadDestination(Ac97::DEST_LINE, &left, &right, &muted));
+    ASSERT_TRUE(codec.ReadDestination(Ac97::DEST_LINE, &left, &right, &muted));
     EXPECT_EQ(left, 30);
     EXPECT_EQ(right, 12);
     EXPECT_TRUE(muted);
-    ASSERT_TRUE(Ac97::ReadRecordGain(&left, &right, &muted));
+    ASSERT_TRUE(codec.ReadRecordGain(&left, &right, &muted));
     EXPECT_EQ(left, 15);
     EXPECT_EQ(right, 11);
     EXPECT_FALSE(muted);
     int source = -1;
-    ASSERT_TRUE(Ac97::ReadRecordSource(&source));
+    ASSERT_TRUE(codec.ReadRecordSource(&source));
     EXPECT_EQ(source, 5);
     bool boost = false;
-    ASSERT_TRUE(Ac97::ReadMicBoost(&boost));
+    ASSERT_TRUE(codec.ReadMicBoost(&boost));
     EXPECT_TRUE(boost);
     std::uint16_t flags = 0;
-    ASSERT_TRUE(Ac97::ReadGeneralFlags(&flags));
+    ASSERT_TRUE(codec.ReadGeneralFlags(&flags));
     EXPECT_EQ(flags, 0x2180);
     int depth = -1;
-    ASSERT_TRUE(Ac97::Read3DDepth(&depth));
+    ASSERT_TRUE(codec.Read3DDepth(&depth));
     EXPECT_EQ(depth, 2);
     EXPECT_TRUE(card.registerWrites().empty());
 }
@@ -56,14 +56,14 @@ TEST_F(MixerRead, failedReadClosedChannelAndBadDestinationReportFalseAndLeaveThe
     bool muted = false;
     int source = 7;
     std::uint16_t flags = 7;
-    EXPECT_FALSE(Ac97::ReadDestination(12, &left, &right, &muted));
+    EXPECT_FALSE(codec.ReadDestination(12, &left, &right, &muted));
     EXPECT_TRUE(card.requests.empty());
 
     card.failAll = true;
-    EXPECT_FALSE(Ac97::ReadDestination(Ac97::DEST_CD, &left, &right, &muted));
-    EXPECT_FALSE(Ac97::ReadRecordGain(&left, &right, &muted));
-    EXPECT_FALSE(Ac97::ReadRecordSource(&source));
-    EXPECT_FALSE(Ac97::ReadGeneralFlags(&flags));
+    EXPECT_FALSE(codec.ReadDestination(Ac97::DEST_CD, &left, &right, &muted));
+    EXPECT_FALSE(codec.ReadRecordGain(&left, &right, &muted));
+    EXPECT_FALSE(codec.ReadRecordSource(&source));
+    EXPECT_FALSE(codec.ReadGeneralFlags(&flags));
     EXPECT_EQ(left, 7);
     EXPECT_EQ(right, 7);
     EXPECT_FALSE(muted);
@@ -71,26 +71,26 @@ TEST_F(MixerRead, failedReadClosedChannelAndBadDestinationReportFalseAndLeaveThe
     EXPECT_EQ(flags, 7);
 
     card.failAll = false;
-    Ac97::Close();
+    codec.Close();
     card.clearRecords();
-    EXPECT_FALSE(Ac97::ReadDestination(Ac97::DEST_CD, &left, &right, &muted));
-    EXPECT_FALSE(Ac97::Read3DDepth(&source));
+    EXPECT_FALSE(codec.ReadDestination(Ac97::DEST_CD, &left, &right, &muted));
+    EXPECT_FALSE(codec.Read3DDepth(&source));
     EXPECT_TRUE(card.requests.empty());
 }
 
 TEST_F(MixerRead, changeNoticePassesThroughTheOpenChannelOnly) {
-    EXPECT_EQ(Ac97::ChangeDescriptor(), -1); // a card that cannot tell
-    Ac97::Close();
+    EXPECT_EQ(codec.ChangeDescriptor(), -1); // a card that cannot tell
+    codec.Close();
     card.EnableChangeNotice();
-    EXPECT_EQ(Ac97::ChangeDescriptor(), -1); // closed
-    Ac97::TakeChanges();
+    EXPECT_EQ(codec.ChangeDescriptor(), -1); // closed
+    codec.TakeChanges();
 
-    ASSERT_TRUE(Ac97::Open());
-    ASSERT_EQ(Ac97::ChangeDescriptor(), card.changeDescriptor());
-    pollfd watch{Ac97::ChangeDescriptor(), POLLIN, 0};
+    ASSERT_TRUE(codec.Open());
+    ASSERT_EQ(codec.ChangeDescriptor(), card.changeDescriptor());
+    pollfd watch{codec.ChangeDescriptor(), POLLIN, 0};
     card.Announce();
     ASSERT_EQ(poll(&watch, 1, 0), 1);
-    Ac97::TakeChanges();
+    codec.TakeChanges();
     EXPECT_EQ(poll(&watch, 1, 0), 0);
 }
 

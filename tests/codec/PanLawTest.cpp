@@ -1,5 +1,3 @@
-#include "codec/PanLaw.h"
-
 #include "codec/Ac97.h"
 
 #include <cstdint>

@@ -42,7 +42,6 @@ protected:
     }
     ~CardMenuTest() override {
         window.reset();
-        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 

@@ -7,6 +7,7 @@
 #include "support/core/TempRuntimeFolder.h"
 #include "support/core/TestAlsaCard.h"
 #include "support/gui/FakePlatform.h"
+#include "support/gui/MenuAction.h"
 #include "support/gui/TempProgramFolder.h"
 
 #include <QAction>
@@ -39,7 +40,7 @@ protected:
                 about->btnOK->click();
             }
         });
-        window.AboutOrvalo1->trigger();
+        MenuAction(window, "AboutOrvalo1")->trigger();
         return window.frmAbout->CardText->text();
     }
 
@@ -56,7 +57,7 @@ TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
     driver::UseCard(TestAlsaCard::kDevice);
     Activate();
     EXPECT_EQ(
-        window.deskTray->toolTip(),
+        window.Session().Tray()->toolTip(),
         QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive) - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)\n"
                                          "The card has no control for: In-2-Out"));
@@ -67,7 +68,7 @@ TEST_F(CardName, theEmulatedCardIsNamedSo) {
     driver::UseCard("emulated");
     Activate();
     // The empty last desk leaves Line Out at its bottom.
-    EXPECT_EQ(window.deskTray->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
+    EXPECT_EQ(window.Session().Tray()->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: emulated card"));
     window.close();
 }

@@ -17,7 +17,7 @@
 class DeskActionsTest : public ::testing::Test {
 protected:
     DeskActionsTest() {
-        Ac97::Open();
+        window.Codec().Open();
         card.clearRecords();
     }
 

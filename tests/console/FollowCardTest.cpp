@@ -27,7 +27,7 @@ protected:
         card.setReg(reg::RecordGain, 0x0F0F);
         card.setReg(reg::RecordSelect, 0x0404);
         window.View(desk::Line).Controls().record->setStateOn(true);
-        window.WatchCard();
+        window.Session().WatchCard();
         Settle();
         card.clearRecords();
     }
@@ -106,7 +106,7 @@ TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {
     card.Announce(); // not delivered before the save
     const std::string path = programFolder.FilePath("After.ovs");
 
-    ASSERT_TRUE(window.SaveSnapshot(QString::fromStdString(path)));
+    ASSERT_TRUE(window.Session().SaveSnapshot(QString::fromStdString(path)));
 
     EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kVolumes, desk::RowOf(desk::Cd).key, -1, path), 30);
     EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kPans, desk::RowOf(desk::Cd).key, 99, path), -10);

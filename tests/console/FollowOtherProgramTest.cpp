@@ -36,8 +36,8 @@ public:
     bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
                  std::uint32_t outputLength) override {
         const auto request =
-            Ac97::DriverRequest::Decode(static_cast<const std::uint8_t*>(input), inputLength);
-        if (request && request->IsWrite() && request->port == Ac97::PORT_CODEC_DATA) {
+            driver::DriverRequest::Decode(static_cast<const std::uint8_t*>(input), inputLength);
+        if (request && request->IsWrite() && request->port == driver::PORT_CODEC_DATA) {
             ++writes_;
         }
         return card_->Control(code, input, inputLength, output, outputLength);
@@ -59,7 +59,6 @@ protected:
     }
     ~FollowOtherProgramTest() override {
         window.reset();
-        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
@@ -141,10 +140,7 @@ protected:
         MarkWithAmixer(20);
         writes = 0;
     }
-    ~FollowAlsaCardTest() override {
-        window.reset();
-        Ac97::Close();
-    }
+    ~FollowAlsaCardTest() override { window.reset(); }
 
     // Mark, with amixer as the other program.
     void MarkWithAmixer(int level) {
@@ -186,7 +182,9 @@ TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
 }
 
 TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
-    const auto notifier = [&] { return window->findChild<QSocketNotifier*>(QStringLiteral("cardNotifier")); };
+    const auto notifier = [&] {
+        return window->Session().findChild<QSocketNotifier*>(QStringLiteral("cardNotifier"));
+    };
     ASSERT_NE(notifier(), nullptr);
     card.SetPresent(false);
     // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk

@@ -15,7 +15,7 @@ namespace {
 class LabelRenameTest : public DeskActionsTest {
 protected:
     void SetUp() override {
-        Ac97::Close();
+        window.Codec().Close();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }

@@ -4,6 +4,7 @@
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "support/gui/DeskControls.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"
@@ -260,7 +261,7 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
     EXPECT_TRUE(Readout(window)->isHidden());
     EXPECT_EQ(window.EditedStrip(), std::nullopt);
     EXPECT_FALSE(window.Desk().SoloUpdating());
-    EXPECT_TRUE(window.SnapshotFileName.isEmpty());
+    EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
 }
 
 TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {
@@ -296,43 +297,44 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
         return texts;
     };
     ASSERT_EQ(window.menuBar()->actions().size(), 5);
-    EXPECT_EQ(window.menuBar()->actions().at(0), window.File1->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(0), MenuNamed(window, "File1")->menuAction());
     const QMenu* edit = window.menuBar()->actions().at(1)->menu();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->objectName(), QLatin1String("Edit1"));
     EXPECT_EQ(window.menuBar()->actions().at(2)->text(), QLatin1String("&Card"));
-    EXPECT_EQ(window.menuBar()->actions().at(3), window.snapshotsMenu->menu()->menuAction());
-    EXPECT_EQ(window.menuBar()->actions().at(4), window.Hellp1->menuAction());
-    EXPECT_EQ(window.File1->title(), QLatin1String("&File"));
+    EXPECT_EQ(window.menuBar()->actions().at(3), MenuNamed(window, "Snapshots1")->menuAction());
+    EXPECT_EQ(window.menuBar()->actions().at(4), MenuNamed(window, "Hellp1")->menuAction());
+    EXPECT_EQ(MenuNamed(window, "File1")->title(), QLatin1String("&File"));
     EXPECT_EQ(edit->title(), QLatin1String("&Edit"));
-    EXPECT_EQ(window.Hellp1->title(), QLatin1String("&Help"));
+    EXPECT_EQ(MenuNamed(window, "Hellp1")->title(), QLatin1String("&Help"));
     EXPECT_EQ(captions(edit), (std::vector<std::string>{"&Undo", "&Redo"}));
-    EXPECT_EQ(captions(window.File1),
+    EXPECT_EQ(captions(MenuNamed(window, "File1")),
               (std::vector<std::string>{"Load &Default Snapshot", "-", "&Open Snapshot...", "&Save Snapshot",
                                         "Save Snapshot &As...", "-", "E&xit"}));
-    EXPECT_EQ(captions(window.Hellp1), (std::vector<std::string>{"&About Orvalo..."}));
-    for (const QAction* action : {window.LoadDefaults1, window.OpenSnapshot1, window.SaveSnapshot1,
-                                  window.SaveSnapShotAs1, window.Exit1, window.AboutOrvalo1}) {
+    EXPECT_EQ(captions(MenuNamed(window, "Hellp1")), (std::vector<std::string>{"&About Orvalo..."}));
+    for (const QAction* action : {MenuAction(window, "LoadDefaults1"), MenuAction(window, "OpenSnapshot1"),
+                                  MenuAction(window, "SaveSnapshot1"), MenuAction(window, "SaveSnapShotAs1"),
+                                  MenuAction(window, "Exit1"), MenuAction(window, "AboutOrvalo1")}) {
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
         EXPECT_TRUE(action->icon().isNull()) << action->text().toStdString();
     }
 }
 
 TEST_F(LayoutTest, componentsWithoutAPlaceAreSetUp) {
-    EXPECT_TRUE(window.hideTimer->isSingleShot());
-    EXPECT_EQ(window.hideTimer->interval(), 1000);
-    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_TRUE(window.Session().HideTimer()->isSingleShot());
+    EXPECT_EQ(window.Session().HideTimer()->interval(), 1000);
+    EXPECT_FALSE(window.Session().HideTimer()->isActive());
 
     // Qt's icon is made once the window is on screen (see LifecycleTest); its tooltip is known before.
-    EXPECT_EQ(window.deskTray->toolTip(), QLatin1String("Orvalo"));
-    EXPECT_EQ(window.deskTray->icon(), nullptr);
+    EXPECT_EQ(window.Session().Tray()->toolTip(), QLatin1String("Orvalo"));
+    EXPECT_EQ(window.Session().Tray()->icon(), nullptr);
 
-    EXPECT_TRUE(window.frmPlacement->active());
+    EXPECT_TRUE(window.findChild<FormPlacement*>()->active());
     const QString settingsFile = QString::fromStdString(programFolder.FilePath("Orvalo.INI"));
-    EXPECT_EQ(window.IniFileName, settingsFile);
-    EXPECT_EQ(window.frmPlacement->iniFileName(), settingsFile);
+    EXPECT_EQ(window.Session().IniFileName(), settingsFile);
+    EXPECT_EQ(window.findChild<FormPlacement*>()->iniFileName(), settingsFile);
     // No settings file yet: the dialogs start in the program folder.
-    EXPECT_EQ(window.WorkingDir, QString::fromStdString(programFolder.Path()));
+    EXPECT_EQ(window.Session().WorkingDir(), QString::fromStdString(programFolder.Path()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "console/LifecycleFixture.h"
 #include "support/gui/DeskControls.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"
@@ -20,7 +21,7 @@ namespace {
 class LayoutWiringTest : public LifecycleFixture {
 protected:
     LayoutWiringTest() {
-        Ac97::Open();
+        window.Codec().Open();
         card.clearRecords();
     }
 
@@ -186,14 +187,14 @@ TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) 
 }
 
 TEST_F(LayoutWiringTest, fileMenuItemsReachTheirCommands) {
-    window.LoadDefaults1->trigger();
+    MenuAction(window, "LoadDefaults1")->trigger();
     ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(desktop.messageBox.Last().text,
               QLatin1String("ERROR: Could not load the default snapshot (Default.ovs)?"));
 
-    window.OpenSnapshot1->trigger();
-    window.SaveSnapshot1->trigger();
-    window.SaveSnapShotAs1->trigger();
+    MenuAction(window, "OpenSnapshot1")->trigger();
+    MenuAction(window, "SaveSnapshot1")->trigger();
+    MenuAction(window, "SaveSnapShotAs1")->trigger();
     const auto& calls = desktop.fileDialogs.Calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].kind, FakeFileDialogs::Kind::Open);

@@ -37,7 +37,6 @@ protected:
             window->close();
             window.reset();
         }
-        Ac97::Close();
     }
     // The VOLUMES section of Last.ovs.
     std::string Volumes() const {

@@ -2,6 +2,7 @@
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
 #include "shell/about.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 
 #include <QAction>
@@ -28,8 +29,8 @@ TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
     EXPECT_EQ(card.opens, 1);
     const std::size_t setupWrites = SetupWrites();
     EXPECT_GT(setupWrites, 0u);
-    EXPECT_FALSE(window.frmPlacement->active());
-    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_FALSE(window.findChild<FormPlacement*>()->active());
+    EXPECT_FALSE(window.Session().HideTimer()->isActive());
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     window.hide();
@@ -47,7 +48,7 @@ TEST_F(LifecycleTest, startUpRestoreLoadsTheLastSnapshot) {
     EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 12);
     // The restore is not a current snapshot.
     EXPECT_EQ(window.windowTitle(), QLatin1String("Orvalo v1.1"));
-    EXPECT_TRUE(window.SnapshotFileName.isEmpty());
+    EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
 }
 
 struct StartUp {
@@ -71,7 +72,7 @@ TEST_P(StartUpTest, hideTimerHidesOrClosesOneTickAfterActivation) {
     shell::SetNotificationAreaForTesting(run.notificationArea);
 
     ShowAndActivate();
-    EXPECT_EQ(window.hideTimer->isActive(), run.hide || run.exit);
+    EXPECT_EQ(window.Session().HideTimer()->isActive(), run.hide || run.exit);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(card.closes, 0);
 
@@ -80,7 +81,7 @@ TEST_P(StartUpTest, hideTimerHidesOrClosesOneTickAfterActivation) {
     EXPECT_EQ(window.isMinimized(), run.minimised);
     EXPECT_EQ(card.closes, run.closed ? 1 : 0);
     EXPECT_EQ(programFolder.Exists("Orvalo.INI"), run.closed);
-    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_FALSE(window.Session().HideTimer()->isActive());
     EXPECT_EQ(card.opens, 1);
 }
 
@@ -109,9 +110,9 @@ protected:
 TEST_F(HiddenStartTest, hideTimerIsWiredToItsTick) {
     shell::SetNotificationAreaForTesting(true);
     ShowAndActivate();
-    ASSERT_TRUE(window.hideTimer->isActive());
+    ASSERT_TRUE(window.Session().HideTimer()->isActive());
     // Run the tick now instead of a second later.
-    window.hideTimer->start(0);
+    window.Session().HideTimer()->start(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
 }
@@ -131,7 +132,7 @@ TEST_F(HiddenExitStartTest, missingDriverShowsTheBoxThenCloses) {
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(SetupWrites(), 0u);
-    EXPECT_FALSE(window.hideTimer->isActive());
+    EXPECT_FALSE(window.Session().HideTimer()->isActive());
     EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 31); // no start-up restore
     // The close ran: settings written, placement saved, and the last snapshot of a good run kept.
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("WindowPlacement"), std::string::npos);
@@ -158,7 +159,7 @@ TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(card.closes, 1);
-    EXPECT_TRUE(window.frmPlacement->active());
+    EXPECT_TRUE(window.findChild<FormPlacement*>()->active());
     const std::string settings = programFolder.Read("Orvalo.INI");
     EXPECT_NE(settings.find("WorkingDir"), std::string::npos);
     EXPECT_NE(settings.find("WindowPlacement"), std::string::npos);
@@ -167,21 +168,19 @@ TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
     // A second close finds the sequence done.
     programFolder.Write("Last.ovs", "untouched");
     window.close();
-    window.Exit1->trigger();
+    MenuAction(window, "Exit1")->trigger();
     EXPECT_EQ(programFolder.Read("Last.ovs"), "untouched");
     EXPECT_EQ(card.closes, 1);
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
-                         ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { w.Exit1->trigger(); }, {}},
-                                           CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
-                                           CloseWay{"exitStartUp",
-                                                    [](TfrmMain& w) { w.hideTimerTimer(); },
-                                                    {.exitAfterStart = true}}),
-                         [](const ::testing::TestParamInfo<CloseWay>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { MenuAction(w, "Exit1")->trigger(); }, {}},
+                      CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
+                      CloseWay{
+                          "exitStartUp", [](TfrmMain& w) { w.hideTimerTimer(); }, {.exitAfterStart = true}}),
+    [](const ::testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, closingBeforeTheActivationRanNeverOpensTheCard) {
     window.show();
@@ -205,9 +204,9 @@ TEST_F(LifecycleTest, minimiseHidesIntoTheNotificationAreaAndADoubleClickBringsI
     EXPECT_FALSE(window.isMinimized());
 
     // Qt's icon, made once the window was on screen, carries the program icon and no menu.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.deskTray->icon() != nullptr; }, 20000));
-    QSystemTrayIcon* icon = window.deskTray->icon();
-    EXPECT_EQ(icon->toolTip(), window.deskTray->toolTip());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Session().Tray()->icon() != nullptr; }, 20000));
+    QSystemTrayIcon* icon = window.Session().Tray()->icon();
+    EXPECT_EQ(icon->toolTip(), window.Session().Tray()->toolTip());
     EXPECT_FALSE(icon->icon().isNull());
     EXPECT_EQ(icon->contextMenu(), nullptr);
 
@@ -257,7 +256,7 @@ TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {
     };
     for (int opening = 0; opening < 2; ++opening) {
         QTimer::singleShot(0, &window, closeOpenedBox);
-        window.AboutOrvalo1->trigger();
+        MenuAction(window, "AboutOrvalo1")->trigger();
     }
 
     ASSERT_EQ(opened.size(), 2);
@@ -278,12 +277,12 @@ TEST_F(LifecycleTest, aboutBoxAndDialogsNeverRunTheActivationAgain) {
         aboutShown = about->isVisible() && about->isModal();
         about->btnOK->click();
     });
-    window.AboutOrvalo1->trigger();
+    MenuAction(window, "AboutOrvalo1")->trigger();
     EXPECT_TRUE(aboutShown);
     EXPECT_FALSE(about->isVisible());
 
-    window.OpenSnapshot1->trigger(); // the fake dialog answers as a cancel
-    window.SaveSnapShotAs1->trigger();
+    MenuAction(window, "OpenSnapshot1")->trigger(); // the fake dialog answers as a cancel
+    MenuAction(window, "SaveSnapShotAs1")->trigger();
     window.activateWindow();
     QCoreApplication::processEvents();
 

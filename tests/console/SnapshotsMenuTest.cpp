@@ -2,6 +2,7 @@
 
 #include "console/LifecycleFixture.h"
 #include "console/ScriptedDesk.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ protected:
 
     // The menu's items as they show when it opens: "name\tkey", checked ones with a leading "x ".
     QStringList Opened() {
-        QMenu* menu = window.snapshotsMenu->menu();
+        QMenu* menu = MenuNamed(window, "Snapshots1");
         emit menu->aboutToShow();
         QStringList items;
         for (QAction* action : menu->actions()) {
@@ -54,7 +55,9 @@ protected:
     }
 
     void AnswerName(const QString& name) {
-        window.snapshotsMenu->askName = [name](QWidget*) { return std::optional<QString>(name); };
+        window.findChild<console::SnapshotsMenu*>()->askName = [name](QWidget*) {
+            return std::optional<QString>(name);
+        };
     }
 };
 
@@ -78,22 +81,22 @@ TEST_F(SnapshotsMenuTest, theMenuStandsBetweenFileAndHelpAndListsTheFolderAtEach
 TEST_F(SnapshotsMenuTest, ctrlTwoLoadsTheSecondAsOpenDoesAndTheMenuChecksIt) {
     QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(LineLevel(), 11);
-    EXPECT_EQ(window.SnapshotFileName, File("Studio.ovs"));
+    EXPECT_EQ(window.Session().SnapshotFileName(), File("Studio.ovs"));
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Studio.ovs[*]");
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(Opened().mid(0, 3), (QStringList{"alpha\tCtrl+1", "x Studio\tCtrl+2", "Zed\tCtrl+3"}));
 
     // A key past the list does nothing; a click on an item loads it.
     QTest::keyClick(&window, Qt::Key_9, Qt::ControlModifier);
-    EXPECT_EQ(window.SnapshotFileName, File("Studio.ovs"));
-    window.snapshotsMenu->menu()->actions().at(2)->trigger();
+    EXPECT_EQ(window.Session().SnapshotFileName(), File("Studio.ovs"));
+    MenuNamed(window, "Snapshots1")->actions().at(2)->trigger();
     EXPECT_EQ(LineLevel(), 13);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 
 TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNext) {
-    window.snapshotsMenu->LoadListed(1);
+    window.Session().LoadListed(1);
     EXPECT_FALSE(window.isWindowModified());
     window.Desk().SetLevel(desk::Master, 3);
     EXPECT_TRUE(window.isWindowModified());
@@ -102,7 +105,7 @@ TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNex
     EXPECT_NE(programFolder.Read("Studio.ovs").find("Master=3"), std::string::npos);
     window.Desk().SetMute(desk::Cd, true);
     EXPECT_TRUE(window.isWindowModified());
-    window.snapshotsMenu->LoadListed(0);
+    window.Session().LoadListed(0);
     EXPECT_FALSE(window.isWindowModified());
     // Without a current snapshot the title is the program's alone.
     Snapshot("Default.ovs", 20);
@@ -115,7 +118,7 @@ TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNex
 TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBadNames) {
     window.Desk().SetLevel(desk::Line, 7);
     AnswerName("Live");
-    window.snapshotsMenu->SaveAsNew();
+    window.findChild<console::SnapshotsMenu*>()->SaveAsNew();
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_NE(programFolder.Read("Live.ovs").find("Line=7"), std::string::npos);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Live.ovs[*]");
@@ -124,7 +127,7 @@ TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBad
 
     const std::string studio = programFolder.Read("Studio.ovs");
     AnswerName("Studio");
-    window.snapshotsMenu->SaveAsNew();
+    window.findChild<console::SnapshotsMenu*>()->SaveAsNew();
     ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(desktop.messageBox.Last().text, "ERROR: There is a snapshot named \"Studio\" already?");
     EXPECT_EQ(programFolder.Read("Studio.ovs"), studio);
@@ -132,7 +135,7 @@ TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBad
     for (const char* name : {"", "  ", "../up", "a/b", "a\\b", "..", "Last", "last.ovs"}) {
         desktop.messageBox.Clear();
         AnswerName(QString::fromUtf8(name));
-        window.snapshotsMenu->SaveAsNew();
+        window.findChild<console::SnapshotsMenu*>()->SaveAsNew();
         ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u) << name;
         EXPECT_TRUE(desktop.messageBox.Last().text.contains("is not a snapshot name")) << name;
     }
@@ -166,8 +169,8 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
         SCOPED_TRACE(enabled ? "ProgramChange=1" : "no setting");
         programFolder.Write("Orvalo.INI", enabled ? "[Midi]\nProgramChange=1\n" : "");
         desktop.surfacePorts.available = true;
-        window.CloseSurface();
-        window.OpenSurface();
+        window.Session().CloseSurface();
+        window.Session().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         window.LoadDefaults1Click();
         FakeSurfacePort& port = *desktop.surfacePorts.port;
@@ -177,7 +180,7 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
             ASSERT_TRUE(QTest::qWaitFor([&] { return port.reads > reads; }, kWaitMs));
         }
         // Program 2 is the third listed, Studio; program 7 lists nothing and leaves it.
-        EXPECT_EQ(window.SnapshotFileName, enabled ? File("Studio.ovs") : QString());
+        EXPECT_EQ(window.Session().SnapshotFileName(), enabled ? File("Studio.ovs") : QString());
     }
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }

@@ -27,9 +27,9 @@ protected:
     // Opens the ports on a settings file of the test's own.
     void Open(const std::string& settings) {
         programFolder.Write("Orvalo.INI", settings);
-        window.IniFileName = QString::fromStdString(programFolder.FilePath("Orvalo.INI"));
+        window.Session().SetIniFileName(QString::fromStdString(programFolder.FilePath("Orvalo.INI")));
         desktop.surfacePorts.available = true;
-        window.OpenSurface();
+        window.Session().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         card.clearRecords();
     }
@@ -156,12 +156,12 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 }
 
 TEST_F(SurfaceTest, withoutPortsTheDeskHasNoSurfaceMenu) {
-    window.OpenSurface();
-    EXPECT_EQ(window.surfaceLink(), nullptr);
+    window.Session().OpenSurface();
+    EXPECT_EQ(window.Session().surfaceLink(), nullptr);
     EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 
     Open("");
-    window.CloseSurface();
+    window.Session().CloseSurface();
     EXPECT_EQ(desktop.surfacePorts.port, nullptr);
     EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 }

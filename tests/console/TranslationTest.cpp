@@ -4,6 +4,7 @@
 #include "shell/about.h"
 #include "support/core/FakeCard.h"
 #include "support/gui/FakePlatform.h"
+#include "support/gui/MenuAction.h"
 #include "support/gui/TempProgramFolder.h"
 #include "widgets/Fader.h"
 
@@ -130,7 +131,7 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
 
         const QList<QAction*> menus = window.menuBar()->actions();
         EXPECT_EQ(Texts(menus), expected.menus);
-        EXPECT_EQ(Texts(window.File1->actions()), expected.fileItems);
+        EXPECT_EQ(Texts(MenuNamed(window, "File1")->actions()), expected.fileItems);
         EXPECT_EQ(RepeatedAccelerator(Texts(menus)), std::nullopt);
         for (const QAction* menu : menus) {
             EXPECT_EQ(RepeatedAccelerator(Texts(menu->menu()->actions())), std::nullopt)
@@ -142,7 +143,7 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
                   QString::fromUtf8(expected.lineVolumeHint));
 
         desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("missing.ovs")));
-        window.OpenSnapshot1->trigger();
+        MenuAction(window, "OpenSnapshot1")->trigger();
         ASSERT_FALSE(desktop.fileDialogs.Calls().empty());
         EXPECT_EQ(desktop.fileDialogs.Last().setup.title, QString::fromUtf8(expected.openTitle));
         ASSERT_FALSE(desktop.messageBox.Boxes().empty());

@@ -6,6 +6,7 @@
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/gui/FakePlatform.h"
+#include "support/gui/MenuAction.h"
 #include "support/gui/TempProgramFolder.h"
 #include "widgets/Fader.h"
 #include "widgets/FaderArt.h"
@@ -53,7 +54,6 @@ protected:
     }
     ~UndoTest() override {
         window.reset();
-        Ac97::Close();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
@@ -129,7 +129,7 @@ protected:
 TEST_F(UndoTest, theEditMenuFollowsFileWithNothingToUndoAtTheStart) {
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_GE(menus.size(), 3);
-    EXPECT_EQ(menus[0], window->File1->menuAction());
+    EXPECT_EQ(menus[0], MenuNamed(*window, "File1")->menuAction());
     EXPECT_EQ(menus[1]->menu()->objectName(), QStringLiteral("Edit1"));
     Action("Undo1")->trigger(); // the mark
     EXPECT_EQ(Item("Undo1"), "Undo");
@@ -181,7 +181,7 @@ TEST_F(UndoTest, aSoloWithTheMutesItChangesIsOneStep) {
 TEST_F(UndoTest, aSnapshotLoadIsOneStepAndTheCurrentSnapshotStays) {
     programFolder.Write("Studio.ovs", "[VOLUMES]\nLine=30\nCd=5\n[MUTES]\nCd=1\n");
     desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("Studio.ovs")));
-    window->OpenSnapshot1->trigger();
+    MenuAction(*window, "OpenSnapshot1")->trigger();
     const QString title = window->windowTitle();
     ASSERT_TRUE(title.endsWith(QStringLiteral("Studio.ovs[*]"))) << title.toStdString();
 

@@ -14,8 +14,7 @@ using desk::Relative;
 
 class ControlsTest : public ::testing::Test {
 protected:
-    ControlsTest() { Ac97::Open(); }
-    ~ControlsTest() override { Ac97::Close(); }
+    ControlsTest() { install.codec.Open(); }
 
     // Parses and sets; the reason when the value was refused.
     QString Set(const char* key, const char* value) {
@@ -30,7 +29,7 @@ protected:
 
     FakeCard card;
     FakeCard::Install install{card};
-    desk::Desk desk;
+    desk::Desk desk{install.codec};
 };
 
 TEST(ControlKeysTest, theKeysAreTheSurfaceMapsNamesForEveryControlOnce) {

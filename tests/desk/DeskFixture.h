@@ -16,7 +16,7 @@
 class DeskFixture : public ::testing::Test {
 protected:
     DeskFixture() {
-        Ac97::Open();
+        install.codec.Open();
         card.clearRecords();
         QObject::connect(
             &desk, &desk::Desk::stripChanged, [this](desk::Strip strip, desk::Function function) {
@@ -25,7 +25,6 @@ protected:
         QObject::connect(&desk, &desk::Desk::featureChanged,
                          [this](desk::Feature feature) { changes.push_back(desk::RowOf(feature).key); });
     }
-    ~DeskFixture() override { Ac97::Close(); }
 
     static const char* FunctionName(desk::Function function) {
         switch (function) {
@@ -72,6 +71,6 @@ protected:
 
     FakeCard card;
     FakeCard::Install install{card};
-    desk::Desk desk;
+    desk::Desk desk{install.codec};
     std::vector<std::string> changes;
 };

@@ -174,7 +174,7 @@ TEST_F(FollowTest, mutedFromOutsideTheStripReturnsMutedAfterASolo) {
 
 TEST_F(FollowTest, aWriteTheCardDidNotTakeLeavesTheDeskWhereTheUserPutIt) {
     card.failWhen = [](const FakeCard::Request& r) {
-        return r.write && r.port == Ac97::PORT_CODEC_DATA && r.reg == reg::Line;
+        return r.write && r.port == driver::PORT_CODEC_DATA && r.reg == reg::Line;
     };
     desk.SetLevel(desk::Line, 10);
     desk.SetMute(desk::Line, true);
@@ -202,14 +202,13 @@ class FollowAlsaCardTest : public ::testing::Test {
 protected:
     // The desk puts its state onto the card, as at a start, and takes its first look.
     FollowAlsaCardTest() {
-        EXPECT_TRUE(Ac97::Open());
+        EXPECT_TRUE(codec.Open());
         for (const desk::StripRow& row : desk::Strips) {
             desk.ForceMute(row.strip, false);
             desk.WriteLevels(row.strip);
         }
         desk.FollowCard();
     }
-    ~FollowAlsaCardTest() override { Ac97::Close(); }
 
     TestAlsaCard card;
     driver::ScopedDriver alsa{std::string(driver::kCardDeviceName), [] {
@@ -217,7 +216,8 @@ protected:
                                   driver::CardSummary summary;
                                   return driver::OpenAlsaCard(TestAlsaCard::kDevice, error, summary);
                               }};
-    desk::Desk desk;
+    Ac97 codec;
+    desk::Desk desk{codec};
 };
 
 TEST_F(FollowAlsaCardTest, anotherProgramsLevelsAndSwitchesAreShown) {

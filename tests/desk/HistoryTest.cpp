@@ -37,11 +37,10 @@ std::string Show(const desk::DeskState& state) {
 class HistoryTest : public ::testing::Test {
 protected:
     HistoryTest() {
-        Ac97::Open();
+        install.codec.Open();
         desk.FollowCard(); // the first look only learns the card
         card.clearRecords();
     }
-    ~HistoryTest() override { Ac97::Close(); }
 
     void Advance(int ms) { now += std::chrono::milliseconds(ms); }
     std::string Desk() const { return Show(desk.State()); }
@@ -60,7 +59,7 @@ protected:
 
     FakeCard card;
     FakeCard::Install install{card};
-    desk::Desk desk;
+    desk::Desk desk{install.codec};
     std::chrono::steady_clock::time_point now{};
     desk::History history{desk, [this] { return now; }};
 };

@@ -64,16 +64,17 @@ TEST(CardChoice, theSettingsFileNamesTheDeviceWithAutoAsDefault) {
 TEST(CardChoice, aNamedDeviceIsUsedAsItIsWithNoFallback) {
     TempRuntimeFolder runtime;
     TestAlsaCard card;
+    Ac97 codec;
     driver::UseCard(TestAlsaCard::kDevice);
-    ASSERT_TRUE(Ac97::Open());
+    ASSERT_TRUE(codec.Open());
     EXPECT_EQ(driver::CardInUse().title, "SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)");
-    Ac97::Close();
+    codec.Close();
     driver::UseCard("nosuchcard");
-    EXPECT_FALSE(Ac97::Open()) << "no silent fallback to another card";
+    EXPECT_FALSE(codec.Open()) << "no silent fallback to another card";
     driver::UseCard("emulated");
-    ASSERT_TRUE(Ac97::Open());
+    ASSERT_TRUE(codec.Open());
     EXPECT_EQ(driver::CardInUse().title, "emulated card");
-    Ac97::Close();
+    codec.Close();
 }
 
 struct ToolResult {

@@ -6,19 +6,19 @@
 
 namespace {
 
-using Ac97::DriverRequest;
-using Ac97::DriverRequestBytes;
+using driver::DriverRequest;
+using driver::DriverRequestBytes;
 
 TEST(DriverRequest, setupWriteMatchesTheDriversBytes) {
     const DriverRequestBytes expected = {0xA4, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA1,
                                          0x11, 0x00, 0x00, 0x02, 0x00, 0x14, 0x00, 0x10, 0x40, 0x00, 0x00};
-    EXPECT_EQ(DriverRequest::Write(Ac97::PORT_SETUP, Ac97::WIDTH_32, 0x00004010).Encode(), expected);
+    EXPECT_EQ(DriverRequest::Write(driver::PORT_SETUP, driver::WIDTH_32, 0x00004010).Encode(), expected);
 }
 
 TEST(DriverRequest, addressReadMatchesTheDriversBytes) {
     const DriverRequestBytes expected = {0xA4, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA1,
                                          0x11, 0x00, 0x00, 0x00, 0x00, 0x1E, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(DriverRequest::Read(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8).Encode(), expected);
+    EXPECT_EQ(DriverRequest::Read(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8).Encode(), expected);
 }
 
 TEST(DriverRequest, decodeReadsBackEveryFieldAndRefusesOtherLengths) {
@@ -31,10 +31,10 @@ TEST(DriverRequest, decodeReadsBackEveryFieldAndRefusesOtherLengths) {
 }
 
 TEST(DriverRequest, widthCodesTransferOneTwoOrFourBytes) {
-    EXPECT_EQ(Ac97::WidthBytes(Ac97::WIDTH_8), 1u);
-    EXPECT_EQ(Ac97::WidthBytes(Ac97::WIDTH_16), 2u);
-    EXPECT_EQ(Ac97::WidthBytes(Ac97::WIDTH_32), 4u);
-    EXPECT_EQ(Ac97::WidthBytes(3), 0u);
+    EXPECT_EQ(driver::WidthBytes(driver::WIDTH_8), 1u);
+    EXPECT_EQ(driver::WidthBytes(driver::WIDTH_16), 2u);
+    EXPECT_EQ(driver::WidthBytes(driver::WIDTH_32), 4u);
+    EXPECT_EQ(driver::WidthBytes(3), 0u);
 }
 
 } // namespace

@@ -7,52 +7,13 @@ import unittest
 
 from orvalo_e2e import Display, EndToEndTest, ProgramFolder, read_ini, wait_until
 
-# A desk that touches every kind of setting: mutes, levels through the pan law (one pair, level 12 at
+# The shared fixture tests/fixtures/Last.ovs, which the snapshot tests and the kernel check use too: a desk
+# that touches every kind of setting: mutes, levels through the pan law (one pair, level 12 at
 # pan 10, where the extended-precision law gives one less than the exact quotient), record source, boost,
 # loopback, MIC 2 and 3D. Flags holds the 3D enable bit as a save writes it, so the file saves back unchanged.
-LAST_DESK = """\
-[GENERAL]
-3D=2
-Flags=8576
-[MUTES]
-Master=0
-Line=1
-Cd=0
-Video=0
-Aux=1
-PCM=0
-Mic=1
-Record=0
-[MISC]
-Record Source=2
-Mic Boost=1
-[VOLUMES]
-Line=30
-Cd=31
-Aux=7
-Video=0
-Mic=20
-PCM=31
-Input=12
-Master=25
-[PANS]
-Line=-10
-Cd=-30
-Aux=0
-Video=0
-PCM=30
-Input=-10
-Master=10
-[LABELS]
-Line=Bass
-CD=Vöcals
-Aux=Aux
-Video=Keys
-Mic=Talk
-PCM=Emu Out
-Input=Emu In
-Master=Line Out
-"""
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "Last.ovs"),
+          encoding="utf-8") as fixture:
+    LAST_DESK = fixture.read()
 
 # The registers that desk implies. Destination registers hold the mute in bit 15 and the attenuations
 # (31 - level) at bits 12..8 (left) and 4..0 (right); the mic register is mono, right field only.

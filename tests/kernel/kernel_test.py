@@ -107,6 +107,7 @@ def build_initramfs(target, version, bin_dir, qt_plugins):
     guest = os.path.join(HERE, "guest")
     archive.add_host_file("/init", os.path.join(guest, "init"))
     archive.add_host_file("/checks.sh", os.path.join(guest, "checks.sh"))
+    archive.add_host_file("/fixtures/Last.ovs", os.path.join(HERE, "..", "fixtures", "Last.ovs"))
     for check in checks():
         archive.add_host_file(f"/checks/{check}.sh", os.path.join(HERE, "checks", check + ".sh"))
     archive.write(target)

@@ -24,23 +24,18 @@
 // costs no real time.
 class CardConsoleFixture : public ::testing::Test {
 protected:
-    CardConsoleFixture() {
-        shell::SetNotificationAreaForTesting(false);
-        Ac97::SetTickCount([this] { return ticks += 5; });
-        Ac97::SetMessageBox([this](std::string_view text, std::string_view caption) {
-            codecBoxes.push_back(std::string(caption) + ": " + std::string(text));
-        });
-    }
+    CardConsoleFixture() { shell::SetNotificationAreaForTesting(false); }
     ~CardConsoleFixture() override {
         window.reset();
-        Ac97::Close();
-        Ac97::SetTickCount({});
-        Ac97::SetMessageBox({});
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
     void Start() {
         window = std::make_unique<TfrmMain>(desktop.Platform());
+        window->Codec().SetTickCount([this] { return ticks += 5; });
+        window->Codec().SetMessageBox([this](std::string_view text, std::string_view caption) {
+            codecBoxes.push_back(std::string(caption) + ": " + std::string(text));
+        });
         window->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(window->activated());

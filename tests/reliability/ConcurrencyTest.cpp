@@ -59,9 +59,10 @@ int RunTool(const std::vector<std::string>& args, const std::string& errorFile) 
 
 TEST(Concurrency, codecLayerAndCardToolShareTheCardWithoutARequestReachingTheWrongRegister) {
     TempRuntimeFolder runtime;
+    Ac97 codec;
     const std::string toolErrors = runtime.Path().string() + "/tool-errors";
-    ASSERT_TRUE(Ac97::Open());
-    ASSERT_TRUE(Ac97::Initialize());
+    ASSERT_TRUE(codec.Open());
+    ASSERT_TRUE(codec.Initialize());
 
     std::atomic<bool> toolDone = false;
     std::vector<int> failedRuns;
@@ -82,8 +83,8 @@ TEST(Concurrency, codecLayerAndCardToolShareTheCardWithoutARequestReachingTheWro
     std::set<std::uint16_t> consoleValues{0x8000};
     while (!toolDone) {
         const int level = consoleChanges % 32;
-        Ac97::SetDestinationVolume(Ac97::DEST_MASTER, level, 3);
-        Ac97::SetDestinationMute(Ac97::DEST_MASTER, static_cast<std::uint8_t>(consoleChanges % 2));
+        codec.SetDestinationVolume(Ac97::DEST_MASTER, level, 3);
+        codec.SetDestinationMute(Ac97::DEST_MASTER, static_cast<std::uint8_t>(consoleChanges % 2));
         ++consoleChanges;
         const driver::CardState card = runtime.Card();
         damagedStates += driver::IsValidCardState(card) ? 0 : 1;
@@ -94,7 +95,7 @@ TEST(Concurrency, codecLayerAndCardToolShareTheCardWithoutARequestReachingTheWro
         wrongRegister += masterIsConsoles && headphoneIsTools ? 0 : 1;
     }
     tool.join();
-    Ac97::Close();
+    codec.Close();
 
     RecordProperty("toolRuns", kToolRuns);
     RecordProperty("codecLayerChanges", consoleChanges);

@@ -167,8 +167,9 @@ TEST_P(HostileSettingsFile, startsAndClosesWithoutABoxAndKeepsEveryOtherFile) {
     programFolder.Write("Orvalo.INI", settings);
     Start();
     EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-    EXPECT_FALSE(window->WorkingDir.isEmpty());
-    EXPECT_LT(QFile::encodeName(window->WorkingDir).size(), PATH_MAX) << "at most a path's length is read";
+    EXPECT_FALSE(window->Session().WorkingDir().isEmpty());
+    EXPECT_LT(QFile::encodeName(window->Session().WorkingDir()).size(), PATH_MAX)
+        << "at most a path's length is read";
 
     Close();
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());

@@ -12,8 +12,8 @@
 
 void ConsoleFixture::SetUp() {
     install = std::make_unique<FakeCard::Install>(card);
-    ASSERT_TRUE(Ac97::Open());
-    window = std::make_unique<TfrmMain>(fake.Platform());
+    Restart();
+    ASSERT_TRUE(window->Codec().IsOpen());
 }
 
 void ConsoleFixture::TearDown() {
@@ -23,6 +23,7 @@ void ConsoleFixture::TearDown() {
 
 void ConsoleFixture::Restart() {
     window = std::make_unique<TfrmMain>(fake.Platform());
+    window->Codec().Open();
 }
 
 void ConsoleFixture::ClearCodec() {

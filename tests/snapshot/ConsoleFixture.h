@@ -19,7 +19,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A fresh window on the same card and program folder, as after a restart.
+    // A fresh window on the same card and program folder, as after a restart, with its codec's channel open.
     void Restart();
     // Every codec register as zeros, so that a load has to write what it means.
     void ClearCodec();

@@ -1,4 +1,5 @@
 #include "ConsoleFixture.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/StripLabel.h"
 
@@ -16,7 +17,7 @@ protected:
         ConsoleFixture::SetUp();
         ASSERT_TRUE(QDir(File("")).mkpath(QStringLiteral("Mixer/Snaps")));
         window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
-        window->WorkingDir = File("");
+        window->Session().SetWorkingDir(File(""));
     }
 
     // A snapshot on disk that sets the Line fader, so a test can see whether it was loaded.
@@ -41,7 +42,9 @@ protected:
         QString workingDir;
         bool operator==(const Current&) const = default;
     };
-    Current Now() const { return {window->windowTitle(), window->SnapshotFileName, window->WorkingDir}; }
+    Current Now() const {
+        return {window->windowTitle(), window->Session().SnapshotFileName(), window->Session().WorkingDir()};
+    }
 };
 
 TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
@@ -109,7 +112,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
 
     // With a current snapshot, Save writes it again without a dialog; title and folder stay.
     window->View(desk::Line).Controls().fader->setValue(3);
-    window->WorkingDir = File("");
+    window->Session().SetWorkingDir(File(""));
     window->SaveSnapshot1Click();
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 1u);
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=3"), std::string::npos);
@@ -187,12 +190,12 @@ namespace {
 
 TEST_F(FileCommandsTest, theFileMenuRunsTheCommands) {
     Snapshot("Default.ovs", 11);
-    window->LoadDefaults1->trigger();
+    MenuAction(*window, "LoadDefaults1")->trigger();
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 11);
 
-    window->OpenSnapshot1->trigger();
-    window->SaveSnapShotAs1->trigger();
-    window->SaveSnapshot1->trigger();
+    MenuAction(*window, "OpenSnapshot1")->trigger();
+    MenuAction(*window, "SaveSnapShotAs1")->trigger();
+    MenuAction(*window, "SaveSnapshot1")->trigger();
     ASSERT_EQ(fake.fileDialogs.Calls().size(), 3u);
     EXPECT_EQ(fake.fileDialogs.Calls()[0].kind, FakeFileDialogs::Kind::Open);
     EXPECT_EQ(fake.fileDialogs.Calls()[1].kind, FakeFileDialogs::Kind::Save);

@@ -1,13 +1,13 @@
 #include "snapshot/RestSave.h"
 
 #include "ConsoleFixture.h"
-#include "codec/ChannelState.h"
+#include "desk/Desk.h"
 #include "platform/Profile.h"
 #include "widgets/Fader.h"
 #include "widgets/StripLabel.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <poll.h>
@@ -16,34 +16,78 @@ namespace {
 
 constexpr int kPatienceMs = 5000;
 
-TEST(RestSaveTest, aBurstOfChangesIsOneSaveOnceTheChangesStop) {
-    int saves = 0;
-    snapshot::RestSave rest([&saves] { ++saves; });
-    QElapsedTimer sinceLast;
-    // A drag: a hundred steps, each well within the rest time of the one before.
-    for (int step = 0; step < 100; ++step) {
-        rest.Changed();
-        sinceLast.start();
-        QTest::qWait(2);
+// The rest wait's end, without waiting for it.
+void FireRestTimer(snapshot::RestSave& rest) {
+    auto* timer = rest.findChild<QTimer*>(QStringLiteral("restTimer"));
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    ASSERT_EQ(timer->interval(), snapshot::RestSave::kRestMs);
+    timer->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// A desk on a recording card with a save at rest listening to it.
+class RestSaveTest : public ::testing::Test {
+protected:
+    RestSaveTest() {
+        install.codec.Open();
+        desk.FollowCard(); // the first look only learns the card
     }
-    ASSERT_TRUE(QTest::qWaitFor([&saves] { return saves > 0; }, kPatienceMs));
-    EXPECT_GE(sinceLast.elapsed(), snapshot::RestSave::kRestMs * 9 / 10);
+
+    FakeCard card;
+    FakeCard::Install install{card};
+    desk::Desk desk{install.codec};
+    int saves = 0;
+    snapshot::RestSave rest{desk, [this] { ++saves; }};
+};
+
+TEST_F(RestSaveTest, aBurstOfChangesIsOneSaveOnceTheWaitEnds) {
+    // A drag: a hundred steps, each within the rest time of the one before.
+    for (int level = 0; level < 100; ++level) {
+        desk.SetLevel(desk::Line, level % 32);
+    }
+    EXPECT_EQ(saves, 0);
+    FireRestTimer(rest);
     EXPECT_EQ(saves, 1);
     // Nothing is waiting any more: a desk at rest writes nothing.
     EXPECT_FALSE(rest.waiting());
 }
 
-TEST(RestSaveTest, everyCodecWriteIsAChangeWhileItLives) {
-    FakeCard card;
-    FakeCard::Install install(card);
-    ASSERT_TRUE(Ac97::Open());
-    {
-        snapshot::RestSave rest([] {});
-        Ac97::SetDestinationMute(Ac97::DEST_CD, 1);
-        EXPECT_TRUE(rest.waiting());
+TEST_F(RestSaveTest, whatCountsAsAChange) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a level", [this] { desk.SetLevel(desk::Cd, 3); }, true},
+        {"a write the card refuses",
+         [this] {
+             card.failAll = true;
+             desk.SetMute(desk::Cd, true);
+             card.failAll = false;
+         },
+         true},
+        {"a pan written again at the same frame",
+         [this] { desk.SetPan(desk::Cd, desk.State().strips[desk::Cd].frame); }, true},
+        {"a strip's name, which writes no register",
+         [this] { desk.SetLabel(desk::Mic, QStringLiteral("Vox")); }, true},
+        {"another program's change of the card",
+         [this] {
+             card.setReg(0x12, 0x0808);
+             desk.FollowCard();
+         },
+         true},
+        {"the card's echo of the desk's own writes", [this] { desk.FollowCard(); }, false},
+        {"a name set to the one it has", [this] { desk.SetLabel(desk::Mic, QStringLiteral("Vox")); }, false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(rest.waiting(), c.counts) << c.what;
+        if (rest.waiting()) {
+            FireRestTimer(rest);
+        }
     }
-    // Gone, it hears nothing: a write after the close sequence calls no one.
-    Ac97::SetDestinationMute(Ac97::DEST_CD, 0);
 }
 
 // Whole runs on the emulated card: Last.ovs follows the desk while it runs, with no close.
@@ -51,7 +95,7 @@ class SaveAtRestTest : public ConsoleFixture {
 protected:
     void SetUp() override {
         ConsoleFixture::SetUp();
-        Ac97::Close();
+        window->Codec().Close();
         // The card tells the desk of its changes, the desk's own writes coming back as a real card's do.
         card.EnableChangeNotice();
         folder.Write("Default.ovs", "[VOLUMES]\nCd=31\n[LABELS]\nMic=Mic\n");
@@ -87,10 +131,15 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
          },
          "VOLUMES", "Cd", "23"},
     };
+    auto* rest = window->Session().findChild<snapshot::RestSave*>();
+    ASSERT_NE(rest, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return LastValue(c.section, c.key) == c.saved; }, kPatienceMs));
+        // The card's change reaches the desk when its notice wakes the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rest->waiting(); }, kPatienceMs));
+        FireRestTimer(*rest);
+        EXPECT_EQ(LastValue(c.section, c.key), c.saved);
     }
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
@@ -105,7 +154,7 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
             return poll(&echo, 1, 0) == 0;
         },
         kPatienceMs));
-    const auto* rest = window->findChild<snapshot::RestSave*>();
+    const auto* rest = window->Session().findChild<snapshot::RestSave*>();
     ASSERT_NE(rest, nullptr);
     EXPECT_FALSE(rest->waiting());
     EXPECT_FALSE(LastOvsExists());
@@ -113,11 +162,11 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
 
 TEST_F(SaveAtRestTest, theSessionsEndSavesWhatACloseWouldAndTheDeskRunsOn) {
     window->View(desk::Cd).Controls().fader->setValue(9);
-    window->SessionEndSave();
+    window->Session().SessionEndSave();
     EXPECT_EQ(LastValue("VOLUMES", "Cd"), "9");
     EXPECT_TRUE(std::filesystem::exists(folder.FilePath("Orvalo.INI")));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(Ac97::IsChannelOpen());
+    EXPECT_TRUE(window->Codec().IsOpen());
 }
 
 } // namespace

@@ -11,8 +11,8 @@ class SettingsTest : public ConsoleFixture {
 protected:
     // The settings read of the window's creation, as the lifecycle runs it.
     void ReadSettings() {
-        window->IniFileName = File("Orvalo.INI");
-        window->ReadSettings();
+        window->Session().SetIniFileName(File("Orvalo.INI"));
+        window->Session().ReadSettings();
     }
 
     std::string Ini() const { return folder.Read("Orvalo.INI"); }
@@ -36,14 +36,14 @@ TEST_F(SettingsTest, theWorkingFolderIsTheProgramFolderUnlessTheSettingsNameOne)
             folder.Write("Orvalo.INI", c.settings);
         }
         ReadSettings();
-        EXPECT_EQ(window->WorkingDir, c.workingDir) << (c.settings ? c.settings : "no file");
+        EXPECT_EQ(window->Session().WorkingDir(), c.workingDir) << (c.settings ? c.settings : "no file");
     }
 }
 
 TEST_F(SettingsTest, aSettingsFileOverOneMebibyteIsIgnored) {
     folder.Write("Orvalo.INI", "[Misc]\nWorkingDir=/elsewhere/\n" + std::string(1024 * 1024, ';'));
     ReadSettings();
-    EXPECT_EQ(window->WorkingDir, File(""));
+    EXPECT_EQ(window->Session().WorkingDir(), File(""));
 }
 
 TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
@@ -53,13 +53,13 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     ReadSettings();
     fake.fileDialogs.AnswerNext(File("Snaps/rock.ovs"));
     window->OpenSnapshot1Click();
-    window->WriteSettings();
+    window->Session().WriteSettings();
     EXPECT_EQ(Ini(),
               "[WindowPlacement]\nLeft=10\nTop=20\n\n[Misc]\nWorkingDir=" + folder.Path() + "Snaps/\n");
 
     Restart();
     ReadSettings();
-    EXPECT_EQ(window->WorkingDir, File("Snaps/"));
+    EXPECT_EQ(window->Session().WorkingDir(), File("Snaps/"));
     window->OpenSnapshot1Click();
     EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Snaps/"));
 }
@@ -68,23 +68,23 @@ TEST_F(SettingsTest, startupRestoresTheLastSnapshotFirstAndLeavesNoCurrentSnapsh
     folder.Write("Last.ovs", "[VOLUMES]\nLine=13\n");
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
-    window->StartupRestore();
+    window->Session().StartupRestore();
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 13);
     EXPECT_EQ(window->windowTitle(), "Orvalo v1.1");
-    EXPECT_TRUE(window->SnapshotFileName.isEmpty());
+    EXPECT_TRUE(window->Session().SnapshotFileName().isEmpty());
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SettingsTest, startupFallsBackToTheDefaultSnapshot) {
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
-    window->StartupRestore();
+    window->Session().StartupRestore();
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 23);
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndSendsNothingToTheCodec) {
     card.clearRecords();
-    window->StartupRestore();
+    window->Session().StartupRestore();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not load the last mixer snapshot (Last.ovs) or even "
                                            "the default snapshot (Default.ovs)?");
@@ -99,22 +99,22 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
     window->OpenSnapshot1Click();
     window->View(desk::Line).Controls().fader->setValue(27);
 
-    window->ExitSave();
+    window->Session().ExitSave();
     EXPECT_NE(folder.Read("Last.ovs").find("Line=27"), std::string::npos);
     EXPECT_EQ(folder.Read("mine.ovs"), "[VOLUMES]\nLine=4\n");
-    EXPECT_EQ(window->SnapshotFileName, File("mine.ovs"));
+    EXPECT_EQ(window->Session().SnapshotFileName(), File("mine.ovs"));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
     // What was saved comes back at the next start.
     Restart();
-    window->StartupRestore();
+    window->Session().StartupRestore();
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 27);
 }
 
 TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {
     const std::string huge = "[VOLUMES]\nLine=9\n" + std::string(1024 * 1024, ';');
     folder.Write("Last.ovs", huge);
-    window->ExitSave();
+    window->Session().ExitSave();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not save the current mixer snapshot (Last.ovs)?");
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");

@@ -51,12 +51,12 @@ protected:
         return name;
     }
 
-    bool Load(const std::string& name) { return window->LoadSnapshot(File(name)); }
+    bool Load(const std::string& name) { return window->Session().LoadSnapshot(File(name)); }
 };
 
 TEST_F(SnapshotFormatTest, writesTheThirtyFiveKeysInOrderWithTheirSpelling) {
     SetDeskByHand();
-    ASSERT_TRUE(window->SaveSnapshot(File("desk.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("desk.ovs")));
     EXPECT_EQ(Lines(folder.Read("desk.ovs")), (Strings{"[GENERAL]",
                                                        "GENERAL/3D=2",
                                                        "GENERAL/Flags=8576",
@@ -104,7 +104,7 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndC
     SetDeskByHand();
     const ConsoleState byHand = Capture(*window);
     const auto codecByHand = MixerRegisters(card);
-    ASSERT_TRUE(window->SaveSnapshot(File("desk.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("desk.ovs")));
 
     Restart();
     ClearCodec();
@@ -117,7 +117,7 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndC
 TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirMemory) {
     window->View(desk::Cd).Controls().mute->setStateOn(true); // muted by hand before the solo
     window->View(desk::Line).Controls().solo->setStateOn(true);
-    ASSERT_TRUE(window->SaveSnapshot(File("solo.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("solo.ovs")));
     const Strings lines = Lines(folder.Read("solo.ovs"));
     for (const char* muted : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=1", "MUTES/PCM=1", "MUTES/Mic=1",
                               "MUTES/Line=0", "MUTES/Master=0"}) {
@@ -138,17 +138,18 @@ TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirM
     EXPECT_EQ(card.reg(0x14) & 0x8000, 0x8000);
 }
 
-TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedMutesEverythingWhenRead) {
-    Ac97::Close();
-    ASSERT_TRUE(window->SaveSnapshot(File("closed.ovs")));
-    const Strings lines = Lines(folder.Read("closed.ovs"));
-    EXPECT_EQ(
-        Strings(lines.begin(), lines.begin() + 15),
-        (Strings{"[GENERAL]", "GENERAL/3D=0", "GENERAL/Flags=0", "[MUTES]", "MUTES/Master=-1",
-                 "MUTES/Line=-1", "MUTES/Cd=-1", "MUTES/Video=-1", "MUTES/Aux=-1", "MUTES/PCM=-1",
-                 "MUTES/Mic=-1", "MUTES/Record=-1", "[MISC]", "MISC/Record Source=-1", "MISC/Mic Boost=-1"}));
+TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedHoldsTheDeskNotTheClosedCodecsAnswers) {
+    SetDeskByHand();
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("open.ovs")));
+    window->Codec().Close();
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("closed.ovs")));
+    EXPECT_EQ(folder.Read("closed.ovs"), folder.Read("open.ovs"));
+}
 
-    ASSERT_TRUE(Ac97::Open());
+TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead) {
+    // What a closed channel's getters gave an older version to store.
+    Write("closed.ovs", "[GENERAL]\n3D=0\nFlags=0\n[MUTES]\nMaster=-1\nLine=-1\nCd=-1\nVideo=-1\nAux=-1\n"
+                        "PCM=-1\nMic=-1\nRecord=-1\n[MISC]\nRecord Source=-1\nMic Boost=-1\n");
     ASSERT_TRUE(Load("closed.ovs"));
     const ConsoleState state = Capture(*window);
     for (const char* mute :
@@ -162,7 +163,7 @@ TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedMutesEverythingWhenRe
     EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
     EXPECT_FALSE(window->Desk().State().loopback);
     EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
-    EXPECT_EQ(Ac97::GetRecordSource(), 4);
+    EXPECT_EQ(window->Codec().GetRecordSource(), 4);
 }
 
 TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowTheKnobRules) {
@@ -188,7 +189,7 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
     }
 
     // A knob left without a frame is stored as -32.
-    ASSERT_TRUE(window->SaveSnapshot(File("saved.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("saved.ovs")));
     const Strings lines = Lines(folder.Read("saved.ovs"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "PANS/Line=-32"), lines.end());
 }
@@ -226,7 +227,7 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
     for (const Case& c : cases) {
         Write("source.ovs", c.file);
         ASSERT_TRUE(Load("source.ovs"));
-        EXPECT_EQ(Ac97::GetRecordSource(), c.codec) << c.file;
+        EXPECT_EQ(window->Codec().GetRecordSource(), c.codec) << c.file;
         const ConsoleState state = Capture(*window);
         for (const char* control : {"lineRecord", "cdRecord", "auxRecord", "videoRecord", "micRecord"}) {
             EXPECT_EQ(state.at(control).starts_with("on"), std::string(control) == c.selected) << c.file;
@@ -239,7 +240,7 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
 TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharacterBoundary) {
     const QString seventy = QString(70, QLatin1Char('x'));
     window->SetChannelLabel(seventy, desk::Cd);
-    ASSERT_TRUE(window->SaveSnapshot(File("long.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("long.ovs")));
     const Strings lines = Lines(folder.Read("long.ovs"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/CD=" + std::string(70, 'x')), lines.end());
     ASSERT_TRUE(Load("long.ovs"));
@@ -289,7 +290,7 @@ TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJust
 
 TEST_F(SnapshotFormatTest, aNameWithLineBreaksNeverAddsKeysOrSections) {
     window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"), desk::Line);
-    ASSERT_TRUE(window->SaveSnapshot(File("breaks.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("breaks.ovs")));
     const Strings lines = Lines(folder.Read("breaks.ovs"));
     EXPECT_EQ(lines.size(), 41u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/Line=Kick  [MUTES] Master=1 End"), lines.end());
@@ -304,7 +305,7 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
     EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Mid");
     EXPECT_EQ(window->Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
-    EXPECT_EQ(Ac97::Get3DDepth(), 2);
+    EXPECT_EQ(window->Codec().Get3DDepth(), 2);
     EXPECT_TRUE(window->Desk().State().loopback);
     EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 2");
 
@@ -337,7 +338,7 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
                        "[Extra]\nfoo=bar\n"
                        "[misc]\nmic boost=0\n");
     MicBoost(*window)->setStateOn(true);
-    ASSERT_TRUE(window->SaveSnapshot(File("known.ovs")));
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("known.ovs")));
     const Strings lines = Lines(folder.Read("known.ovs"));
     for (const char* kept : {"; tuned for the rehearsal room", "GENERAL/Comment=keep me", "[Extra]",
                              "Extra/foo=bar", "[misc]", "misc/mic boost=1"}) {
@@ -351,14 +352,14 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
 }
 
 TEST_F(SnapshotFormatTest, aSaveThatCannotReplaceTheFileFailsAndLeavesItWhole) {
-    EXPECT_FALSE(window->SaveSnapshot(QString()));
-    EXPECT_FALSE(window->SaveSnapshot(File("no such folder/desk.ovs")));
+    EXPECT_FALSE(window->Session().SaveSnapshot(QString()));
+    EXPECT_FALSE(window->Session().SaveSnapshot(File("no such folder/desk.ovs")));
     EXPECT_FALSE(folder.Exists("no such folder"));
 
     // A file too large to be a snapshot is never read, so it is not overwritten with what was not seen.
     const std::string huge = "[LABELS]\nLine=mine\n" + std::string(1024 * 1024, ';') + "\n";
     Write("huge.ovs", huge);
-    EXPECT_FALSE(window->SaveSnapshot(File("huge.ovs")));
+    EXPECT_FALSE(window->Session().SaveSnapshot(File("huge.ovs")));
     EXPECT_EQ(folder.Read("huge.ovs"), huge);
 }
 
@@ -369,7 +370,7 @@ TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
     ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("folder.ovs")));
     for (const QString& path :
          {QString(), QString(QLatin1String("")), File("missing.ovs"), File("folder.ovs")}) {
-        EXPECT_FALSE(window->LoadSnapshot(path)) << path.toStdString();
+        EXPECT_FALSE(window->Session().LoadSnapshot(path)) << path.toStdString();
     }
     EXPECT_EQ(Capture(*window), before);
     EXPECT_TRUE(card.registerWrites().empty());
@@ -384,6 +385,24 @@ TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
     EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), "CD");
     EXPECT_FALSE(window->View(desk::Cd).Controls().mute->stateOn());
     EXPECT_EQ(window->View(desk::Mic).Controls().record->stateOn(), true);
+}
+
+TEST_F(SnapshotFormatTest, theSharedLastDeskLoadsIntoTheCodecAndSavesBackByteForByte) {
+    const std::string fixture = [] {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/fixtures/Last.ovs"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().toStdString();
+    }();
+    ASSERT_FALSE(fixture.empty());
+    Write("Last.ovs", fixture);
+    ClearCodec();
+    ASSERT_TRUE(Load("Last.ovs"));
+    // Line 30 at pan -10 and Emu In 12 at pan -10, where the extended-precision law gives one less.
+    EXPECT_EQ(card.reg(0x10), 0x810C);
+    EXPECT_EQ(card.reg(0x1C), 0x0C07);
+    EXPECT_EQ(card.reg(0x20), 0x2180);
+    ASSERT_TRUE(window->Session().SaveSnapshot(File("Last.ovs")));
+    EXPECT_EQ(folder.Read("Last.ovs"), fixture);
 }
 
 TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsLine) {

@@ -20,16 +20,17 @@ bool Readable(int descriptor) {
 // The codec layer on the test card through alsa-lib, as the program drives a real card.
 class AlsaCard : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Ac97::Open()); }
-    void TearDown() override { Ac97::Close(); }
+    void SetUp() override { ASSERT_TRUE(codec.Open()); }
+    void TearDown() override { codec.Close(); }
 
     std::uint16_t Register(std::uint8_t reg) {
         std::uint16_t value = 0;
-        EXPECT_TRUE(Ac97::ReadRegister(reg, &value));
+        EXPECT_TRUE(codec.ReadRegister(reg, &value));
         return value;
     }
 
     TestAlsaCard card;
+    Ac97 codec;
     CardSummary summary;
     driver::ScopedDriver driver{std::string(driver::kCardDeviceName), [this] {
                                     std::string error;
@@ -51,28 +52,28 @@ TEST_F(AlsaCard, aCardThatCannotBeOpenedIsOneLineOfTheProgramsOwnWithAlsasReason
 }
 
 TEST_F(AlsaCard, deskChangesLandInTheControls) {
-    ASSERT_TRUE(Ac97::Initialize());
-    Ac97::SetDestinationVolume(Ac97::DEST_LINE, 20, 1);
-    Ac97::SetDestinationVolume(Ac97::DEST_LINE, 25, 2);
-    Ac97::SetDestinationMute(Ac97::DEST_LINE, 0);
+    ASSERT_TRUE(codec.Initialize());
+    codec.SetDestinationVolume(Ac97::DEST_LINE, 20, 1);
+    codec.SetDestinationVolume(Ac97::DEST_LINE, 25, 2);
+    codec.SetDestinationMute(Ac97::DEST_LINE, 0);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{20, 25}));
     EXPECT_EQ(card.Get("Line Playback Switch"), (std::array<long, 2>{1, 0}));
-    Ac97::SetRecordSource(4);
+    codec.SetRecordSource(4);
     EXPECT_EQ(card.Get("Capture Source"), (std::array<long, 2>{4, 4}));
-    Ac97::SetMicBoost(1);
-    Ac97::SetGeneralFlags(0x2100, 0x2100);
+    codec.SetMicBoost(1);
+    codec.SetGeneralFlags(0x2100, 0x2100);
     EXPECT_EQ(card.Get("Mic Boost (+20dB)"), (std::array<long, 2>{1, 0}));
     EXPECT_EQ(card.Get("Mic Select"), (std::array<long, 2>{1, 0}));
     EXPECT_EQ(card.Get("3D Control - Switch"), (std::array<long, 2>{1, 0}));
     // Found only by the full id the element list gives.
-    Ac97::Set3DDepth(2);
+    codec.Set3DDepth(2);
     EXPECT_EQ(card.Get("3D Control Sigmatel - Depth"), (std::array<long, 2>{2, 0}));
-    EXPECT_EQ(Ac97::Get3DDepth(), 2);
+    EXPECT_EQ(codec.Get3DDepth(), 2);
     // The DSP's control of the same name at index 1 is not the codec's.
-    Ac97::SetDestinationVolume(Ac97::DEST_PCM, 31, 3);
+    codec.SetDestinationVolume(Ac97::DEST_PCM, 31, 3);
     EXPECT_EQ(card.Get("PCM Playback Volume"), (std::array<long, 2>{31, 31}));
     // The reset write leaves the shared card alone.
-    ASSERT_TRUE(Ac97::Initialize());
+    ASSERT_TRUE(codec.Initialize());
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{20, 25}));
 }
 
@@ -80,9 +81,9 @@ TEST_F(AlsaCard, readsShowChangesMadeByOtherPrograms) {
     card.Set("CD Playback Switch", {0, 0});
     card.Set("CD Playback Volume", {31, 0});
     EXPECT_EQ(Register(0x12), 0x801F);
-    EXPECT_EQ(Ac97::GetDestinationMute(Ac97::DEST_CD), 1);
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 1);
     card.Set("Capture Source", {5, 5});
-    EXPECT_EQ(Ac97::GetRecordSource(), 5);
+    EXPECT_EQ(codec.GetRecordSource(), 5);
 }
 
 TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) {
@@ -102,18 +103,19 @@ TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) 
     EXPECT_FALSE(Readable(descriptor)) << "drained";
 
     // A write through another handle (the codec layer's channel) tells this one.
-    Ac97::SetDestinationMute(Ac97::DEST_AUX, 0);
+    codec.SetDestinationMute(Ac97::DEST_AUX, 0);
     EXPECT_TRUE(Readable(descriptor));
     channel->TakeChanges();
     EXPECT_FALSE(Readable(descriptor));
 
     // So does a write through the channel itself, as the kernel tells every subscriber.
     const auto send = [&](std::uint16_t port, std::uint16_t width, std::uint32_t value) {
-        const Ac97::DriverRequestBytes bytes = Ac97::DriverRequest::Write(port, width, value).Encode();
-        return channel->Control(driver::kPortRequestCode, bytes.data(), Ac97::kDriverRequestSize, nullptr, 0);
+        const driver::DriverRequestBytes bytes = driver::DriverRequest::Write(port, width, value).Encode();
+        return channel->Control(driver::kPortRequestCode, bytes.data(), driver::kDriverRequestSize, nullptr,
+                                0);
     };
-    ASSERT_TRUE(send(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x16));
-    ASSERT_TRUE(send(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16, 0x8000));
+    ASSERT_TRUE(send(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8, 0x16));
+    ASSERT_TRUE(send(driver::PORT_CODEC_DATA, driver::WIDTH_16, 0x8000));
     EXPECT_EQ(card.Get("Aux Playback Switch"), (std::array<long, 2>{0, 0}));
     EXPECT_TRUE(Readable(descriptor));
     channel->TakeChanges();
@@ -123,19 +125,19 @@ TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) 
 }
 
 TEST_F(AlsaCard, aCardThatGoesAwayFailsRequestsWithoutHarmAndTellsOfNoMoreChanges) {
-    Ac97::SetDestinationVolume(Ac97::DEST_CD, 10, 3);
-    const int descriptor = Ac97::ChangeDescriptor();
+    codec.SetDestinationVolume(Ac97::DEST_CD, 10, 3);
+    const int descriptor = codec.ChangeDescriptor();
     ASSERT_GE(descriptor, 0);
     card.SetPresent(false);
     // The descriptor of a card gone away keeps polling readable, as the kernel's does; the channel gives it
     // up once it has seen the card gone.
     EXPECT_TRUE(Readable(descriptor));
-    Ac97::TakeChanges();
-    EXPECT_EQ(Ac97::ChangeDescriptor(), -1);
+    codec.TakeChanges();
+    EXPECT_EQ(codec.ChangeDescriptor(), -1);
     std::uint16_t value = 0;
-    EXPECT_FALSE(Ac97::ReadRegister(0x12, &value));
-    EXPECT_FALSE(Ac97::WriteRegister(0x12, 0x0000));
-    EXPECT_TRUE(Ac97::SetDestinationVolume(Ac97::DEST_CD, 31, 3)) << "the desk goes on";
+    EXPECT_FALSE(codec.ReadRegister(0x12, &value));
+    EXPECT_FALSE(codec.WriteRegister(0x12, 0x0000));
+    EXPECT_TRUE(codec.SetDestinationVolume(Ac97::DEST_CD, 31, 3)) << "the desk goes on";
     card.SetPresent(true);
     EXPECT_EQ(card.Get("CD Playback Volume"), (std::array<long, 2>{10, 10})) << "nothing written meanwhile";
 }

@@ -18,24 +18,24 @@ namespace {
 class CardChangeNotice : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Ac97::Open());
+        ASSERT_TRUE(codec.Open());
         other = driver::OpenEmulatedCard();
         ASSERT_TRUE(other);
-        ASSERT_GE(Ac97::ChangeDescriptor(), 0);
+        ASSERT_GE(codec.ChangeDescriptor(), 0);
         ASSERT_GE(other->ChangeDescriptor(), 0);
         TakeAll();
     }
-    void TearDown() override { Ac97::Close(); }
+    void TearDown() override { codec.Close(); }
 
     static bool Readable(int descriptor) {
         pollfd watch{descriptor, POLLIN, 0};
         return poll(&watch, 1, 0) == 1;
     }
     // What the codec layer's channel and a second program's channel see.
-    bool OwnWoken() const { return Readable(Ac97::ChangeDescriptor()); }
+    bool OwnWoken() const { return Readable(codec.ChangeDescriptor()); }
     bool OtherWoken() const { return Readable(other->ChangeDescriptor()); }
     void TakeAll() {
-        Ac97::TakeChanges();
+        codec.TakeChanges();
         other->TakeChanges();
     }
     void Tool(const std::vector<std::string>& args) {
@@ -45,11 +45,12 @@ protected:
     }
 
     TempRuntimeFolder runtime;
+    Ac97 codec;
     std::unique_ptr<driver::DeviceChannel> other;
 };
 
 TEST_F(CardChangeNotice, aRegisterChangeWakesEveryProgramOnTheCardUntilTaken) {
-    ASSERT_TRUE(Ac97::SetDestinationVolume(Ac97::DEST_LINE, 20, 3));
+    ASSERT_TRUE(codec.SetDestinationVolume(Ac97::DEST_LINE, 20, 3));
     EXPECT_TRUE(OwnWoken());
     EXPECT_TRUE(OtherWoken());
 
@@ -65,12 +66,12 @@ TEST_F(CardChangeNotice, aRegisterChangeWakesEveryProgramOnTheCardUntilTaken) {
 }
 
 TEST_F(CardChangeNotice, readsAndWritesThatChangeNothingStaySilent) {
-    ASSERT_TRUE(Ac97::SetDestinationMute(Ac97::DEST_CD, 0));
+    ASSERT_TRUE(codec.SetDestinationMute(Ac97::DEST_CD, 0));
     TakeAll();
 
-    Ac97::SetDestinationMute(Ac97::DEST_CD, 0); // the value it already has
-    Ac97::GetDestinationMute(Ac97::DEST_CD);
-    Ac97::GetGeneralFlags(0xFFFF);
+    codec.SetDestinationMute(Ac97::DEST_CD, 0); // the value it already has
+    codec.GetDestinationMute(Ac97::DEST_CD);
+    codec.GetGeneralFlags(0xFFFF);
     Tool({"get", "0x12"});
     Tool({"dump"});
 
@@ -80,7 +81,7 @@ TEST_F(CardChangeNotice, readsAndWritesThatChangeNothingStaySilent) {
 
 TEST_F(CardChangeNotice, aStateFileReplacedUnderTheCardWakesItsPrograms) {
     std::filesystem::remove(runtime.CardFile());
-    Ac97::GetMicBoost(); // the next access finds the file gone and starts a power-on card
+    codec.GetMicBoost(); // the next access finds the file gone and starts a power-on card
     EXPECT_TRUE(OtherWoken());
 }
 

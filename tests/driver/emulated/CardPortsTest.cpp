@@ -9,13 +9,13 @@
 
 namespace {
 
-using Ac97::DriverRequest;
 using driver::CardState;
+using driver::DriverRequest;
 
 // A request as the codec layer sends it, which a test may then spoil.
 struct Sent {
     std::uint32_t code = 19;
-    Ac97::DriverRequestBytes bytes{};
+    driver::DriverRequestBytes bytes{};
     std::uint32_t inputLength = 22;
     bool withOutput = false;
     std::uint32_t outputLength = 0;
@@ -26,7 +26,7 @@ Sent Write(std::uint16_t port, std::uint16_t width, std::uint32_t value) {
 }
 
 Sent Read(std::uint16_t port, std::uint16_t width) {
-    return {19, DriverRequest::Read(port, width).Encode(), 22, true, Ac97::WidthBytes(width)};
+    return {19, DriverRequest::Read(port, width).Encode(), 22, true, driver::WidthBytes(width)};
 }
 
 class CardPorts : public ::testing::Test {
@@ -40,7 +40,7 @@ protected:
     std::uint32_t ReadValue(std::uint16_t port, std::uint16_t width) {
         EXPECT_TRUE(Serve(Read(port, width)));
         std::uint32_t value = 0;
-        std::memcpy(&value, output.data(), Ac97::WidthBytes(width));
+        std::memcpy(&value, output.data(), driver::WidthBytes(width));
         return value;
     }
 
@@ -49,27 +49,27 @@ protected:
 };
 
 TEST_F(CardPorts, addressPortLatchesSevenBitsAndReportsReady) {
-    EXPECT_TRUE(Serve(Write(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x90)));
+    EXPECT_TRUE(Serve(Write(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8, 0x90)));
     EXPECT_EQ(state.latched, 0x10);
-    EXPECT_EQ(ReadValue(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8), 0x90u);
+    EXPECT_EQ(ReadValue(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8), 0x90u);
     EXPECT_EQ(output[1], 0xAA) << "a read writes its width and no more";
 }
 
 TEST_F(CardPorts, dataPortReadsAndWritesTheLatchedRegister) {
-    Serve(Write(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x12));
-    EXPECT_EQ(ReadValue(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16), 0x8808u);
+    Serve(Write(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8, 0x12));
+    EXPECT_EQ(ReadValue(driver::PORT_CODEC_DATA, driver::WIDTH_16), 0x8808u);
     EXPECT_EQ(output[2], 0xAA);
-    EXPECT_TRUE(Serve(Write(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16, 0x0A0B)));
+    EXPECT_TRUE(Serve(Write(driver::PORT_CODEC_DATA, driver::WIDTH_16, 0x0A0B)));
     EXPECT_EQ(state.registers[0x12 / 2], 0x0A0B);
 }
 
 TEST_F(CardPorts, setupPortStoresWhatIsWritten) {
-    EXPECT_TRUE(Serve(Write(Ac97::PORT_SETUP, Ac97::WIDTH_32, 0x00004013)));
+    EXPECT_TRUE(Serve(Write(driver::PORT_SETUP, driver::WIDTH_32, 0x00004013)));
     EXPECT_EQ(state.setup, 0x00004013u);
 }
 
 TEST_F(CardPorts, malformedRequestsAreRefusedAndChangeNothing) {
-    const Sent dataWrite = Write(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16, 0x0000);
+    const Sent dataWrite = Write(driver::PORT_CODEC_DATA, driver::WIDTH_16, 0x0000);
     const auto spoilt = [](Sent sent, std::size_t offset, std::uint8_t byte) {
         sent.bytes[offset] = byte;
         return sent;
@@ -87,18 +87,18 @@ TEST_F(CardPorts, malformedRequestsAreRefusedAndChangeNothing) {
         {"prefix", spoilt(dataWrite, 0, 0xA5)},
         {"opcode", spoilt(dataWrite, 2, 7)},
         {"marker", spoilt(dataWrite, 10, 0xA2)},
-        {"width code", Write(Ac97::PORT_CODEC_DATA, 3, 0x0000)},
-        {"port", Write(0x18, Ac97::WIDTH_16, 0x0000)},
-        {"width for the port", Write(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_32, 0x0000)},
-        {"address port as 16 bits", Write(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_16, 0x10)},
+        {"width code", Write(driver::PORT_CODEC_DATA, 3, 0x0000)},
+        {"port", Write(0x18, driver::WIDTH_16, 0x0000)},
+        {"width for the port", Write(driver::PORT_CODEC_DATA, driver::WIDTH_32, 0x0000)},
+        {"address port as 16 bits", Write(driver::PORT_CODEC_ADDRESS, driver::WIDTH_16, 0x10)},
         {"write with an output", with(dataWrite, [](Sent& s) { s.withOutput = true, s.outputLength = 2; })},
         {"read output too short",
-         with(Read(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16), [](Sent& s) { s.outputLength = 1; })},
+         with(Read(driver::PORT_CODEC_DATA, driver::WIDTH_16), [](Sent& s) { s.outputLength = 1; })},
         {"read output too long",
-         with(Read(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8), [](Sent& s) { s.outputLength = 4; })},
+         with(Read(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8), [](Sent& s) { s.outputLength = 4; })},
         {"read without a buffer",
-         with(Read(Ac97::PORT_CODEC_DATA, Ac97::WIDTH_16), [](Sent& s) { s.withOutput = false; })},
-        {"setup read", Read(Ac97::PORT_SETUP, Ac97::WIDTH_32)},
+         with(Read(driver::PORT_CODEC_DATA, driver::WIDTH_16), [](Sent& s) { s.withOutput = false; })},
+        {"setup read", Read(driver::PORT_SETUP, driver::WIDTH_32)},
     };
     state.latched = 0x10;
     const CardState before = state;
@@ -112,16 +112,16 @@ TEST_F(CardPorts, malformedRequestsAreRefusedAndChangeNothing) {
 TEST_F(CardPorts, failFaultFailsEveryRequestWithoutTouchingTheBuffer) {
     state.fault = driver::CardFault::Fail;
     const CardState before = state;
-    EXPECT_FALSE(Serve(Read(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8)));
+    EXPECT_FALSE(Serve(Read(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8)));
     EXPECT_EQ(output[0], 0xAA);
-    EXPECT_FALSE(Serve(Write(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x10)));
+    EXPECT_FALSE(Serve(Write(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8, 0x10)));
     EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0);
 }
 
 TEST_F(CardPorts, notReadyFaultClearsTheReadyBit) {
     state.fault = driver::CardFault::NotReady;
-    Serve(Write(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8, 0x1C));
-    EXPECT_EQ(ReadValue(Ac97::PORT_CODEC_ADDRESS, Ac97::WIDTH_8), 0x1Cu);
+    Serve(Write(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8, 0x1C));
+    EXPECT_EQ(ReadValue(driver::PORT_CODEC_ADDRESS, driver::WIDTH_8), 0x1Cu);
 }
 
 } // namespace

@@ -17,13 +17,8 @@ using driver::CardState;
 class EmulatedCard : public ::testing::Test {
 protected:
     void SetUp() override {
-        Ac97::SetTickCount([this] { return ticks++; });
-        Ac97::SetMessageBox([this](std::string_view text, std::string_view) { boxes.emplace_back(text); });
-    }
-    void TearDown() override {
-        Ac97::Close();
-        Ac97::SetTickCount({});
-        Ac97::SetMessageBox({});
+        codec.SetTickCount([this] { return ticks++; });
+        codec.SetMessageBox([this](std::string_view text, std::string_view) { boxes.emplace_back(text); });
     }
     // Changes the card the way the card tool does, beside the codec layer.
     void OnCard(const std::function<void(CardState&)>& change) {
@@ -39,16 +34,17 @@ protected:
     }
 
     TempRuntimeFolder runtime;
+    Ac97 codec;
     std::uint32_t ticks = 0;
     std::vector<std::string> boxes;
 };
 
 TEST_F(EmulatedCard, isTheDefaultDriverAndKeepsWhatTheCodecLayerWrites) {
-    ASSERT_TRUE(Ac97::Open());
-    EXPECT_TRUE(Ac97::Initialize());
-    EXPECT_TRUE(Ac97::SetDestinationVolume(Ac97::DEST_LINE, 31, 1));
-    EXPECT_TRUE(Ac97::SetDestinationVolume(Ac97::DEST_LINE, 20, 2));
-    EXPECT_TRUE(Ac97::SetRecordSource(4));
+    ASSERT_TRUE(codec.Open());
+    EXPECT_TRUE(codec.Initialize());
+    EXPECT_TRUE(codec.SetDestinationVolume(Ac97::DEST_LINE, 31, 1));
+    EXPECT_TRUE(codec.SetDestinationVolume(Ac97::DEST_LINE, 20, 2));
+    EXPECT_TRUE(codec.SetRecordSource(4));
     const CardState card = Card();
     EXPECT_EQ(card.setup, 0x00004013u);
     EXPECT_EQ(card.registers[0x10 / 2], 0x800B);
@@ -57,41 +53,41 @@ TEST_F(EmulatedCard, isTheDefaultDriverAndKeepsWhatTheCodecLayerWrites) {
 }
 
 TEST_F(EmulatedCard, registersOutliveAClosedChannelUntilTheNextReset) {
-    ASSERT_TRUE(Ac97::Open());
-    Ac97::SetDestinationMute(Ac97::DEST_CD, 0);
-    Ac97::SetMicBoost(1);
-    ASSERT_TRUE(Ac97::Close());
-    ASSERT_TRUE(Ac97::Open());
-    EXPECT_EQ(Ac97::GetDestinationMute(Ac97::DEST_CD), 0);
-    EXPECT_EQ(Ac97::GetMicBoost(), 1);
-    Ac97::Initialize();
-    EXPECT_EQ(Ac97::GetDestinationMute(Ac97::DEST_CD), 1);
-    EXPECT_EQ(Ac97::GetMicBoost(), 0);
+    ASSERT_TRUE(codec.Open());
+    codec.SetDestinationMute(Ac97::DEST_CD, 0);
+    codec.SetMicBoost(1);
+    ASSERT_TRUE(codec.Close());
+    ASSERT_TRUE(codec.Open());
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 0);
+    EXPECT_EQ(codec.GetMicBoost(), 1);
+    codec.Initialize();
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 1);
+    EXPECT_EQ(codec.GetMicBoost(), 0);
 }
 
 TEST_F(EmulatedCard, noDeviceFaultRefusesTheOpen) {
     OnCard([](CardState& state) { state.fault = CardFault::NoDevice; });
-    EXPECT_FALSE(Ac97::Open());
+    EXPECT_FALSE(codec.Open());
     OnCard([](CardState& state) { state.fault = CardFault::None; });
-    EXPECT_TRUE(Ac97::Open());
+    EXPECT_TRUE(codec.Open());
 }
 
 TEST_F(EmulatedCard, failFaultFailsRequestsAndDeliversTheFill) {
-    ASSERT_TRUE(Ac97::Open());
+    ASSERT_TRUE(codec.Open());
     OnCard([](CardState& state) { state.fault = CardFault::Fail; });
     std::uint16_t value = 0;
-    EXPECT_FALSE(Ac97::ReadRegister(0x7C, &value));
+    EXPECT_FALSE(codec.ReadRegister(0x7C, &value));
     EXPECT_EQ(value, 0xFFFF);
-    EXPECT_EQ(Ac97::GetRecordSource(), 15);
+    EXPECT_EQ(codec.GetRecordSource(), 15);
 }
 
 TEST_F(EmulatedCard, notReadyFaultMakesInitializeWarn) {
-    ASSERT_TRUE(Ac97::Open());
+    ASSERT_TRUE(codec.Open());
     OnCard([](CardState& state) {
         state.fault = CardFault::NotReady;
         state.registers[0x10 / 2] = 0x0000;
     });
-    EXPECT_FALSE(Ac97::Initialize());
+    EXPECT_FALSE(codec.Initialize());
     EXPECT_EQ(boxes, std::vector<std::string>{"FATAL: AC97 Codec not ready?"});
     EXPECT_EQ(Card().registers[0x10 / 2], 0x0000) << "no reset went through";
 }
@@ -99,7 +95,7 @@ TEST_F(EmulatedCard, notReadyFaultMakesInitializeWarn) {
 TEST_F(EmulatedCard, refusesARequestThatIsNotAPortRequest) {
     const auto channel = driver::DriverTable::Open(driver::kCardDeviceName);
     ASSERT_TRUE(channel);
-    const auto bytes = Ac97::DriverRequest::Write(Ac97::PORT_SETUP, Ac97::WIDTH_32, 5).Encode();
+    const auto bytes = driver::DriverRequest::Write(driver::PORT_SETUP, driver::WIDTH_32, 5).Encode();
     EXPECT_FALSE(channel->Control(18, bytes.data(), 22, nullptr, 0));
     EXPECT_TRUE(channel->Control(19, bytes.data(), 22, nullptr, 0));
     EXPECT_EQ(Card().setup, 5u);

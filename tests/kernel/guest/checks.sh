@@ -109,50 +109,9 @@ control_values() {
 # A desk unlike the shipped one in every register the codec has: Line Out 25 at pan +10 (the codec's Master
 # 0x0F06), Emu Out 31 at pan +30 (PCM 0x1F00), the record source Video (0x0202), the record gain 12 at pan
 # -10 (0x0C07) and the 3D depth 2, which QEMU's codec keeps only in the kernel's control.
+# The desk is tests/fixtures/Last.ovs, which the end-to-end and snapshot tests restore too.
 sample_desk() {
-    cat <<DESK
-[GENERAL]
-3D=2
-Flags=8576
-[MUTES]
-Master=0
-Line=1
-Cd=0
-Video=0
-Aux=1
-PCM=0
-Mic=1
-Record=0
-[MISC]
-Record Source=2
-Mic Boost=1
-[VOLUMES]
-Line=30
-Cd=31
-Aux=7
-Video=0
-Mic=20
-PCM=31
-Input=12
-Master=25
-[PANS]
-Line=-10
-Cd=-30
-Aux=0
-Video=0
-PCM=30
-Input=-10
-Master=10
-[LABELS]
-Line=Bass
-CD=Vöcals
-Aux=Aux
-Video=Keys
-Mic=Talk
-PCM=Emu Out
-Input=Emu In
-Master=Line Out
-DESK
+    cat /fixtures/Last.ovs
 }
 
 # FOLDER: a program folder of its own, with orvalo and the shipped desk copied from the build, and its own

@@ -44,7 +44,8 @@ void ApplyDesk(TfrmMain& w, bool deskA) {
     for (const desk::StripRow& row : desk::Strips) {
         w.SetChannelLabel(prefix + QString::number(row.strip + 1), row.strip);
     }
-    w.WorkingDir = deskA ? QStringLiteral("/srv/desk-a/") : QStringLiteral("/home/someone/desk-b/snapshots/");
+    w.Session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
+                                    : QStringLiteral("/home/someone/desk-b/snapshots/"));
 }
 
 } // namespace
@@ -62,8 +63,9 @@ int main(int argc, char** argv) {
     FakeCard card;
     FakeCard::Install install(card);
     FakePlatform desktop;
-    Ac97::Open();
     TfrmMain window(desktop.Platform());
+    install.Wire(window.Codec());
+    window.Codec().Open();
     std::puts("ready");
     std::fflush(stdout);
 
@@ -71,8 +73,8 @@ int main(int argc, char** argv) {
     long saves = 0;
     for (; count < 0 || saves < count; ++saves) {
         ApplyDesk(window, saves % 2 == 0);
-        window.ExitSave();
-        window.WriteSettings();
+        window.Session().ExitSave();
+        window.Session().WriteSettings();
         card.clearRecords();
     }
     if (saves > 0) {

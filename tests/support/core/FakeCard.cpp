@@ -67,16 +67,16 @@ bool FakeCard::Control(std::uint32_t code, const void* input, std::uint32_t inpu
     request.reg = latched_;
     if (input != nullptr) {
         std::memcpy(request.bytes.data(), input,
-                    std::min<std::uint32_t>(inputLength, Ac97::kDriverRequestSize));
+                    std::min<std::uint32_t>(inputLength, driver::kDriverRequestSize));
     }
-    const auto decoded = Ac97::DriverRequest::Decode(request.bytes.data(), Ac97::kDriverRequestSize);
+    const auto decoded = driver::DriverRequest::Decode(request.bytes.data(), driver::kDriverRequestSize);
     request.write = decoded->IsWrite();
     request.read = decoded->IsRead();
     request.port = decoded->port;
     request.width = decoded->width;
     request.value = decoded->value;
 
-    if (request.read && request.port == Ac97::PORT_CODEC_ADDRESS) {
+    if (request.read && request.port == driver::PORT_CODEC_ADDRESS) {
         ++polls_;
     }
     const bool fails = failAll || (failWhen && failWhen(request));
@@ -98,14 +98,14 @@ bool FakeCard::Control(std::uint32_t code, const void* input, std::uint32_t inpu
 std::optional<std::uint32_t> FakeCard::Answer(const Request& request) {
     if (request.write) {
         switch (request.port) {
-        case Ac97::PORT_CODEC_ADDRESS:
+        case driver::PORT_CODEC_ADDRESS:
             latched_ = static_cast<std::uint8_t>(request.value);
             return 0;
-        case Ac97::PORT_CODEC_DATA:
+        case driver::PORT_CODEC_DATA:
             setReg(latched_, static_cast<std::uint16_t>(request.value));
             Announce();
             return 0;
-        case Ac97::PORT_SETUP:
+        case driver::PORT_SETUP:
             setup_ = request.value;
             return 0;
         default:
@@ -114,14 +114,14 @@ std::optional<std::uint32_t> FakeCard::Answer(const Request& request) {
     }
     if (request.read) {
         switch (request.port) {
-        case Ac97::PORT_CODEC_ADDRESS: {
+        case driver::PORT_CODEC_ADDRESS: {
             // polls_ already counts this read, so its number is polls_ - 1.
             const bool ready = polls_ - 1 >= readyAfterPolls;
-            return (ready ? Ac97::CODEC_READY : 0u) | (latched_ & 0x7Fu);
+            return (ready ? driver::CODEC_READY : 0u) | (latched_ & 0x7Fu);
         }
-        case Ac97::PORT_CODEC_DATA:
+        case driver::PORT_CODEC_DATA:
             return reg(latched_);
-        case Ac97::PORT_SETUP:
+        case driver::PORT_SETUP:
             return setup_;
         default:
             return std::nullopt;
@@ -133,7 +133,7 @@ std::optional<std::uint32_t> FakeCard::Answer(const Request& request) {
 FakeCard::Writes FakeCard::registerWrites() const {
     Writes writes;
     for (const Request& r : requests) {
-        if (r.succeeded && r.write && r.port == Ac97::PORT_CODEC_DATA) {
+        if (r.succeeded && r.write && r.port == driver::PORT_CODEC_DATA) {
             writes.emplace_back(r.reg, static_cast<std::uint16_t>(r.value));
         }
     }
@@ -143,7 +143,7 @@ FakeCard::Writes FakeCard::registerWrites() const {
 std::vector<std::uint8_t> FakeCard::registerReads() const {
     std::vector<std::uint8_t> reads;
     for (const Request& r : requests) {
-        if (r.succeeded && r.read && r.port == Ac97::PORT_CODEC_DATA) {
+        if (r.succeeded && r.read && r.port == driver::PORT_CODEC_DATA) {
             reads.push_back(r.reg);
         }
     }
@@ -153,7 +153,7 @@ std::vector<std::uint8_t> FakeCard::registerReads() const {
 std::vector<std::uint32_t> FakeCard::setupWrites() const {
     std::vector<std::uint32_t> values;
     for (const Request& r : requests) {
-        if (r.succeeded && r.write && r.port == Ac97::PORT_SETUP) {
+        if (r.succeeded && r.write && r.port == driver::PORT_SETUP) {
             values.push_back(r.value);
         }
     }
@@ -162,26 +162,26 @@ std::vector<std::uint32_t> FakeCard::setupWrites() const {
 
 int FakeCard::statusPolls() const {
     return static_cast<int>(std::count_if(requests.begin(), requests.end(), [](const Request& r) {
-        return r.read && r.port == Ac97::PORT_CODEC_ADDRESS;
+        return r.read && r.port == driver::PORT_CODEC_ADDRESS;
     }));
 }
 
 FakeCard::Install::Install(FakeCard& card)
-    : driver_(std::string(driver::kCardDeviceName), [&card]() -> std::unique_ptr<driver::DeviceChannel> {
+    : card_(card),
+      driver_(std::string(driver::kCardDeviceName), [&card]() -> std::unique_ptr<driver::DeviceChannel> {
           if (card.openFails) {
               return nullptr;
           }
           ++card.opens;
           return std::make_unique<FakeChannel>(card);
       }) {
-    Ac97::SetTickCount([&card] { return card.ticks++; });
-    Ac97::SetMessageBox([&card](std::string_view text, std::string_view caption) {
-        card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
-    });
+    Wire(codec);
 }
 
-FakeCard::Install::~Install() {
-    Ac97::Close();
-    Ac97::SetTickCount({});
-    Ac97::SetMessageBox({});
+void FakeCard::Install::Wire(Ac97& other) const {
+    FakeCard& card = card_;
+    other.SetTickCount([&card] { return card.ticks++; });
+    other.SetMessageBox([&card](std::string_view text, std::string_view caption) {
+        card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
+    });
 }

@@ -18,18 +18,18 @@
 // every request it receives. Install it for the lifetime of a test:
 //
 //   FakeCard card;
-//   FakeCard::Install install{card};     // Ac97::Open() now opens `card`
+//   FakeCard::Install install{card};     // a codec's Open() now opens `card`
 //   card.setReg(0x10, 0x8808);
-//   Ac97::Open();
-//   Ac97::SetDestinationVolume(Ac97::DEST_LINE, 31, 3);
+//   install.codec.Open();
+//   install.codec.SetDestinationVolume(Ac97::DEST_LINE, 31, 3);
 //   EXPECT_EQ(card.registerWrites(), (FakeCard::Writes{{0x10, 0x8000}}));
 //
 // The card must outlive its Install.
 class FakeCard {
 public:
     struct Request {
-        Ac97::DriverRequestBytes bytes{}; // the input as sent (zero-padded if shorter than 22 bytes)
-        std::uint32_t code = 0;           // control code
+        driver::DriverRequestBytes bytes{}; // the input as sent (zero-padded if shorter than 22 bytes)
+        std::uint32_t code = 0;             // control code
         std::uint32_t inputLength = 0;
         std::uint32_t outputLength = 0;
         bool hasOutput = false; // an output buffer was passed
@@ -55,7 +55,7 @@ public:
     bool closeFails = false;                      // the channel's Close() reports failure
     bool openFails = false;                       // the device cannot be opened
 
-    // The fake tick count handed to Ac97::SetTickCount by Install: every call returns `ticks` and then
+    // The fake tick count handed to the codec by Install: every call returns `ticks` and then
     // advances it by 1, so the ready wait runs without sleeping. Set it near 0xFFFFFFFF to test a wrap.
     std::uint32_t ticks = 0;
 
@@ -108,15 +108,22 @@ public:
     // Registers the card under driver::kCardDeviceName, sets the instant tick count and a recording
     // message box; on destruction closes the codec layer's channel if open (so no channel outlives the
     // card) and restores the previous driver and the default seams.
+    // While it lives, a codec opens this card. It brings a codec of its own, on the card's tick count and
+    // with the card's box; Wire gives those to a codec made elsewhere (a window's).
     class Install {
     public:
         explicit Install(FakeCard& card);
-        ~Install();
         Install(const Install&) = delete;
         Install& operator=(const Install&) = delete;
 
+        void Wire(Ac97& other) const;
+
     private:
+        FakeCard& card_;
         driver::ScopedDriver driver_;
+
+    public:
+        Ac97 codec; // after the driver, so that it closes its channel before the driver goes
     };
 
     // The channel behaviour, public so a test can also drive the card without the codec layer.

@@ -1,0 +1,371 @@
+#include "console/DeskSession.h"
+
+#include "codec/Ac97.h"
+#include "console/SurfaceControls.h"
+#include "console/SurfaceLearn.h"
+#include "console/SurfaceLink.h"
+#include "desk/Desk.h"
+#include "desk/History.h"
+#include "driver/CardChoice.h"
+#include "platform/AppFolder.h"
+#include "platform/Profile.h"
+#include "platform/ReadyReport.h"
+#include "platform/gui/Platform.h"
+#include "snapshot/ProgramFiles.h"
+#include "snapshot/RestSave.h"
+#include "snapshot/Snapshot.h"
+#include "snapshot/SnapshotKeys.h"
+#include "snapshot/SnapshotNames.h"
+
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <climits>
+#include <utility>
+
+namespace console {
+
+namespace {
+
+// A Linux path runs to PATH_MAX bytes; a folder cut shorter would name another folder, or none.
+constexpr std::size_t kWorkingDirBuffer = PATH_MAX;
+
+platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
+    return {title, console::DeskSession::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
+}
+
+} // namespace
+
+DeskSession::DeskSession(Ac97& codec, desk::Desk& desk, desk::History& history, DeskView& view,
+                         platform::Platform& platform, StartFlags flags, const shell::DeskTray::Desk& tray,
+                         QObject* parent)
+    : QObject(parent), codec_(codec), desk_(desk), history_(history), view_(view), platform_(platform),
+      startFlags_(flags) {
+    setObjectName(QStringLiteral("deskSession"));
+    hideTimer_ = new QTimer(this);
+    hideTimer_->setObjectName(QStringLiteral("hideTimer"));
+    hideTimer_->setSingleShot(true);
+    hideTimer_->setInterval(1000);
+
+    // The item or icon waits in the notification area from the window's first show to its destruction,
+    // shown or hidden; a notification area that appears later still receives it.
+    tray_ = new shell::DeskTray(tray, this);
+    tray_->setObjectName(QStringLiteral("deskTray"));
+}
+
+DeskSession::~DeskSession() = default;
+
+QString DeskSession::CardTitle(const driver::CardSummary& card) {
+    // The emulated card's title is the program's own words, shown in its language; a real card's names the
+    // card and its codec.
+    if (card.title == driver::kEmulatedTitle) {
+        return tr("emulated card");
+    }
+    return QString::fromStdString(card.title);
+}
+
+void DeskSession::Create() {
+    // Made here, after the view's own: the tray reads Line Out's controls, which show the change by then.
+    connect(&desk_, &desk::Desk::stripChanged, this, &DeskSession::DeskChanged);
+    connect(&desk_, &desk::Desk::featureChanged, this, &DeskSession::DeskChanged);
+    iniFileName_ = snapshot::ProgramFile(snapshot::kSettingsFileName);
+    ReadSettings();
+}
+
+void DeskSession::DeskChanged() {
+    tray_->UpdateToolTip();
+    if (surfaceLink_) {
+        surfaceLink_->Refresh();
+    }
+}
+
+void DeskSession::Activate() {
+    if (activated_ || closed_ || view_.Ending()) {
+        return;
+    }
+    activated_ = true;
+    if (!codec_.Open()) {
+        view_.ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
+                      platform::MessageBox::Buttons::Ok);
+        view_.CloseDesk();
+        return;
+    }
+    channelOpened_ = true;
+    tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    // The codec layer's own box (codec not ready) opens in here. Nothing has told the desk to end yet, so
+    // it runs; an end that comes while its box is open is seen below.
+    view_.RunBox([this] { codec_.Initialize(); });
+    StartupRestore();
+    WatchCard();
+    // Undo goes back as far as the desk that the start put in place.
+    history_.Clear();
+    // Told to end while a box of the start-up was open: the close that follows saves the restored desk, as
+    // the card holds it; nothing of a running desk starts.
+    if (view_.Ending()) {
+        return;
+    }
+    // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
+    restSave_ = new snapshot::RestSave(
+        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+    if (!startFlags_.exitAfterStart) {
+        OpenSurface();
+    }
+    // Armed only now, after any box of the activation was dismissed: the second counts from here.
+    if (startFlags_.startHidden || startFlags_.exitAfterStart) {
+        hideTimer_->start();
+    }
+    view_.ShowRunning(true);
+    platform::ReportReady();
+    emit activationDone();
+}
+
+void DeskSession::Close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    delete std::exchange(restSave_, nullptr);
+    view_.ShowRunning(false);
+    CloseSurface();
+    // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
+    if (channelOpened_) {
+        ExitSave();
+    }
+    UnwatchCard();
+    codec_.Close();
+    WriteSettings();
+}
+
+void DeskSession::HideTimerTimer() {
+    if (startFlags_.startHidden) {
+        view_.HideDesk();
+    }
+    if (startFlags_.exitAfterStart) {
+        view_.CloseDesk();
+    }
+    hideTimer_->stop();
+}
+
+void DeskSession::WatchCard() {
+    const int descriptor = codec_.ChangeDescriptor();
+    if (descriptor < 0 || cardNotifier_ != nullptr) {
+        return;
+    }
+    cardNotifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    cardNotifier_->setObjectName(QStringLiteral("cardNotifier"));
+    connect(cardNotifier_, &QSocketNotifier::activated, this, &DeskSession::CardChanged);
+    desk_.FollowCard();
+}
+
+void DeskSession::UnwatchCard() {
+    delete cardNotifier_;
+    cardNotifier_ = nullptr;
+}
+
+void DeskSession::CardChanged() {
+    codec_.TakeChanges();
+    if (codec_.ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
+        // The card has gone away, and its descriptor would wake the desk for ever. The notifier may be the
+        // sender of this call, so it goes once the call has returned.
+        cardNotifier_->setEnabled(false);
+        cardNotifier_->deleteLater();
+        cardNotifier_ = nullptr;
+    }
+    desk_.FollowCard();
+}
+
+bool DeskSession::UseCard(const std::string& device) {
+    const driver::CardSummary leaving = driver::CardInUse();
+    const std::string previous =
+        leaving.device.empty() ? std::string(driver::kEmulatedDevice) : leaving.device;
+    // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
+    UnwatchCard();
+    ExitSave();
+    codec_.Close();
+    driver::UseCard(device);
+    const bool opened = codec_.Open();
+    if (opened) {
+        platform::WritePrivateProfileString(driver::kCardSection, driver::kDeviceKey, device,
+                                            snapshot::LocalPath(iniFileName_));
+    } else {
+        const bool running = view_.RunBox([this] {
+            view_.ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
+                          platform::MessageBox::Buttons::Ok);
+        });
+        // Back on the card it came from, so that a close that waited for the box saves from it.
+        driver::UseCard(previous);
+        if (!codec_.Open() || !running) {
+            return false;
+        }
+    }
+    codec_.Initialize();
+    StartupRestore();
+    WatchCard();
+    tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    return opened;
+}
+
+void DeskSession::OpenSurface() {
+    if (surfaceLink_) {
+        return;
+    }
+    surfaceLink_ = SurfaceLink::Open(view_.SurfaceTable(), platform_.surfacePorts, iniFileName_,
+                                     [this](int place) { LoadListed(place); });
+    if (surfaceLink_) {
+        surfaceLearn_ = std::make_unique<SurfaceLearn>(*surfaceLink_);
+    }
+}
+
+void DeskSession::CloseSurface() {
+    surfaceLearn_.reset();
+    surfaceLink_.reset();
+}
+
+bool DeskSession::SaveSnapshot(const QString& pFilename) {
+    if (pFilename.isNull()) {
+        return false;
+    }
+    // The levels come from the desk: a change the card made that the desk has not been woken for yet is
+    // taken up first, so the file holds what the card holds.
+    if (cardNotifier_ != nullptr) {
+        CardChanged();
+    }
+    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow());
+}
+
+bool DeskSession::LoadSnapshot(const QString& pFilename) {
+    // Whoever loads it (a menu, a script), the whole load is one step.
+    const desk::History::Step step(history_, tr("Load %1").arg(QFileInfo(pFilename).fileName()));
+    return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
+}
+
+// After a successful Open or Save As the file is the current snapshot: the view names it and the next
+// dialog opens in its folder.
+void DeskSession::MakeCurrent(const QString& path) {
+    snapshotFileName_ = path;
+    view_.ShowSnapshotFile(path);
+    workingDir_ = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
+}
+
+bool DeskSession::OpenSnapshotFile(const QString& path) {
+    if (!LoadSnapshot(path)) {
+        return false;
+    }
+    MakeCurrent(path);
+    return true;
+}
+
+bool DeskSession::SaveSnapshotAsCurrent(const QString& path) {
+    if (!SaveSnapshot(path)) {
+        return false;
+    }
+    MakeCurrent(path);
+    return true;
+}
+
+bool DeskSession::LoadListed(int place) {
+    const QStringList names = snapshot::ListedSnapshots(workingDir_);
+    if (workingDir_.isEmpty() || place < 0 || place >= names.size()) {
+        return false;
+    }
+    if (!OpenSnapshotFile(snapshot::SnapshotPath(workingDir_, names[place]))) {
+        Warn(tr("ERROR: Could not load the snapshot?"));
+        return false;
+    }
+    return true;
+}
+
+void DeskSession::Warn(const QString& text) {
+    view_.ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+}
+
+void DeskSession::StartupRestore() {
+    if (LoadSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName))) {
+        return;
+    }
+    if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
+        return;
+    }
+    Warn(tr("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
+            "default snapshot (Default.ovs)?"));
+}
+
+void DeskSession::ExitSave() {
+    if (!SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName))) {
+        Warn(tr("ERROR: Could not save the current mixer snapshot (Last.ovs)?"));
+    }
+}
+
+void DeskSession::SessionEndSave() {
+    if (closed_) {
+        return;
+    }
+    // Nobody may be there to answer a box while the session ends; a close afterwards still reports.
+    if (channelOpened_) {
+        SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName));
+    }
+    WriteSettings();
+}
+
+void DeskSession::LoadDefaults() {
+    if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
+        // With no current snapshot the next Save asks for a name instead of overwriting the one opened
+        // before.
+        snapshotFileName_.clear();
+        view_.ShowSnapshotFile(QString());
+    } else {
+        Warn(tr("ERROR: Could not load the default snapshot (Default.ovs)?"));
+    }
+}
+
+void DeskSession::OpenSnapshot() {
+    const QString path =
+        view_.ChooseSnapshot(DeskView::Dialog::Open, SnapshotDialog(tr("Open Snapshot"), workingDir_));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!OpenSnapshotFile(path)) {
+        Warn(tr("ERROR: Could not load the snapshot?"));
+    }
+}
+
+void DeskSession::SaveCurrentSnapshot() {
+    if (snapshotFileName_.isEmpty()) {
+        SaveSnapshotAs();
+        return;
+    }
+    if (SaveSnapshot(snapshotFileName_)) {
+        view_.ShowSaved();
+    } else {
+        Warn(tr("ERROR: Could not save the snapshot?"));
+    }
+}
+
+void DeskSession::SaveSnapshotAs() {
+    const QString path =
+        view_.ChooseSnapshot(DeskView::Dialog::Save, SnapshotDialog(tr("Save Snapshot"), workingDir_));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!SaveSnapshotAsCurrent(path)) {
+        Warn(tr("ERROR: Could not save the snapshot?"));
+    }
+}
+
+void DeskSession::ReadSettings() {
+    using namespace snapshot;
+    workingDir_ = FromLocalPath(platform::GetPrivateProfileString(
+        settings::kMisc, settings::kWorkingDir, std::string(), kWorkingDirBuffer, LocalPath(iniFileName_)));
+    if (workingDir_.isEmpty()) {
+        workingDir_ = snapshot::ProgramFolder();
+    }
+}
+
+void DeskSession::WriteSettings() {
+    // A settings file that cannot be written costs only the folder of the next dialog; nothing to report.
+    platform::WritePrivateProfileString(snapshot::settings::kMisc, snapshot::settings::kWorkingDir,
+                                        snapshot::LocalPath(workingDir_), snapshot::LocalPath(iniFileName_));
+}
+
+} // namespace console

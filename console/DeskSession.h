@@ -1,0 +1,182 @@
+#pragma once
+
+#include "console/StartFlags.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/MessageBox.h"
+#include "shell/DeskTray.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Ac97;
+class QSocketNotifier;
+class QTimer;
+
+namespace desk {
+class Desk;
+class History;
+} // namespace desk
+
+namespace driver {
+struct CardSummary;
+}
+
+namespace platform {
+struct Platform;
+}
+
+namespace snapshot {
+class RestSave;
+}
+
+namespace console {
+
+class SurfaceLearn;
+class SurfaceLink;
+struct SurfaceControl;
+
+// What the session needs from whatever shows the desk: its boxes and dialogs, the title that names the
+// current snapshot, hiding and closing. Every box goes through here, so that an end arriving while one is
+// open waits for it and nothing carries on into a desk that has closed.
+class DeskView {
+public:
+    enum class Dialog { Open, Save };
+
+    // A box with the given buttons. While the desk ends it goes to standard error instead and answers as
+    // the button that changes nothing.
+    virtual platform::MessageBox::Answer ShowBox(const QString& text, const QString& caption,
+                                                 platform::MessageBox::Buttons buttons) = 0;
+    // A file dialog; an empty path when cancelled or when the desk began to end meanwhile.
+    virtual QString ChooseSnapshot(Dialog dialog, const platform::FileDialogSetup& setup) = 0;
+    // Runs something that may open a box of its own (the codec's). False, without running it, while the
+    // desk is ending, and when the desk began to end while it ran: the caller then does nothing more.
+    virtual bool RunBox(const std::function<void()>& box) = 0;
+    // A close is waiting or the desk is told to end.
+    virtual bool Ending() const = 0;
+    // The current snapshot changed (a null path: none); the desk holds it as it is.
+    virtual void ShowSnapshotFile(const QString& path) = 0;
+    // The current snapshot was saved again.
+    virtual void ShowSaved() = 0;
+    virtual void HideDesk() = 0;
+    virtual void CloseDesk() = 0;
+    // The desk runs (activated) or no longer does (closing).
+    virtual void ShowRunning(bool running) = 0;
+    // The desk's controls as a control surface sees them.
+    virtual std::vector<SurfaceControl> SurfaceTable() = 0;
+
+protected:
+    ~DeskView() = default;
+};
+
+// A run of the desk: the codec session (open, initialise, follow the card, close), the save at rest, the
+// snapshot and settings commands, the control surface and the tray, and the start-up and close sequences
+// that bind them together. It holds no widget: the view shows what it reports and asks what it needs.
+class DeskSession : public QObject {
+    Q_OBJECT
+
+public:
+    DeskSession(Ac97& codec, desk::Desk& desk, desk::History& history, DeskView& view,
+                platform::Platform& platform, StartFlags flags, const shell::DeskTray::Desk& tray,
+                QObject* parent = nullptr);
+    ~DeskSession() override;
+
+    // Before the first show: the settings file and the working folder it holds.
+    void Create();
+    // Once the window is first on screen: opens and initialises the card, restores the last desk and
+    // follows the card; then the save at rest, the surface and the hide timer. Once per run, and never
+    // once the desk is closing.
+    void Activate();
+    bool activated() const { return activated_; }
+    // The close sequence: the surface closes, Last.ovs is saved from a card that was opened, the card
+    // closes and the settings are written.
+    void Close();
+    // The second after the activation of a HIDE or EXIT start has passed.
+    void HideTimerTimer();
+    QTimer* HideTimer() const { return hideTimer_; }
+    shell::DeskTray* Tray() const { return tray_; }
+
+    // Following the card: changes made by other programs (or echoed back by the card) are taken over by
+    // the desk without asking and without writing the card.
+    void WatchCard();   // after the activation's restore: wakes on the card's change descriptor
+    void UnwatchCard(); // before the channel closes
+    void CardChanged();
+    // Reopens the desk on `device`: the desk as it is is saved to Last.ovs from the card it leaves and put
+    // back into the card it comes to. False, with the desk back on the card it was on, when it cannot be
+    // opened.
+    bool UseCard(const std::string& device);
+
+    // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
+    void OpenSurface();
+    void CloseSurface();
+    SurfaceLink* surfaceLink() const { return surfaceLink_.get(); }
+
+    // Snapshots. A null path is "no file".
+    bool SaveSnapshot(const QString& pFilename);
+    bool LoadSnapshot(const QString& pFilename);
+    // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
+    bool OpenSnapshotFile(const QString& path);
+    bool SaveSnapshotAsCurrent(const QString& path);
+    // Loads the snapshot listed at `place` of the working folder (0 first) as File > Open does; false,
+    // after a box for a file that does not load, when there is none.
+    bool LoadListed(int place);
+    void StartupRestore(); // Last.ovs, else Default.ovs, else the warning box
+    void ExitSave();       // Last.ovs, with the warning box when it fails
+    // The session is ending: Last.ovs and the settings as at a close, without a box, the desk still running
+    // (the user may yet cancel the logout).
+    void SessionEndSave();
+
+    // The File menu's commands.
+    void LoadDefaults();
+    void OpenSnapshot();
+    void SaveCurrentSnapshot();
+    void SaveSnapshotAs();
+
+    // Settings.
+    void ReadSettings();
+    void WriteSettings();
+    const QString& IniFileName() const { return iniFileName_; }
+    void SetIniFileName(const QString& path) { iniFileName_ = path; }
+    // The current snapshot; empty when there is none, and Save asks for a name.
+    const QString& SnapshotFileName() const { return snapshotFileName_; }
+    // Where the snapshot dialogs open and the Snapshots menu lists.
+    const QString& WorkingDir() const { return workingDir_; }
+    void SetWorkingDir(const QString& folder) { workingDir_ = folder; }
+
+    // A card's title as the desk shows it: the emulated card's in the program's language.
+    static QString CardTitle(const driver::CardSummary& card);
+
+signals:
+    // The activation sequence has ended with the card open and the last desk restored.
+    void activationDone();
+
+private:
+    void MakeCurrent(const QString& path);
+    void Warn(const QString& text);
+    void DeskChanged();
+
+    Ac97& codec_;
+    desk::Desk& desk_;
+    desk::History& history_;
+    DeskView& view_;
+    platform::Platform& platform_;
+    const StartFlags startFlags_;
+    QTimer* hideTimer_;
+    shell::DeskTray* tray_;
+    QString iniFileName_;
+    QString snapshotFileName_;
+    QString workingDir_;
+    bool activated_ = false;
+    bool closed_ = false;
+    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
+    // Keeps Last.ovs current from the activation to the close.
+    snapshot::RestSave* restSave_ = nullptr;
+    QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
+    std::unique_ptr<SurfaceLink> surfaceLink_;
+    std::unique_ptr<SurfaceLearn> surfaceLearn_; // goes before the link it learns through
+};
+
+} // namespace console

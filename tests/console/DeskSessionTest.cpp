@@ -1,0 +1,141 @@
+#include "console/DeskSession.h"
+
+#include "codec/Ac97.h"
+#include "console/SurfaceControls.h"
+#include "desk/Desk.h"
+#include "desk/History.h"
+#include "snapshot/RestSave.h"
+#include "support/core/FakeCard.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+#include "widgets/Fader.h"
+#include "widgets/Switch.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// The desk's session runs without a window: whatever it shows or asks reaches a view, here one that
+// records it.
+namespace {
+
+class RecordingView : public console::DeskView {
+public:
+    platform::MessageBox::Answer ShowBox(const QString& text, const QString&,
+                                         platform::MessageBox::Buttons buttons) override {
+        boxes.push_back(text);
+        // An end that comes while the box is open.
+        ending = ending || endAtBox;
+        return platform::MessageBox::DefaultAnswer(buttons);
+    }
+    QString ChooseSnapshot(Dialog, const platform::FileDialogSetup&) override { return QString(); }
+    bool RunBox(const std::function<void()>& box) override {
+        if (ending) {
+            return false;
+        }
+        box();
+        return !ending;
+    }
+    bool Ending() const override { return ending; }
+    void ShowSnapshotFile(const QString& path) override { shownFile = path; }
+    void ShowSaved() override {}
+    void HideDesk() override { ++hides; }
+    void CloseDesk() override { ++closes; }
+    void ShowRunning(bool on) override { running = on; }
+    std::vector<console::SurfaceControl> SurfaceTable() override { return {}; }
+
+    std::vector<QString> boxes;
+    QString shownFile;
+    bool endAtBox = false;
+    bool ending = false;
+    bool running = false;
+    int hides = 0;
+    int closes = 0;
+};
+
+class DeskSessionTest : public ::testing::Test {
+protected:
+    console::DeskSession& Session(StartFlags flags = {}) {
+        session = std::make_unique<console::DeskSession>(
+            codec, desk, history, view, desktop.Platform(), flags,
+            shell::DeskTray::Desk{nullptr, &lineOut, &lineOutMute, [] {}});
+        session->Create();
+        return *session;
+    }
+
+    FakeCard card;
+    FakeCard::Install install{card};
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    Ac97 codec;
+    desk::Desk desk{codec};
+    desk::History history{desk};
+    widgets::Fader lineOut;
+    widgets::Switch lineOutMute{widgets::Switch::Kind::Mute};
+    RecordingView view;
+    std::unique_ptr<console::DeskSession> session;
+};
+
+TEST_F(DeskSessionTest, aCardThatCannotBeOpenedIsReportedAndTheDeskClosesWithoutTouchingLastOvs) {
+    card.openFails = true;
+    programFolder.Write("Last.ovs", "[VOLUMES]\nLine=5\n");
+    console::DeskSession& run = Session({.startHidden = false, .exitAfterStart = true});
+    QSignalSpy done(&run, &console::DeskSession::activationDone);
+
+    run.Activate();
+    EXPECT_EQ(view.boxes, (std::vector<QString>{QStringLiteral("ERROR: Could not activate AC97 mixer?")}));
+    EXPECT_EQ(view.closes, 1);
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_FALSE(run.HideTimer()->isActive());
+
+    run.Close();
+    EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\nLine=5\n");
+    EXPECT_NE(programFolder.Read("Orvalo.INI").find("WorkingDir="), std::string::npos);
+}
+
+TEST_F(DeskSessionTest, aRunningDeskStartsOnceAndItsCloseSavesWhatTheDeskHolds) {
+    programFolder.Write("Last.ovs", "[VOLUMES]\nLine=5\n");
+    console::DeskSession& run = Session({.startHidden = true, .exitAfterStart = false});
+    QSignalSpy done(&run, &console::DeskSession::activationDone);
+
+    run.Activate();
+    run.Activate();
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_TRUE(view.boxes.empty());
+    EXPECT_TRUE(view.running);
+    EXPECT_EQ(desk.State().strips[desk::Line].level, 5);
+    EXPECT_NE(run.findChild<snapshot::RestSave*>(), nullptr);
+    ASSERT_TRUE(run.HideTimer()->isActive());
+    run.HideTimerTimer();
+    EXPECT_EQ(view.hides, 1);
+    EXPECT_EQ(view.closes, 0);
+
+    desk.SetLevel(desk::Line, 9);
+    run.Close();
+    EXPECT_FALSE(view.running);
+    EXPECT_NE(programFolder.Read("Last.ovs").find("Line=9"), std::string::npos);
+    // A close is once: the session's end afterwards writes nothing more.
+    desk.SetLevel(desk::Line, 12);
+    run.SessionEndSave();
+    EXPECT_EQ(programFolder.Read("Last.ovs").find("Line=12"), std::string::npos);
+}
+
+TEST_F(DeskSessionTest, anEndWhileAStartUpBoxIsOpenStartsNothingOfARunningDesk) {
+    // Neither Last.ovs nor Default.ovs: the start-up's warning box opens, and the end arrives meanwhile.
+    view.endAtBox = true;
+    console::DeskSession& run = Session({.startHidden = true, .exitAfterStart = false});
+    QSignalSpy done(&run, &console::DeskSession::activationDone);
+
+    run.Activate();
+    EXPECT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_EQ(run.findChild<snapshot::RestSave*>(), nullptr);
+    EXPECT_FALSE(run.HideTimer()->isActive());
+    EXPECT_FALSE(view.running);
+
+    // The close that follows saves the desk as the card holds it.
+    run.Close();
+    EXPECT_NE(programFolder.Read("Last.ovs").find("[VOLUMES]"), std::string::npos);
+}
+
+} // namespace
