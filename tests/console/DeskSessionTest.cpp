@@ -58,7 +58,7 @@ protected:
     console::DeskSession& Session(StartFlags flags = {}) {
         session = std::make_unique<console::DeskSession>(
             codec, desk, history, view, desktop.Platform(), flags,
-            shell::DeskTray::Desk{nullptr, &lineOut, &lineOutMute, [] {}});
+            shell::DeskTray::Desk{&shown, &lineOut, &lineOutMute, [] {}});
         session->Create();
         return *session;
     }
@@ -70,6 +70,7 @@ protected:
     Ac97 codec;
     desk::Desk desk{codec};
     desk::History history{desk};
+    QWidget shown; // what the tray brings back; never shown here
     widgets::Fader lineOut;
     widgets::Switch lineOutMute{widgets::Switch::Kind::Mute};
     RecordingView view;
