@@ -20,10 +20,10 @@ TfrmMain* mixer = nullptr;
 QString snapshotPath;
 
 void SetUpDesk(TfrmMain& window) {
-    window.Controls(desk::Line).fader->setValue(20);
-    window.Controls(desk::Cd).knob->setInactiveGlyph(7);
-    window.UpdatePan(window.Controls(desk::Cd).knob);
-    window.SetChannelLabel(QStringLiteral("Drums"), window.Controls(desk::Cd).label);
+    window.View(desk::Line).Controls().fader->setValue(20);
+    window.View(desk::Cd).Controls().knob->setInactiveGlyph(7);
+    window.UpdatePan(desk::Cd);
+    window.SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
     window.Set3DMode(2);
 }
 

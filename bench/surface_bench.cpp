@@ -71,7 +71,7 @@ BenchPort* port = nullptr;
 
 // The level a CC value puts the Line fader at, the card's register holding it.
 bool Arrived(int level) {
-    while (deskWindow->Controls(desk::Line).fader->value() != level) {
+    while (deskWindow->View(desk::Line).Controls().fader->value() != level) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     int left = -1;
@@ -86,7 +86,7 @@ void CcToRegisterWrite(benchmark::State& state) {
     for (auto _ : state) {
         value = value == 0 ? 127 : 0;
         port->Arrive(value);
-        while (deskWindow->Controls(desk::Line).fader->value() != (value == 0 ? 0 : 31)) {
+        while (deskWindow->View(desk::Line).Controls().fader->value() != (value == 0 ? 0 : 31)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
     }
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     window.Session().OpenSurface();
     // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
     // does.
-    window.Controls(desk::Line).fader->setValue(0);
+    window.View(desk::Line).Controls().fader->setValue(0);
     deskWindow = &window;
     port = ports.port;
     if (port == nullptr) {

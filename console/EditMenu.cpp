@@ -1,5 +1,6 @@
 #include "console/EditMenu.h"
 
+#include "console/StripView.h"
 #include "console/TfrmMain.h"
 #include "desk/History.h"
 #include "widgets/Fader.h"
@@ -49,7 +50,7 @@ EditMenu::EditMenu(TfrmMain& window, desk::History& history, QMenu* fileMenu)
     Update();
 
     for (const desk::StripRow& row : desk::Strips) {
-        const TfrmMain::StripControls& controls = window.Controls(row.strip);
+        const StripControls& controls = window.View(row.strip).Controls();
         controls.fader->installEventFilter(this);
         if (controls.knob != nullptr) {
             controls.knob->installEventFilter(this);

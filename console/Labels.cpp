@@ -1,3 +1,4 @@
+#include "console/StripView.h"
 #include "console/TfrmMain.h"
 #include "widgets/NameEdit.h"
 #include "widgets/StripLabel.h"
@@ -18,10 +19,11 @@ void CloseNameEdit(widgets::NameEdit* edit) {
 
 } // namespace
 
-void TfrmMain::textEditDblClick(widgets::StripLabel* sender) {
-    EditedLabel = sender;
-    nameEdit->move(nameEdit->parentWidget()->mapFromGlobal(sender->mapToGlobal(QPoint(0, 0))));
-    nameEdit->setText(sender->caption());
+void TfrmMain::textEditDblClick(desk::Strip sender) {
+    editedStrip_ = sender;
+    const widgets::StripLabel* label = View(sender).Controls().label;
+    nameEdit->move(nameEdit->parentWidget()->mapFromGlobal(label->mapToGlobal(QPoint(0, 0))));
+    nameEdit->setText(label->caption());
     nameEdit->show();
     nameEdit->raise();
     nameEdit->setFocus(Qt::OtherFocusReason);
@@ -30,7 +32,7 @@ void TfrmMain::textEditDblClick(widgets::StripLabel* sender) {
 
 void TfrmMain::nameEditKeyPress(QChar& key) {
     if (key == QChar(EnterKey)) {
-        SetChannelLabel(QString(), nullptr);
+        SetChannelLabel(QString());
         CloseNameEdit(nameEdit);
         key = QChar(0);
     } else if (key == QChar(EscapeKey)) {
@@ -40,18 +42,18 @@ void TfrmMain::nameEditKeyPress(QChar& key) {
 }
 
 void TfrmMain::nameEditExit() {
-    SetChannelLabel(QString(), nullptr);
+    SetChannelLabel(QString());
     CloseNameEdit(nameEdit);
 }
 
-void TfrmMain::SetChannelLabel(const QString& text, widgets::StripLabel* label) {
-    if (!label) {
-        label = EditedLabel;
+void TfrmMain::SetChannelLabel(const QString& text, std::optional<desk::Strip> strip) {
+    if (!strip) {
+        strip = editedStrip_;
     }
-    if (const auto strip = StripOf(&StripControls::label, label)) {
+    if (strip) {
         desk_.SetLabel(*strip, text.isEmpty() ? nameEdit->text() : text);
         // The same name again is measured again too: the label's font may have changed.
-        ShowStrip(*strip, desk::Function::Label);
+        View(*strip).Show(desk::Function::Label);
     }
 }
 

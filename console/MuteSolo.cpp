@@ -1,28 +1,19 @@
 #include "console/TfrmMain.h"
-#include "widgets/Switch.h"
 
-void TfrmMain::muteOn(widgets::Switch* sender) {
-    if (const auto strip = StripOf(&StripControls::mute, sender)) {
-        desk_.SetMute(*strip, true);
-    }
+void TfrmMain::muteOn(desk::Strip sender) {
+    desk_.SetMute(sender, true);
 }
 
-void TfrmMain::muteOff(widgets::Switch* sender) {
-    if (const auto strip = StripOf(&StripControls::mute, sender)) {
-        desk_.SetMute(*strip, false);
-    }
+void TfrmMain::muteOff(desk::Strip sender) {
+    desk_.SetMute(sender, false);
 }
 
-void TfrmMain::soloOn(widgets::Switch* sender) {
-    if (const auto strip = StripOf(&StripControls::solo, sender)) {
-        desk_.SetSolo(*strip, true);
-    }
+void TfrmMain::soloOn(desk::Strip sender) {
+    desk_.SetSolo(sender, true);
 }
 
-void TfrmMain::soloOff(widgets::Switch* sender) {
-    if (const auto strip = StripOf(&StripControls::solo, sender)) {
-        desk_.SetSolo(*strip, false);
-    }
+void TfrmMain::soloOff(desk::Strip sender) {
+    desk_.SetSolo(sender, false);
 }
 
 void TfrmMain::inMuteOn() {
@@ -41,8 +32,6 @@ void TfrmMain::micBoostOff() {
     desk_.SetMicBoost(false);
 }
 
-void TfrmMain::ForceSwitch(widgets::Switch* sw, bool state) {
-    if (const auto strip = StripOf(&StripControls::mute, sw)) {
-        desk_.ForceMute(*strip, state);
-    }
+void TfrmMain::ForceSwitch(desk::Strip strip, bool state) {
+    desk_.ForceMute(strip, state);
 }

@@ -1,5 +1,6 @@
 #include "console/SurfaceControls.h"
 
+#include "console/StripView.h"
 #include "console/TfrmMain.h"
 #include "platform/SettingsFile.h"
 #include "widgets/Fader.h"
@@ -20,10 +21,10 @@ std::string Key(const char* function, const char* strip) {
 }
 
 // A record source is left by choosing another one; switching it off changes nothing, as on the desk.
-std::function<void(int)> SelectRecord(TfrmMain& w, QWidget* control) {
-    return [&w, control](int on) {
-        if (on != 0 && w.ConfirmRecordSource(control)) {
-            w.SelectRecordSource(control);
+std::function<void(int)> SelectRecord(TfrmMain& w, int source) {
+    return [&w, source](int on) {
+        if (on != 0 && w.ConfirmRecordSource(source)) {
+            w.SelectRecordSource(source);
         }
     };
 }
@@ -31,7 +32,7 @@ std::function<void(int)> SelectRecord(TfrmMain& w, QWidget* control) {
 void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::StripRow& row) {
     using namespace platform::settings;
     const desk::Strip strip = row.strip;
-    const TfrmMain::StripControls& widgets = w.Controls(strip);
+    const StripControls& widgets = w.View(strip).Controls();
     desk::Desk& desk = w.Desk();
     const auto state = [&desk, strip]() -> const desk::StripState& { return desk.State().strips[strip]; };
 
@@ -58,15 +59,16 @@ void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::St
     if (row.recordSource != desk::NoSource) {
         controls.push_back({Key(midimap::kRecord, row.key), SwitchInfo, widgets.record,
                             [&desk, strip] { return desk.State().Records(strip) ? 1 : 0; },
-                            SelectRecord(w, widgets.record)});
+                            SelectRecord(w, row.recordSource)});
     }
 }
 
 SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureRow& row) {
     desk::Desk& desk = w.Desk();
     const desk::DeskState& state = desk.State();
-    QWidget* widget = row.feature == desk::Feature::Boost ? static_cast<QWidget*>(w.micBoost)
-                                                          : w.FeatureButton(row.feature);
+    const StripView& view = w.View(row.strip);
+    QWidget* widget = row.feature == desk::Feature::Boost ? static_cast<QWidget*>(view.MicBoost())
+                                                          : view.FeatureButton(row.feature);
     switch (row.feature) {
     case desk::Feature::Boost:
         return {row.key, SwitchInfo, widget, [&state] { return state.micBoost ? 1 : 0; },
@@ -87,9 +89,9 @@ SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureRow& row) {
     case desk::Feature::MonoMix:
         break;
     }
-    const int source = row.feature == desk::Feature::StereoMix ? desk::StereoMixSource : desk::MonoMixSource;
+    const int source = row.recordSource;
     return {row.key, SwitchInfo, widget, [&state, source] { return state.recordSource == source ? 1 : 0; },
-            SelectRecord(w, widget)};
+            SelectRecord(w, source)};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "console/CardMenu.h"
 #include "console/EditMenu.h"
 #include "console/SnapshotsMenu.h"
+#include "console/StripView.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "platform/SettingsFile.h"
@@ -10,18 +11,13 @@
 #include "shell/ProgramTitle.h"
 #include "widgets/DeskFont.h"
 #include "widgets/Fader.h"
-#include "widgets/Hint.h"
-#include "widgets/Knob.h"
 #include "widgets/LevelReadout.h"
 #include "widgets/NameEdit.h"
 #include "widgets/Panel.h"
 #include "widgets/ProgramIcon.h"
-#include "widgets/StripLabel.h"
 #include "widgets/Switch.h"
-#include "widgets/TextButton.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -29,66 +25,8 @@
 
 namespace {
 
-using widgets::Fader;
-using widgets::Knob;
-using widgets::Panel;
-using widgets::StripLabel;
-using widgets::Switch;
-using widgets::TextButton;
-
-// The desk as designed is 476 x 350 client pixels; every strip control sits at a fixed offset from the x of
-// its panel, at a fixed y.
+// The desk as designed is 476 x 350 client pixels.
 constexpr int kDeskWidth = 476;
-constexpr int kPanelTop = 1;
-constexpr int kPanelHeight = 309;
-
-QRect RecordRect(int x) {
-    return {x + 18, 11, 20, 21};
-}
-QRect KnobRect(int x) {
-    return {x + 15, 38, 24, 28};
-}
-QRect FaderRect(int x) {
-    return {x + 16, 106, 21, 150};
-}
-QRect LabelRect(int x) {
-    return {x + 8, 261, 41, 12};
-}
-QRect MuteRect(int x) {
-    return {x + 8, 275, 21, 21};
-}
-QRect SoloRect(int x) {
-    return {x + 29, 275, 20, 21};
-}
-
-// Every control carries its member name, its place and its hint, which is also what a screen reader says.
-template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& rect, const char* hint = nullptr) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
-    if (hint != nullptr) {
-        widgets::setHint(control, QCoreApplication::translate(desk::HintContext, hint));
-    }
-    return control;
-}
-
-// What an assistive tool calls a strip's control: the strip's name as it is at start and the control's
-// role ("Line level", "CD mute"), so that every control of the desk has a name of its own.
-QString ControlName(desk::Strip strip, const char* role) {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(desk::RowOf(strip).caption), QLatin1String(role));
-}
-
-Panel::Kind PanelKind(desk::StripLook look) {
-    switch (look) {
-    case desk::StripLook::Mic:
-        return Panel::Kind::Mic;
-    case desk::StripLook::Output:
-        return Panel::Kind::Output;
-    case desk::StripLook::Input:
-        break;
-    }
-    return Panel::Kind::Full;
-}
 
 } // namespace
 
@@ -104,10 +42,10 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
 
     BuildLayout();
     console::DeskView& view = *this;
-    session_ = std::make_unique<console::DeskSession>(codec_, desk_, history_, view, platform_, startFlags_,
-                                                      shell::DeskTray::Desk{this, strips_[desk::Master].fader,
-                                                                            strips_[desk::Master].mute,
-                                                                            [this] { trayIconDblClick(); }});
+    const console::StripControls& master = View(desk::Master).Controls();
+    session_ = std::make_unique<console::DeskSession>(
+        codec_, desk_, history_, view, platform_, startFlags_,
+        shell::DeskTray::Desk{this, master.fader, master.mute, [this] { trayIconDblClick(); }});
     BuildMenu();
 
     frmPlacement = new FormPlacement(this, QString::fromLatin1(platform::settings::kWindowPlacement));
@@ -127,62 +65,22 @@ void TfrmMain::BuildLayout() {
     desk->setFixedWidth(kDeskWidth);
     setCentralWidget(desk);
 
-    // Panels overlap at their edges; each one drawn lies over the one before.
-    for (const desk::Strip strip : desk::DrawOrder) {
-        const desk::StripRow& row = desk::RowOf(strip);
-        strips_[strip].panel = Place(new Panel(PanelKind(row.look), desk), row.names.panel,
-                                     {row.x, kPanelTop, row.width, kPanelHeight});
-    }
-
-    // The strips' own controls, created after the panels so they lie above them, each strip's feature
-    // buttons after its other controls. Every control starts out showing the desk's state at start.
+    // Each view makes its strip's controls and then the feature buttons its panel carries, so that they
+    // lie above the strip's own.
+    const console::StripView::Window window{*this, desk_, platform_, drag_, desk};
     for (const desk::StripRow& row : desk::Strips) {
-        StripControls& controls = strips_[row.strip];
-        const desk::StripState& state = desk_.State().strips[row.strip];
-        controls.label = Place(new StripLabel(state.label, desk), row.names.label, LabelRect(row.x));
-        controls.label->setHint(state.label);
-        if (row.hasKnob) {
-            controls.knob = Place(new Knob(desk), row.names.knob, KnobRect(row.x), row.hints.knob);
-            controls.knob->setInactiveGlyph(state.frame);
-            controls.knob->setAccessibleName(ControlName(row.strip, "pan"));
-        }
-        controls.fader = Place(new Fader(desk), row.names.fader, FaderRect(row.x), row.hints.fader);
-        controls.fader->setMaxValue(row.maxLevel);
-        controls.fader->setValue(state.level);
-        controls.fader->setAccessibleName(ControlName(row.strip, "level"));
-        controls.fader->setValueText([this, strip = row.strip] { return LevelText(strip); });
-        controls.mute =
-            Place(new Switch(Switch::Kind::Mute, desk), row.names.mute, MuteRect(row.x), row.hints.mute);
-        controls.mute->setAccessibleName(ControlName(row.strip, "mute"));
-        if (row.hasSolo) {
-            controls.solo =
-                Place(new Switch(Switch::Kind::Solo, desk), row.names.solo, SoloRect(row.x), row.hints.solo);
-            controls.solo->setAccessibleName(ControlName(row.strip, "solo"));
-        }
-        if (row.recordSource != desk::NoSource) {
-            controls.record = Place(new Switch(Switch::Kind::Record, desk), row.names.record,
-                                    RecordRect(row.x), row.hints.record);
-            controls.record->setAccessibleName(ControlName(row.strip, "record"));
-        }
-        for (const desk::FeatureRow& feature : desk::Features) {
-            if (feature.strip != row.strip) {
-                continue;
-            }
-            const QRect rect(feature.x, feature.y, feature.width, feature.height);
-            // The mic boost is a switch; the other features are text buttons.
-            if (feature.feature == desk::Feature::Boost) {
-                micBoost = Place(new Switch(Switch::Kind::Boost, desk), feature.name, rect, feature.hint);
-                micBoost->setAccessibleName(ControlName(feature.strip, "boost"));
-            } else {
-                featureButtons_[static_cast<std::size_t>(feature.feature)] =
-                    Place(new TextButton(QString(), desk), feature.name, rect, feature.hint);
-                ShowFeature(feature.feature);
-            }
-        }
+        views_[row.strip] = new console::StripView(row, window);
+    }
+    // Panels overlap at their edges; each one drawn lies over the one before, and every panel lies below
+    // every control.
+    for (auto strip = desk::DrawOrder.rbegin(); strip != desk::DrawOrder.rend(); ++strip) {
+        View(*strip).Controls().panel->lower();
     }
 
     // The rename box waits below the strips, out of view, until a label is double-clicked.
-    nameEdit = Place(new widgets::NameEdit(desk), "nameEdit", {232, 317, 41, 12});
+    nameEdit = new widgets::NameEdit(desk);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit->setGeometry(232, 317, 41, 12);
     nameEdit->setText(QStringLiteral("nameEdit"));
     nameEdit->setAccessibleName(QStringLiteral("Strip name"));
     nameEdit->hide();
@@ -194,7 +92,7 @@ void TfrmMain::BuildLayout() {
     // Tab visits the strips in the order their panels are drawn, Line Out last, then the rename box.
     std::vector<QWidget*> focusChain;
     for (const desk::Strip strip : desk::DrawOrder) {
-        const StripControls& controls = strips_[strip];
+        const console::StripControls& controls = View(strip).Controls();
         for (QWidget* control :
              {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
               static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
@@ -202,8 +100,8 @@ void TfrmMain::BuildLayout() {
                 focusChain.push_back(control);
             }
         }
-        if (strip == desk::RowOf(desk::Feature::Boost).strip) {
-            focusChain.push_back(micBoost);
+        if (QWidget* boost = View(strip).MicBoost()) {
+            focusChain.push_back(boost);
         }
     }
     focusChain.push_back(nameEdit);
@@ -239,31 +137,18 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::ConnectHandlers() {
-    // One handler serves each family of controls; every connection hands it the control as its sender.
-    for (const desk::StripRow& row : desk::Strips) {
-        ConnectStrip(row.strip);
-    }
-    connect(micBoost, &Switch::switchedOn, this, &TfrmMain::micBoostOn);
-    connect(micBoost, &Switch::switchedOff, this, &TfrmMain::micBoostOff);
-    connect(FeatureButton(desk::Feature::Loopback), &TextButton::clicked, this, &TfrmMain::loopbackClick);
-    connect(FeatureButton(desk::Feature::MicSelect), &TextButton::clicked, this, &TfrmMain::micSelectClick);
-    connect(FeatureButton(desk::Feature::ThreeDee), &TextButton::clicked, this, &TfrmMain::threeDeeClick);
-    for (const desk::Feature mix : {desk::Feature::StereoMix, desk::Feature::MonoMix}) {
-        TextButton* button = FeatureButton(mix);
-        connect(button, &TextButton::mouseDown, this, [this, button] { recordMouseDown(button); });
-    }
     connect(nameEdit, &widgets::NameEdit::keyPressed, this, &TfrmMain::nameEditKeyPress);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);
 
-    // The controls show every change of the desk, whoever made it.
-    connect(&desk_, &desk::Desk::stripChanged, this, [this](desk::Strip strip, desk::Function function) {
-        ShowStrip(strip, function);
+    // The views show every change of the desk, whoever made it; a record switch that shows the change has
+    // no toggle of the user's pending any more.
+    connect(&desk_, &desk::Desk::stripChanged, this, [this](desk::Strip, desk::Function function) {
+        if (function == desk::Function::Record) {
+            recordSelectedByToggle_ = desk::NoSource;
+        }
         emit deskChanged();
     });
-    connect(&desk_, &desk::Desk::featureChanged, this, [this](desk::Feature feature) {
-        ShowFeature(feature);
-        emit deskChanged();
-    });
+    connect(&desk_, &desk::Desk::featureChanged, this, [this] { emit deskChanged(); });
 
     connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::loadDefaultSnapshot);
     connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::openSnapshot);
@@ -280,42 +165,4 @@ void TfrmMain::ConnectHandlers() {
             setWindowModified(true);
         }
     });
-}
-
-void TfrmMain::ConnectStrip(desk::Strip strip) {
-    const StripControls& controls = strips_[strip];
-    Fader* fader = controls.fader;
-    connect(fader, &Fader::changed, this, [this, fader] { volSliderChange(fader); });
-    connect(fader, &Fader::userAdjusted, this, [this, fader] { ShowLevelReadout(fader); });
-    connect(fader, &Fader::doubleClicked, this, [this, fader] { volDoubleClick(fader); });
-    connect(fader, &Fader::mouseDown, this, [this, fader](Qt::MouseButton b) { volMouseDown(fader, b); });
-    connect(fader, &Fader::mouseMove, this, [this, fader] { volMouseMove(fader); });
-    connect(fader, &Fader::mouseUp, this, [this, fader](Qt::MouseButton b) { volMouseUp(fader, b); });
-    if (Knob* knob = controls.knob) {
-        connect(knob, &Knob::doubleClicked, this, [this, knob] { panDoubleClick(knob); });
-        connect(knob, &Knob::mouseDown, this, [this, knob](Qt::MouseButton b) { panMouseDown(knob, b); });
-        connect(knob, &Knob::mouseMove, this, [this, knob] { panMouseMove(knob); });
-        connect(knob, &Knob::mouseUp, this, [this, knob](Qt::MouseButton b) { panMouseUp(knob, b); });
-        connect(knob, &Knob::turned, this, [this, knob] { UpdatePan(knob); });
-    }
-    Switch* mute = controls.mute;
-    // Emu In's mute is the record mute, with handlers of its own.
-    if (desk::RowOf(strip).target == desk::RecordGainTarget) {
-        connect(mute, &Switch::switchedOn, this, &TfrmMain::inMuteOn);
-        connect(mute, &Switch::switchedOff, this, &TfrmMain::inMuteOff);
-    } else {
-        connect(mute, &Switch::switchedOn, this, [this, mute] { muteOn(mute); });
-        connect(mute, &Switch::switchedOff, this, [this, mute] { muteOff(mute); });
-    }
-    if (Switch* solo = controls.solo) {
-        connect(solo, &Switch::switchedOn, this, [this, solo] { soloOn(solo); });
-        connect(solo, &Switch::switchedOff, this, [this, solo] { soloOff(solo); });
-    }
-    if (Switch* record = controls.record) {
-        connect(record, &Switch::switchedOn, this, [this, record] { recordKeyToggle(record); });
-        connect(record, &Switch::switchedOff, this, [this, record] { recordKeyToggle(record); });
-        connect(record, &Switch::mouseDown, this, [this, record] { recordMouseDown(record); });
-    }
-    StripLabel* label = controls.label;
-    connect(label, &StripLabel::doubleClicked, this, [this, label] { textEditDblClick(label); });
 }

@@ -4,6 +4,7 @@
 #include "console/DeskSession.h"
 #include "console/Helper.h"
 #include "console/StartFlags.h"
+#include "console/StripView.h"
 #include "desk/Desk.h"
 #include "desk/History.h"
 #include "platform/gui/FileDialogs.h"
@@ -28,12 +29,6 @@ class SnapshotsMenu;
 } // namespace console
 
 namespace widgets {
-class Fader;
-class Knob;
-class Switch;
-class TextButton;
-class StripLabel;
-class Panel;
 class NameEdit;
 class LevelReadout;
 } // namespace widgets
@@ -74,52 +69,59 @@ public:
     void trayIconDblClick();
     void AboutOrvalo1Click();
 
+    // The handlers of the strips' controls. Each strip's view hands its controls' events here naming the
+    // strip (the sender is the control of that family on that strip), and a record control's by the code
+    // of its record source; each handler hands on to the view or the desk.
+
     // Level and pan.
-    void UpdateVolume(widgets::Fader* fader);
-    void UpdatePan(widgets::Knob* knob);
-    void volSliderChange(widgets::Fader* sender);
-    void volDoubleClick(widgets::Fader* sender);
-    void volMouseDown(widgets::Fader* sender, Qt::MouseButton button);
-    void volMouseMove(widgets::Fader* sender);
-    void volMouseUp(widgets::Fader* sender, Qt::MouseButton button);
-    void panDoubleClick(widgets::Knob* sender);
-    void panMouseDown(widgets::Knob* sender, Qt::MouseButton button);
-    void panMouseMove(widgets::Knob* sender);
-    void panMouseUp(widgets::Knob* sender, Qt::MouseButton button);
+    void UpdateVolume(desk::Strip sender);
+    void UpdatePan(desk::Strip sender);
+    void volSliderChange(desk::Strip sender);
+    void volDoubleClick(desk::Strip sender);
+    void volMouseDown(desk::Strip sender, Qt::MouseButton button);
+    void volMouseMove(desk::Strip sender);
+    void volMouseUp(desk::Strip sender, Qt::MouseButton button);
+    void panDoubleClick(desk::Strip sender);
+    void panMouseDown(desk::Strip sender, Qt::MouseButton button);
+    void panMouseMove(desk::Strip sender);
+    void panMouseUp(desk::Strip sender, Qt::MouseButton button);
     // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
-    void ShowLevelReadout(widgets::Fader* fader);
-    // The strip's level in dB as a person reads it, e.g. "-4.5 dB".
-    QString LevelText(desk::Strip strip) const;
+    void ShowLevelReadout(desk::Strip sender);
 
     // Mute, solo and input routing.
-    void muteOn(widgets::Switch* sender);
-    void muteOff(widgets::Switch* sender);
-    void soloOn(widgets::Switch* sender);
-    void soloOff(widgets::Switch* sender);
+    void muteOn(desk::Strip sender);
+    void muteOff(desk::Strip sender);
+    void soloOn(desk::Strip sender);
+    void soloOff(desk::Strip sender);
     void inMuteOn();
     void inMuteOff();
     void micBoostOn();
     void micBoostOff();
-    void recordMouseDown(QWidget* sender);
+    // A record switch's or mix button's press, by the record-select code of the control.
+    void recordMouseDown(int source);
     // A record switch toggled by Space (or by the left press that precedes its mouseDown): selects it as
     // the record source, so no record switch ever shows on without being the source.
-    void recordKeyToggle(widgets::Switch* sender);
+    void recordKeyToggle(int source);
     void loopbackClick();
     void micSelectClick();
     void threeDeeClick();
-    void ForceSwitch(widgets::Switch* sw, bool state);
-    void SelectRecordSource(QWidget* control);
+    void ForceSwitch(desk::Strip strip, bool state);
+    void SelectRecordSource(int source);
+    // The record switch or mix button that shows the record source a snapshot's number selects.
     QWidget* RecordControlFor(int source) const;
-    bool ConfirmRecordSource(QWidget* control);
+    bool ConfirmRecordSource(int source);
     void SetLoopback(bool on);
     void SetMicInput(int mic2);
     void Set3DMode(int level);
 
     // Channel labels.
-    void textEditDblClick(widgets::StripLabel* sender);
+    void textEditDblClick(desk::Strip sender);
     void nameEditKeyPress(QChar& key);
     void nameEditExit();
-    void SetChannelLabel(const QString& text, widgets::StripLabel* label);
+    // Names the strip; an empty text takes the rename field's, no strip the one last double-clicked.
+    void SetChannelLabel(const QString& text, std::optional<desk::Strip> strip = std::nullopt);
+    // The strip whose label was last double-clicked for a rename, if any.
+    std::optional<desk::Strip> EditedStrip() const { return editedStrip_; }
 
     // The File menu, handed to the session.
     void LoadDefaults1Click();
@@ -135,20 +137,8 @@ public:
     // Hides the desk as HIDE does: into the notification area, or minimised where there is none.
     void HideDesk() override;
 
-    // Each strip's controls; a control the strip does not have is null.
-    struct StripControls {
-        widgets::Panel* panel = nullptr;
-        widgets::StripLabel* label = nullptr;
-        widgets::Knob* knob = nullptr;
-        widgets::Fader* fader = nullptr;
-        widgets::Switch* mute = nullptr;
-        widgets::Switch* solo = nullptr;
-        widgets::Switch* record = nullptr;
-    };
-    const StripControls& Controls(desk::Strip strip) const { return strips_[strip]; }
-
-    // The knob or fader drag under way, if any.
-    const Helper::DragState& Drag() const { return drag_; }
+    // The view of each strip, which has its controls and those of the features its panel carries.
+    console::StripView& View(desk::Strip strip) const { return *views_[strip]; }
 
     // The desk's state and rules, which the controls show.
     // The card's codec: the one this window opens, initialises and closes, and its desk writes.
@@ -158,16 +148,7 @@ public:
     // The desk's changes since the activation, for the Edit menu's undo and redo.
     desk::History& History() { return history_; }
 
-    // The text button of a feature; null for the mic boost, which is the switch micBoost.
-    widgets::TextButton* FeatureButton(desk::Feature feature) const {
-        return featureButtons_[static_cast<std::size_t>(feature)];
-    }
-    widgets::Switch* micBoost;
-    widgets::NameEdit* nameEdit;
-    widgets::LevelReadout* levelReadout;
-
     TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
-    widgets::StripLabel* EditedLabel = nullptr;
 
 signals:
     // The desk's state changed, whoever changed it (the user, a snapshot, a control surface, the card); the
@@ -212,26 +193,9 @@ private:
     void BuildLayout();
     void BuildMenu();
     void ConnectHandlers();
-    void ConnectStrip(desk::Strip strip);
-    // The controls show the desk's state; their own events are held back meanwhile, so that showing never
-    // writes.
-    void ShowStrip(desk::Strip strip, desk::Function function);
-    void ShowFeature(desk::Feature feature);
+    // Every record control shows the desk's record source again, also one the user toggled off that stays
+    // the source.
     void ShowRecordSource();
-    // The strip a control of the given role belongs to, if any.
-    template <typename Control>
-    std::optional<desk::Strip> StripOf(Control* StripControls::*role, const Control* control) const {
-        for (const desk::StripRow& row : desk::Strips) {
-            if (strips_[row.strip].*role == control) {
-                return row.strip;
-            }
-        }
-        return std::nullopt;
-    }
-    // The record-select code of a record switch or mix button, else NoSource.
-    int SourceOf(const QWidget* control) const;
-    void HoldControl(desk::Strip strip, Qt::MouseButton button);
-    void ReleaseControl(Qt::MouseButton button);
 
     QMenu* File1;
     QAction* LoadDefaults1;
@@ -249,12 +213,14 @@ private:
     Ac97 codec_;
     desk::Desk desk_{codec_};
     desk::History history_{desk_};
-    std::array<StripControls, desk::StripCount> strips_;
-    std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};
     // Made once the controls are, which the tray follows, and before the menus, which show its files. Goes
     // before the controls: the surface's learning lets go of them.
     std::unique_ptr<console::DeskSession> session_;
     Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse
+    std::array<console::StripView*, desk::StripCount> views_{}; // children of the desk area
+    widgets::NameEdit* nameEdit = nullptr;
+    widgets::LevelReadout* levelReadout = nullptr;
+    std::optional<desk::Strip> editedStrip_;
     // Where the frame was when the window hid, to bring it back there from the tray: a window manager lets
     // go of a hidden window and may map it again anywhere around its old frame.
     QPoint hiddenFrameCorner_;
@@ -263,7 +229,7 @@ private:
     bool ending_ = false;       // told to end from outside
     bool closeWaiting_ = false; // a close came while a box was open and waits for it to return
     int openBoxes_ = 0;
-    // The record switch whose left-press toggle already selected the source; the mouseDown of the same
-    // press then has nothing left to do.
-    widgets::Switch* recordSelectedByToggle_ = nullptr;
+    // The record switch whose left-press toggle already selected the source, by its code; the mouseDown
+    // of the same press then has nothing left to do.
+    int recordSelectedByToggle_ = desk::NoSource;
 };

@@ -24,8 +24,6 @@ struct Control {
 
 constexpr int PanStep = 2;
 constexpr int ThreeDeeTop = 3;
-constexpr double DecibelsPerStep = 1.5;
-constexpr double InputTopDecibels = 12.0;
 
 QString Key(const char* function, const char* strip) {
     return QLatin1String(function) + QLatin1Char('.') + QLatin1String(strip);
@@ -127,12 +125,7 @@ bool IsControlKey(const QString& key) {
 }
 
 double LevelDecibels(Strip strip, int level) {
-    const StripRow& row = RowOf(strip);
-    if (row.target == RecordGainTarget) {
-        return DecibelsPerStep * level;
-    }
-    const double attenuation = DecibelsPerStep * (row.maxLevel - level);
-    return strip == Master ? -attenuation : InputTopDecibels - attenuation;
+    return RowOf(strip).Decibels(level);
 }
 
 std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const QString& text) {
@@ -200,9 +193,8 @@ int ControlValue(const DeskState& state, const QString& key) {
     case Feature::Loopback:
         return state.loopback ? 1 : 0;
     case Feature::StereoMix:
-        return state.recordSource == StereoMixSource ? 1 : 0;
     case Feature::MonoMix:
-        return state.recordSource == MonoMixSource ? 1 : 0;
+        return state.recordSource == RowOf(control.feature).recordSource ? 1 : 0;
     case Feature::ThreeDee:
         break;
     }
@@ -253,7 +245,7 @@ void SetControl(Desk& desk, const QString& key, const ParsedValue& value) {
     case Feature::StereoMix:
     case Feature::MonoMix:
         if (target != 0) {
-            desk.SelectRecordSource(control.feature == Feature::StereoMix ? StereoMixSource : MonoMixSource);
+            desk.SelectRecordSource(RowOf(control.feature).recordSource);
         }
         return;
     case Feature::ThreeDee:

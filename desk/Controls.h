@@ -42,8 +42,8 @@ int ControlValue(const DeskState& state, const QString& key);
 // 0 on a record switch or mix changes nothing, as on the desk.
 void SetControl(Desk& desk, const QString& key, const ParsedValue& value);
 
-// The level in dB at a fader's step, as the codec plays it: 1.5 dB a step, the inputs +12 dB at the top,
-// Line Out 0 dB at the top, the record gain counting up from 0 dB.
+// The level in dB at a fader's step, as the codec plays it: the strip row's law (1.5 dB a step, the inputs
+// +12 dB at the top, Line Out 0 dB at the top, the record gain counting up from 0 dB).
 double LevelDecibels(Strip strip, int level);
 
 } // namespace desk

@@ -223,10 +223,9 @@ void Desk::ShowRecordSource(int source) {
             emit stripChanged(row.strip, Function::Record);
         }
     }
-    for (const auto& [feature, code] :
-         {std::pair{Feature::StereoMix, StereoMixSource}, std::pair{Feature::MonoMix, MonoMixSource}}) {
-        if (code == before || code == shown) {
-            emit featureChanged(feature);
+    for (const FeatureRow& row : Features) {
+        if (row.recordSource != NoSource && (row.recordSource == before || row.recordSource == shown)) {
+            emit featureChanged(row.feature);
         }
     }
 }

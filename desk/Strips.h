@@ -18,38 +18,15 @@ inline constexpr int NoSource = -1;
 inline constexpr int StereoMixSource = 5;
 inline constexpr int MonoMixSource = 6;
 
-// Which of the three panel pictures stands behind the strip.
-enum class StripLook { Input, Mic, Output };
-
-// Member names of the strip's controls; a name is null where the strip has no such control.
-struct StripControlNames {
-    const char* panel;
-    const char* label;
-    const char* knob;
-    const char* fader;
-    const char* mute;
-    const char* solo;
-    const char* record;
-};
-
-// The translation context of the hints below, which are English.
-inline constexpr char HintContext[] = "desk::Strips";
-
-// Tooltips of the strip's controls, which are also what a screen reader says.
-struct StripHints {
-    const char* knob;
-    const char* fader;
-    const char* mute;
-    const char* solo;
-    const char* record;
-};
+// Every fader step is 1.5 dB of the codec's attenuation or gain.
+inline constexpr double DecibelsPerStep = 1.5;
 
 struct StripRow {
     Strip strip;
-    int x;     // left edge of the strip's panel on the desk
-    int width; // of the panel; neighbouring panels overlap at their edges
-    StripLook look;
+    int x;                // left edge of the strip's panel on the desk
+    int width;            // of the panel; neighbouring panels overlap at their edges
     int maxLevel;         // the fader's top, 31; the record gain has 16 steps
+    double topDecibels;   // the level at the fader's top as the codec plays it: +12 dB on the inputs
     int target;           // destination index of the codec, or RecordGainTarget
     bool hasKnob;         // Mic has none: its register is mono and its pan is 0
     bool hasSolo;         // the six sources take part in solo
@@ -58,8 +35,9 @@ struct StripRow {
     const char* muteKey;  // MUTES key: Emu In's mute is the record mute
     const char* labelKey; // LABELS key, which is also the name a missing label reads as
     const char* caption;  // the name on the label at start
-    StripControlNames names;
-    StripHints hints;
+
+    // The level in dB at a fader step, DecibelsPerStep below the top for each step down.
+    constexpr double Decibels(int level) const { return topDecibels - DecibelsPerStep * (maxLevel - level); }
 };
 
 extern const std::array<StripRow, StripCount> Strips;
@@ -80,12 +58,11 @@ struct FeatureRow {
     Feature feature;
     Strip strip;      // the strip whose panel carries the button
     const char* key;  // the feature's name for a control surface
-    const char* name; // member name of its control
+    int recordSource; // the record-select code of a mix button, else NoSource
     int x;
     int y;
     int width;
     int height;
-    const char* hint;
 };
 
 // In the order of Feature.

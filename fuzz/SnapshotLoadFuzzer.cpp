@@ -86,12 +86,13 @@ std::map<std::string, std::string> Shown(const desk::DeskState& state) {
     std::map<std::string, std::string> shown;
     for (const desk::StripRow& row : desk::Strips) {
         const desk::StripState& strip = state.strips[row.strip];
-        shown[row.names.fader] = std::to_string(strip.level);
+        const std::string name = row.key;
+        shown[name + ".level"] = std::to_string(strip.level);
         if (row.hasKnob) {
-            shown[row.names.knob] = std::to_string(strip.frame);
+            shown[name + ".pan"] = std::to_string(strip.frame);
         }
-        shown[row.names.mute] = std::string(strip.mute ? "on" : "off") + (strip.muteMemory ? "/memory" : "");
-        shown[row.names.label] = strip.label.toStdString();
+        shown[name + ".mute"] = std::string(strip.mute ? "on" : "off") + (strip.muteMemory ? "/memory" : "");
+        shown[name + ".label"] = strip.label.toStdString();
     }
     shown["micBoost"] = std::to_string(state.micBoost);
     shown["recordSource"] = std::to_string(state.recordSource);

@@ -5,7 +5,6 @@
 #include "shell/SessionBus.h"
 #include "shell/StatusNotifierItem.h"
 #include "widgets/Fader.h"
-#include "widgets/LevelReadout.h"
 #include "widgets/Switch.h"
 
 #include <QCoreApplication>
@@ -23,12 +22,12 @@ const QList<int> kIconSizes{16, 32, 48};
 // The sizes panels draw items at, for the item's own theme folder.
 const QList<int> kThemeSizes{16, 22, 24, 32, 48, 64};
 
-// Line Out plays 0 dB at full level, 1.5 dB less for each step below.
+// The level as the Line Out fader reads it out to the user, in dB.
 QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
     if (mute.stateOn()) {
         return DeskTray::tr("muted");
     }
-    return widgets::formatDecibels(-1.5 * (fader.maxValue() - fader.value()));
+    return fader.valueText();
 }
 
 } // namespace

@@ -327,7 +327,7 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
-    <name>desk::Strips</name>
+    <name>console::StripLook</name>
     <message>
         <source>Line Pan</source>
         <translation>Panorama (Line)</translation>

@@ -331,7 +331,7 @@ Claves (KEY):
     </message>
 </context>
 <context>
-    <name>desk::Strips</name>
+    <name>console::StripLook</name>
     <message>
         <source>Line Pan</source>
         <translation>Panorama (Line)</translation>

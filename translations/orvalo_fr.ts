@@ -331,7 +331,7 @@ Clés (KEY) :
     </message>
 </context>
 <context>
-    <name>desk::Strips</name>
+    <name>console::StripLook</name>
     <message>
         <source>Line Pan</source>
         <translation>Panoramique (Line)</translation>

@@ -5,6 +5,7 @@
 #include "platform/gui/QtFileDialogs.h"
 #include "platform/gui/QtMessageBox.h"
 #include "support/core/FakeCard.h"
+#include "support/gui/DeskControls.h"
 #include "support/gui/FakePointer.h"
 #include "support/gui/FakeSurfacePorts.h"
 #include "support/gui/FakeTextMeasure.h"
@@ -112,7 +113,7 @@ const Opening kOpenings[] = {
     {.name = "recordSourceQuestion",
      .open =
          [](TfrmMain& d, DeskRun&) {
-             Later(d, [&d] { d.recordMouseDown(d.FeatureButton(desk::Feature::StereoMix)); });
+             Later(d, [&d] { d.recordMouseDown(desk::RowOf(desk::Feature::StereoMix).recordSource); });
          },
      .asked = true},
     {.name = "surfaceQuestion",
@@ -127,10 +128,10 @@ const Opening kOpenings[] = {
     {.name = "renameField",
      .open =
          [](TfrmMain& d, DeskRun&) {
-             d.textEditDblClick(d.Controls(desk::Cd).label);
-             QTest::keyClicks(d.nameEdit, QStringLiteral("Drums"));
+             d.textEditDblClick(desk::Cd);
+             QTest::keyClicks(RenameField(d), QStringLiteral("Drums"));
          },
-     .isOpen = [](TfrmMain& d) { return d.nameEdit->isVisible(); },
+     .isOpen = [](TfrmMain& d) { return RenameField(d)->isVisible(); },
      .dialogs = 0},
 };
 

@@ -1,3 +1,5 @@
+#include "console/StripLook.h"
+#include "support/gui/DeskControls.h"
 #include "tests/console/DeskActions.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -54,20 +56,21 @@ const StripNames Names[] = {
 
 TEST_F(AccessibleDeskTest, everyStripControlHasItsRoleNameDescriptionAndValue) {
     for (const StripNames& names : Names) {
-        const TfrmMain::StripControls& controls = window.Controls(names.strip);
+        const console::StripControls& controls = window.View(names.strip).Controls();
         const desk::StripRow& row = desk::RowOf(names.strip);
+        const console::StripHints& hints = console::LookOf(names.strip).hints;
         SCOPED_TRACE(row.caption);
 
         QAccessibleInterface* fader = Of(controls.fader);
         ASSERT_NE(fader, nullptr);
         EXPECT_EQ(fader->role(), QAccessible::Slider);
         EXPECT_EQ(fader->text(QAccessible::Name), QLatin1String(names.level));
-        EXPECT_EQ(fader->text(QAccessible::Description), QLatin1String(row.hints.fader));
+        EXPECT_EQ(fader->text(QAccessible::Description), QLatin1String(hints.fader));
         ASSERT_NE(fader->valueInterface(), nullptr);
         EXPECT_EQ(fader->valueInterface()->currentValue().toInt(), row.maxLevel);
         EXPECT_EQ(fader->valueInterface()->minimumValue().toInt(), 0);
         EXPECT_EQ(fader->valueInterface()->maximumValue().toInt(), row.maxLevel);
-        EXPECT_EQ(fader->text(QAccessible::Value), window.LevelText(names.strip));
+        EXPECT_EQ(fader->text(QAccessible::Value), window.View(names.strip).LevelText());
         EXPECT_TRUE(fader->state().focusable);
 
         if (names.pan != nullptr) {
@@ -75,7 +78,7 @@ TEST_F(AccessibleDeskTest, everyStripControlHasItsRoleNameDescriptionAndValue) {
             ASSERT_NE(knob, nullptr);
             EXPECT_EQ(knob->role(), QAccessible::Dial);
             EXPECT_EQ(knob->text(QAccessible::Name), QLatin1String(names.pan));
-            EXPECT_EQ(knob->text(QAccessible::Description), QLatin1String(row.hints.knob));
+            EXPECT_EQ(knob->text(QAccessible::Description), QLatin1String(hints.knob));
             ASSERT_NE(knob->valueInterface(), nullptr);
             EXPECT_EQ(knob->valueInterface()->currentValue().toInt(), 0);
             EXPECT_EQ(knob->valueInterface()->minimumValue().toInt(), -30);
@@ -121,13 +124,13 @@ TEST_F(AccessibleDeskTest, featureButtonsAndTheRenameBoxSayWhatTheyAre) {
         const char* description;
     };
     const Case cases[] = {
-        {window.micBoost, "Mic boost", "Set Mic +20db Boost"},
-        {window.FeatureButton(desk::Feature::MicSelect), "Mic input: MIC 1", "Set MIC Input"},
-        {window.FeatureButton(desk::Feature::Loopback), "Emu In to Emu Out loopback",
+        {MicBoost(window), "Mic boost", "Set Mic +20db Boost"},
+        {FeatureButton(window, desk::Feature::MicSelect), "Mic input: MIC 1", "Set MIC Input"},
+        {FeatureButton(window, desk::Feature::Loopback), "Emu In to Emu Out loopback",
          "Set Emu In to Emu Out loopback mode"},
-        {window.FeatureButton(desk::Feature::StereoMix), "Stereo mix record", "Set Stereo Mix Record"},
-        {window.FeatureButton(desk::Feature::MonoMix), "Mono mix record", "Set Mono Mix Record"},
-        {window.FeatureButton(desk::Feature::ThreeDee), "3D mode: Off", "Set 3D Mode"},
+        {FeatureButton(window, desk::Feature::StereoMix), "Stereo mix record", "Set Stereo Mix Record"},
+        {FeatureButton(window, desk::Feature::MonoMix), "Mono mix record", "Set Mono Mix Record"},
+        {FeatureButton(window, desk::Feature::ThreeDee), "3D mode: Off", "Set 3D Mode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +143,7 @@ TEST_F(AccessibleDeskTest, featureButtonsAndTheRenameBoxSayWhatTheyAre) {
         EXPECT_FALSE(iface->state().checked);
     }
 
-    QAccessibleInterface* rename = Of(window.nameEdit);
+    QAccessibleInterface* rename = Of(RenameField(window));
     ASSERT_NE(rename, nullptr);
     EXPECT_EQ(rename->role(), QAccessible::EditableText);
     EXPECT_EQ(rename->text(QAccessible::Name), QStringLiteral("Strip name"));
@@ -148,23 +151,23 @@ TEST_F(AccessibleDeskTest, featureButtonsAndTheRenameBoxSayWhatTheyAre) {
 }
 
 TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
-    QAccessibleInterface* fader = Of(window.Controls(desk::Line).fader);
+    QAccessibleInterface* fader = Of(window.View(desk::Line).Controls().fader);
     ASSERT_NE(fader, nullptr);
     fader->valueInterface()->setCurrentValue(28);
     EXPECT_EQ(window.Desk().State().strips[desk::Line].level, 28);
     EXPECT_EQ(card.reg(reg::Line) & 0x1F1F, 0x0303) << "three steps down on both sides";
     EXPECT_EQ(fader->text(QAccessible::Value), QStringLiteral("+7.5 dB"));
-    EXPECT_TRUE(window.levelReadout->isVisibleTo(&window)) << "shown as for a key on the fader";
+    EXPECT_TRUE(Readout(window)->isVisibleTo(&window)) << "shown as for a key on the fader";
 
     fader->valueInterface()->setCurrentValue(99);
     EXPECT_EQ(fader->valueInterface()->currentValue().toInt(), 31) << "kept in the fader's range";
 
-    QAccessibleInterface* master = Of(window.Controls(desk::Master).fader);
+    QAccessibleInterface* master = Of(window.View(desk::Master).Controls().fader);
     master->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(master->text(QAccessible::Value), QStringLiteral("-1.5 dB"));
 
     // The pan: a dial from -30 to +30, two to a step of the knob.
-    QAccessibleInterface* knob = Of(window.Controls(desk::Line).knob);
+    QAccessibleInterface* knob = Of(window.View(desk::Line).Controls().knob);
     card.clearRecords();
     knob->valueInterface()->setCurrentValue(-12);
     EXPECT_EQ(window.Desk().State().strips[desk::Line].frame, 9);
@@ -177,24 +180,24 @@ TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
 
 TEST_F(AccessibleDeskTest, aPressThroughTheBusIsAClick) {
     // Each press in turn, with the rules a click follows.
-    ASSERT_TRUE(Press(window.Controls(desk::Cd).mute));
+    ASSERT_TRUE(Press(window.View(desk::Cd).Controls().mute));
     ASSERT_TRUE(QTest::qWaitFor([&] { return MuteBit(card.reg(reg::Cd)); }, 20000));
-    EXPECT_TRUE(Of(window.Controls(desk::Cd).mute)->state().checked);
+    EXPECT_TRUE(Of(window.View(desk::Cd).Controls().mute)->state().checked);
 
-    ASSERT_TRUE(Press(window.Controls(desk::Aux).solo, QAccessibleActionInterface::toggleAction()));
+    ASSERT_TRUE(Press(window.View(desk::Aux).Controls().solo, QAccessibleActionInterface::toggleAction()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Desk().State().strips[desk::Aux].solo; }, 20000));
     EXPECT_TRUE(MuteBit(card.reg(reg::Line))) << "a solo mutes the other solo strips";
     EXPECT_FALSE(MuteBit(card.reg(reg::Aux)));
 
-    ASSERT_TRUE(Press(window.Controls(desk::Video).record));
+    ASSERT_TRUE(Press(window.View(desk::Video).Controls().record));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card.reg(reg::RecordSelect) == 0x0202; }, 20000));
-    EXPECT_TRUE(Of(window.Controls(desk::Video).record)->state().checked);
-    EXPECT_FALSE(Of(window.Controls(desk::Line).record)->state().checked);
+    EXPECT_TRUE(Of(window.View(desk::Video).Controls().record)->state().checked);
+    EXPECT_FALSE(Of(window.View(desk::Line).Controls().record)->state().checked);
 
-    ASSERT_TRUE(Press(window.micBoost));
+    ASSERT_TRUE(Press(MicBoost(window)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return (card.reg(reg::Mic) & 0x0040) != 0; }, 20000));
 
-    QWidget* threeDee = window.FeatureButton(desk::Feature::ThreeDee);
+    QWidget* threeDee = FeatureButton(window, desk::Feature::ThreeDee);
     ASSERT_TRUE(Press(threeDee));
     ASSERT_TRUE(QTest::qWaitFor([&] { return (card.reg(reg::General) & 0x2000) != 0; }, 20000));
     EXPECT_EQ(Of(threeDee)->text(QAccessible::Name), QStringLiteral("3D mode: Low"));
@@ -202,12 +205,12 @@ TEST_F(AccessibleDeskTest, aPressThroughTheBusIsAClick) {
 
     // The stereo mix asks first, as for a click; the answer Yes selects it.
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
-    QWidget* stereo = window.FeatureButton(desk::Feature::StereoMix);
+    QWidget* stereo = FeatureButton(window, desk::Feature::StereoMix);
     ASSERT_TRUE(Press(stereo));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card.reg(reg::RecordSelect) == 0x0505; }, 20000));
     EXPECT_EQ(desktop.messageBox.Boxes().size(), 1u);
     EXPECT_TRUE(Of(stereo)->state().checked);
-    EXPECT_FALSE(Of(window.Controls(desk::Video).record)->state().checked);
+    EXPECT_FALSE(Of(window.View(desk::Video).Controls().record)->state().checked);
 }
 
 } // namespace

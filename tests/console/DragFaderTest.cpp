@@ -44,36 +44,36 @@ TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
 }
 
 TEST_F(DragFaderTest, leftDragHidesThePointerUntilTheRelease) {
-    window.volMouseDown(window.Controls(desk::Video).fader, Qt::LeftButton);
+    window.volMouseDown(desk::Video, Qt::LeftButton);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    EXPECT_TRUE(window.Drag().sliderDragging);
+    EXPECT_TRUE(window.View(desk::Video).Drag().sliderDragging);
 
-    window.volMouseUp(window.Controls(desk::Video).fader, Qt::LeftButton);
+    window.volMouseUp(desk::Video, Qt::LeftButton);
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
-    EXPECT_FALSE(window.Drag().sliderDragging);
+    EXPECT_FALSE(window.View(desk::Video).Drag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
-    window.volMouseDown(window.Controls(desk::Mic).fader, Qt::RightButton);
+    window.volMouseDown(desk::Mic, Qt::RightButton);
     desktop.pointer.SetPosition({-500, -500});
-    window.volMouseMove(window.Controls(desk::Mic).fader);
-    window.volMouseUp(window.Controls(desk::Mic).fader, Qt::RightButton);
+    window.volMouseMove(desk::Mic);
+    window.volMouseUp(desk::Mic, Qt::RightButton);
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
     EXPECT_TRUE(desktop.pointer.Moves().empty());
-    EXPECT_FALSE(window.Drag().sliderDragging);
+    EXPECT_FALSE(window.View(desk::Mic).Drag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
-    window.volMouseDown(window.Controls(desk::Master).fader, Qt::LeftButton);
-    const QRect rect = window.Controls(desk::Master).fader->screenRect();
+    window.volMouseDown(desk::Master, Qt::LeftButton);
+    const QRect rect = window.View(desk::Master).Controls().fader->screenRect();
     desktop.pointer.SetPosition(rect.topLeft() + QPoint(-40, 30));
 
-    window.volMouseMove(window.Controls(desk::Master).fader);
+    window.volMouseMove(desk::Master);
 
     EXPECT_EQ(desktop.pointer.Position(), QPoint(rect.x() + rect.width() / 2, rect.y() + 30));
-    window.volMouseUp(window.Controls(desk::Master).fader, Qt::LeftButton);
+    window.volMouseUp(desk::Master, Qt::LeftButton);
 }
 
 } // namespace

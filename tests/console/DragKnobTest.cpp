@@ -9,18 +9,18 @@ class DragKnobTest : public DeskActionsTest {
 protected:
     static constexpr QPoint Start{300, 500};
 
-    void Press(widgets::Knob* knob, Qt::MouseButton button = Qt::LeftButton) {
+    void Press(desk::Strip strip, Qt::MouseButton button = Qt::LeftButton) {
         desktop.pointer.SetPosition(Start);
-        window.panMouseDown(knob, button);
+        window.panMouseDown(strip, button);
     }
     // One movement report, `up` pixels above where the pointer was put back (or left, when it cannot move).
-    void MoveUp(widgets::Knob* knob, int up) {
+    void MoveUp(desk::Strip strip, int up) {
         const QPoint from = desktop.pointer.Position();
         desktop.pointer.SetPosition(from - QPoint(0, up));
-        window.panMouseMove(knob);
+        window.panMouseMove(strip);
     }
-    void Release(widgets::Knob* knob, Qt::MouseButton button = Qt::LeftButton) {
-        window.panMouseUp(knob, button);
+    void Release(desk::Strip strip, Qt::MouseButton button = Qt::LeftButton) {
+        window.panMouseUp(strip, button);
     }
 };
 
@@ -49,95 +49,94 @@ TEST_F(DragKnobTest, tenPixelsMakeOneFrameAndThePointerStaysPinned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window.Controls(desk::Line).knob->setInactiveGlyph(15);
-        Press(window.Controls(desk::Line).knob);
+        window.View(desk::Line).Controls().knob->setInactiveGlyph(15);
+        Press(desk::Line);
         for (int up : c.moves) {
-            MoveUp(window.Controls(desk::Line).knob, up);
+            MoveUp(desk::Line, up);
             EXPECT_EQ(desktop.pointer.Position(), Start) << "the pointer goes back after every report";
         }
-        EXPECT_EQ(window.Controls(desk::Line).knob->inactiveGlyph(), c.frame);
-        EXPECT_EQ(window.Drag().knobDelta, c.delta);
-        Release(window.Controls(desk::Line).knob);
+        EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), c.frame);
+        EXPECT_EQ(window.View(desk::Line).Drag().knobDelta, c.delta);
+        Release(desk::Line);
         EXPECT_FALSE(desktop.pointer.IsHidden());
     }
 }
 
 TEST_F(DragKnobTest, everyReportWritesTheStripAgainEvenWithoutAFrameChange) {
-    Press(window.Controls(desk::Cd).knob);
+    Press(desk::Cd);
     card.clearRecords();
 
-    MoveUp(window.Controls(desk::Cd).knob, 2);
-    MoveUp(window.Controls(desk::Cd).knob, 2);
-    ASSERT_EQ(window.Controls(desk::Cd).knob->inactiveGlyph(), 15);
+    MoveUp(desk::Cd, 2);
+    MoveUp(desk::Cd, 2);
+    ASSERT_EQ(window.View(desk::Cd).Controls().knob->inactiveGlyph(), 15);
     EXPECT_EQ(WritesTo(reg::Cd).size(), 4u);
 
-    MoveUp(window.Controls(desk::Cd).knob, -160);
-    EXPECT_EQ(window.Controls(desk::Cd).knob->inactiveGlyph(), 0);
+    MoveUp(desk::Cd, -160);
+    EXPECT_EQ(window.View(desk::Cd).Controls().knob->inactiveGlyph(), 0);
     EXPECT_EQ(card.reg(reg::Cd) & 0x1F1F, 0x001F) << "full left: left at full level, right quietest";
-    Release(window.Controls(desk::Cd).knob);
+    Release(desk::Cd);
 }
 
 TEST_F(DragKnobTest, knobWithoutAFrameStartsFromFullLeft) {
-    window.Controls(desk::Line).knob->setInactiveGlyph(-1);
-    Press(window.Controls(desk::Line).knob);
+    window.View(desk::Line).Controls().knob->setInactiveGlyph(-1);
+    Press(desk::Line);
     card.clearRecords();
 
-    MoveUp(window.Controls(desk::Line).knob, 1);
+    MoveUp(desk::Line, 1);
 
-    EXPECT_EQ(window.Controls(desk::Line).knob->inactiveGlyph(), 0);
+    EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), 0);
     EXPECT_EQ(card.reg(reg::Line) & 0x1F1F, 0x001F);
-    Release(window.Controls(desk::Line).knob);
+    Release(desk::Line);
 }
 
 TEST_F(DragKnobTest, hideAndShowStayPaired) {
-    Press(window.Controls(desk::Master).knob);
+    Press(desk::Master);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    Press(window.Controls(desk::Master)
-              .knob); // a second press before any release, as a lost release would leave it
-    Release(window.Controls(desk::Master).knob);
-    Release(window.Controls(desk::Master).knob);
+    Press(desk::Master); // a second press before any release, as a lost release would leave it
+    Release(desk::Master);
+    Release(desk::Master);
 
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
     EXPECT_EQ(desktop.pointer.HideCalls(), 1);
-    EXPECT_FALSE(window.Drag().knobDragging);
+    EXPECT_FALSE(window.View(desk::Master).Drag().knobDragging);
 }
 
 TEST_F(DragKnobTest, otherButtonsNeitherHideThePointerNorTurnTheKnob) {
-    Press(window.Controls(desk::Video).knob, Qt::RightButton);
+    Press(desk::Video, Qt::RightButton);
     card.clearRecords();
-    MoveUp(window.Controls(desk::Video).knob, 30);
-    Release(window.Controls(desk::Video).knob, Qt::RightButton);
+    MoveUp(desk::Video, 30);
+    Release(desk::Video, Qt::RightButton);
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
-    EXPECT_FALSE(window.Drag().knobDragging);
-    EXPECT_EQ(window.Controls(desk::Video).knob->inactiveGlyph(), 15);
+    EXPECT_FALSE(window.View(desk::Video).Drag().knobDragging);
+    EXPECT_EQ(window.View(desk::Video).Controls().knob->inactiveGlyph(), 15);
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
 TEST_F(DragKnobTest, rightReleaseDoesNotEndALeftDrag) {
-    Press(window.Controls(desk::Pcm).knob);
-    Release(window.Controls(desk::Pcm).knob, Qt::RightButton);
-    MoveUp(window.Controls(desk::Pcm).knob, 10);
+    Press(desk::Pcm);
+    Release(desk::Pcm, Qt::RightButton);
+    MoveUp(desk::Pcm, 10);
 
-    EXPECT_EQ(window.Controls(desk::Pcm).knob->inactiveGlyph(), 16);
+    EXPECT_EQ(window.View(desk::Pcm).Controls().knob->inactiveGlyph(), 16);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    Release(window.Controls(desk::Pcm).knob);
+    Release(desk::Pcm);
     EXPECT_FALSE(desktop.pointer.IsHidden());
 }
 
 TEST_F(DragKnobTest, pointerThatCannotMoveStillTurnsTheKnobByItsRelativeMovement) {
     desktop.pointer.SetCanMove(false);
-    Press(window.Controls(desk::Input).knob);
+    Press(desk::Input);
 
-    MoveUp(window.Controls(desk::Input).knob, 6);
-    MoveUp(window.Controls(desk::Input).knob, 6);
-    EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), 16);
+    MoveUp(desk::Input, 6);
+    MoveUp(desk::Input, 6);
+    EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 16);
     EXPECT_EQ(desktop.pointer.Position(), Start - QPoint(0, 12));
-    MoveUp(window.Controls(desk::Input).knob, -25);
-    EXPECT_EQ(window.Controls(desk::Input).knob->inactiveGlyph(), 14);
-    EXPECT_EQ(window.Drag().knobDelta, -13);
-    Release(window.Controls(desk::Input).knob);
+    MoveUp(desk::Input, -25);
+    EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 14);
+    EXPECT_EQ(window.View(desk::Input).Drag().knobDelta, -13);
+    Release(desk::Input);
 
     EXPECT_TRUE(desktop.pointer.Moves().empty()) << "nothing asks a pointer to move that cannot";
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);

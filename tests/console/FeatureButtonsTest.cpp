@@ -1,3 +1,4 @@
+#include "support/gui/DeskControls.h"
 #include "tests/console/DeskActions.h"
 #include "widgets/TextButton.h"
 
@@ -21,7 +22,7 @@ TEST_F(FeatureButtonsTest, threeDeeClicksCycleOffLowMidHiOff) {
         {"3D Hi", 0x0077FF, 3},
         {"3D Off", 0xE8E8E8, 0},
     };
-    widgets::TextButton* button = window.FeatureButton(desk::Feature::ThreeDee);
+    widgets::TextButton* button = FeatureButton(window, desk::Feature::ThreeDee);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.caption);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -48,7 +49,7 @@ TEST_F(FeatureButtonsTest, loopbackAndMicSelectClicksToggleAndShowTheirState) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.caption);
-        widgets::TextButton* button = window.FeatureButton(step.feature);
+        widgets::TextButton* button = FeatureButton(window, step.feature);
         QTest::mouseClick(button, Qt::LeftButton);
 
         EXPECT_EQ(button->caption(), step.caption);

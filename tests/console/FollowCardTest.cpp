@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 #include "snapshot/SnapshotKeys.h"
+#include "support/gui/DeskControls.h"
 #include "tests/console/DeskActions.h"
 #include "widgets/Fader.h"
 #include "widgets/FaderArt.h"
@@ -25,7 +26,7 @@ protected:
         card.setReg(reg::Mic, 0x0000);
         card.setReg(reg::RecordGain, 0x0F0F);
         card.setReg(reg::RecordSelect, 0x0404);
-        window.Controls(desk::Line).record->setStateOn(true);
+        window.View(desk::Line).Controls().record->setStateOn(true);
         window.Session().WatchCard();
         Settle();
         card.clearRecords();
@@ -44,31 +45,31 @@ protected:
 
 TEST_F(FollowCardTest, outsideChangesShowOnTheControlsWithoutAskingOrWriting) {
     Outside(reg::Line, 0x810C);
-    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 30);
-    EXPECT_EQ(window.Controls(desk::Line).knob->inactiveGlyph(), 10);
-    EXPECT_TRUE(window.Controls(desk::Line).mute->stateOn());
+    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 30);
+    EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), 10);
+    EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
     Outside(reg::Mic, 0x0045);
-    EXPECT_EQ(window.Controls(desk::Mic).fader->value(), 26);
-    EXPECT_TRUE(window.micBoost->stateOn());
+    EXPECT_EQ(window.View(desk::Mic).Controls().fader->value(), 26);
+    EXPECT_TRUE(MicBoost(window)->stateOn());
 
     Outside(reg::RecordSelect, 0x0505); // Stereo Mix: the feedback question is not asked
-    EXPECT_FALSE(window.Controls(desk::Line).record->stateOn());
-    EXPECT_EQ(window.FeatureButton(desk::Feature::StereoMix)->fontColor(), widgets::colorFromBgr(0x0000FF));
+    EXPECT_FALSE(window.View(desk::Line).Controls().record->stateOn());
+    EXPECT_EQ(FeatureButton(window, desk::Feature::StereoMix)->fontColor(), widgets::colorFromBgr(0x0000FF));
     Outside(reg::RecordSelect, 0x0202);
-    EXPECT_TRUE(window.Controls(desk::Video).record->stateOn());
+    EXPECT_TRUE(window.View(desk::Video).Controls().record->stateOn());
 
     card.setReg(reg::ThreeDee, 0x0008);
     Outside(reg::General, 0x2180);
-    EXPECT_EQ(window.FeatureButton(desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0x00FF00));
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 2"));
-    EXPECT_EQ(window.FeatureButton(desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Mid"));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::Loopback)->fontColor(), widgets::colorFromBgr(0x00FF00));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QStringLiteral("MIC 2"));
+    EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->caption(), QStringLiteral("3D Mid"));
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
 TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArrive) {
-    widgets::Fader* fader = window.Controls(desk::Line).fader;
+    widgets::Fader* fader = window.View(desk::Line).Controls().fader;
     const QRect thumb = widgets::faderThumbRect(fader->size(), 31, 31);
     const QPoint grip = thumb.center();
     // The level whose thumb lies under the pointer moved this far down from the grip.

@@ -82,7 +82,7 @@ protected:
               QStringLiteral("0x%1").arg(attenuation * 0x0101, 4, 16, QLatin1Char('0'))});
         ASSERT_TRUE(QTest::qWaitFor([&] { return VideoLevel() == level; }, kPatience));
     }
-    int VideoLevel() const { return window->Controls(desk::Video).fader->value(); }
+    int VideoLevel() const { return window->View(desk::Video).Controls().fader->value(); }
 
     // A change another program makes shows at once; a busy machine may take long.
     static constexpr int kPatience = 10000;
@@ -105,21 +105,22 @@ TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing
     // The activation's own writes come back as notices; they pass before the counting starts.
     Mark(20);
     writes = 0;
-    const int cdFrame = window->Controls(desk::Cd).knob->inactiveGlyph();
+    const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
 
     Tool({QStringLiteral("set"), QStringLiteral("0x10"), QStringLiteral("0x0808")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 23; }, kPatience));
-    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 15);
+        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 23; }, kPatience));
+    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 15);
 
     Tool({QStringLiteral("set"), QStringLiteral("0x18"), QStringLiteral("0x810C")});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Controls(desk::Pcm).mute->stateOn(); }, kPatience));
-    EXPECT_EQ(window->Controls(desk::Pcm).fader->value(), 30);
-    EXPECT_EQ(window->Controls(desk::Pcm).knob->inactiveGlyph(), 10);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
+    EXPECT_EQ(window->View(desk::Pcm).Controls().fader->value(), 30);
+    EXPECT_EQ(window->View(desk::Pcm).Controls().knob->inactiveGlyph(), 10);
 
     Mark(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // What the exit saves is what the card holds.
@@ -166,16 +167,16 @@ protected:
 
 TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
     ASSERT_TRUE(window->activated());
-    const int cdFrame = window->Controls(desk::Cd).knob->inactiveGlyph();
+    const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
 
     Amixer({QStringLiteral("sset"), QStringLiteral("Line"), QStringLiteral("30,19")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->Controls(desk::Line).fader->value() == 30; }, kPatience));
-    EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), 10);
+        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 30; }, kPatience));
+    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 10);
 
     MarkWithAmixer(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->Controls(desk::Cd).knob->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{30, 19}));
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
@@ -189,8 +190,8 @@ TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
     // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk
     // stops watching it instead of waking for ever.
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifier() == nullptr; }, kPatience));
-    window->Controls(desk::Line).fader->setValue(3);
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 3) << "the desk goes on";
+    window->View(desk::Line).Controls().fader->setValue(3);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 3) << "the desk goes on";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/gui/TextMeasure.h"
+#include "support/gui/DeskControls.h"
 #include "tests/console/DeskActions.h"
 #include "widgets/NameEdit.h"
 #include "widgets/StripLabel.h"
@@ -21,124 +22,124 @@ protected:
 
     void Rename(widgets::StripLabel* label, const QString& typed, Qt::Key finish) {
         QTest::mouseDClick(label, Qt::LeftButton);
-        QTest::keyClicks(window.nameEdit, typed);
-        QTest::keyClick(window.nameEdit, finish);
+        QTest::keyClicks(RenameField(window), typed);
+        QTest::keyClick(RenameField(window), finish);
     }
 
-    bool EditOpen() const { return window.nameEdit->isVisible() && window.nameEdit->hasFocus(); }
+    bool EditOpen() const { return RenameField(window)->isVisible() && RenameField(window)->hasFocus(); }
 };
 
 TEST_F(LabelRenameTest, doubleClickOpensTheBoxOverTheLabelWithItsNameSelected) {
-    QTest::mouseDClick(window.Controls(desk::Cd).label, Qt::LeftButton);
+    QTest::mouseDClick(window.View(desk::Cd).Controls().label, Qt::LeftButton);
 
     EXPECT_TRUE(EditOpen());
-    EXPECT_EQ(window.nameEdit->mapToGlobal(QPoint(0, 0)),
-              window.Controls(desk::Cd).label->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(window.nameEdit->text(), "CD");
-    EXPECT_EQ(window.nameEdit->selectedText(), "CD");
-    EXPECT_EQ(window.EditedLabel, window.Controls(desk::Cd).label);
+    EXPECT_EQ(RenameField(window)->mapToGlobal(QPoint(0, 0)),
+              window.View(desk::Cd).Controls().label->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(RenameField(window)->text(), "CD");
+    EXPECT_EQ(RenameField(window)->selectedText(), "CD");
+    EXPECT_EQ(window.EditedStrip(), desk::Cd);
 }
 
 TEST_F(LabelRenameTest, enterTakesTheTypedName) {
-    Rename(window.Controls(desk::Cd).label, "Drums", Qt::Key_Return);
+    Rename(window.View(desk::Cd).Controls().label, "Drums", Qt::Key_Return);
 
-    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "Drums");
-    EXPECT_EQ(window.Controls(desk::Cd).label->hint(), "Drums");
-    EXPECT_EQ(window.Controls(desk::Cd).label->alignment(), Qt::AlignHCenter);
-    EXPECT_FALSE(window.nameEdit->isVisible());
-    EXPECT_EQ(window.EditedLabel, window.Controls(desk::Cd).label) << "the last edited label is remembered";
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "Drums");
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->hint(), "Drums");
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->alignment(), Qt::AlignHCenter);
+    EXPECT_FALSE(RenameField(window)->isVisible());
+    EXPECT_EQ(window.EditedStrip(), desk::Cd) << "the last edited label is remembered";
 }
 
 TEST_F(LabelRenameTest, escapeDropsTheTypedNameAndTheNextRenameStartsFromTheLabel) {
-    Rename(window.Controls(desk::Aux).label, "Synth rack", Qt::Key_Return);
-    ASSERT_EQ(window.Controls(desk::Aux).label->alignment(), Qt::AlignLeft);
+    Rename(window.View(desk::Aux).Controls().label, "Synth rack", Qt::Key_Return);
+    ASSERT_EQ(window.View(desk::Aux).Controls().label->alignment(), Qt::AlignLeft);
 
-    Rename(window.Controls(desk::Aux).label, "Junk", Qt::Key_Escape);
+    Rename(window.View(desk::Aux).Controls().label, "Junk", Qt::Key_Escape);
 
-    EXPECT_EQ(window.Controls(desk::Aux).label->caption(), "Synth rack");
-    EXPECT_EQ(window.Controls(desk::Aux).label->hint(), "Synth rack");
-    EXPECT_EQ(window.Controls(desk::Aux).label->alignment(), Qt::AlignLeft);
-    EXPECT_FALSE(window.nameEdit->isVisible());
-    QTest::mouseDClick(window.Controls(desk::Aux).label, Qt::LeftButton);
-    EXPECT_EQ(window.nameEdit->text(), "Synth rack");
+    EXPECT_EQ(window.View(desk::Aux).Controls().label->caption(), "Synth rack");
+    EXPECT_EQ(window.View(desk::Aux).Controls().label->hint(), "Synth rack");
+    EXPECT_EQ(window.View(desk::Aux).Controls().label->alignment(), Qt::AlignLeft);
+    EXPECT_FALSE(RenameField(window)->isVisible());
+    QTest::mouseDClick(window.View(desk::Aux).Controls().label, Qt::LeftButton);
+    EXPECT_EQ(RenameField(window)->text(), "Synth rack");
 }
 
 TEST_F(LabelRenameTest, leavingTheBoxForAnotherControlTakesTheTypedName) {
-    QTest::mouseDClick(window.Controls(desk::Video).label, Qt::LeftButton);
-    QTest::keyClicks(window.nameEdit, "Tape");
+    QTest::mouseDClick(window.View(desk::Video).Controls().label, Qt::LeftButton);
+    QTest::keyClicks(RenameField(window), "Tape");
 
-    QTest::mouseClick(window.Controls(desk::Line).mute, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().mute, Qt::LeftButton);
 
-    EXPECT_EQ(window.Controls(desk::Video).label->caption(), "Tape");
-    EXPECT_EQ(window.Controls(desk::Video).label->hint(), "Tape");
-    EXPECT_FALSE(window.nameEdit->isVisible());
+    EXPECT_EQ(window.View(desk::Video).Controls().label->caption(), "Tape");
+    EXPECT_EQ(window.View(desk::Video).Controls().label->hint(), "Tape");
+    EXPECT_FALSE(RenameField(window)->isVisible());
 }
 
 TEST_F(LabelRenameTest, doubleClickOnAnotherLabelMovesTheBoxAndDropsTheFirstName) {
-    QTest::mouseDClick(window.Controls(desk::Cd).label, Qt::LeftButton);
-    QTest::keyClicks(window.nameEdit, "Drums");
+    QTest::mouseDClick(window.View(desk::Cd).Controls().label, Qt::LeftButton);
+    QTest::keyClicks(RenameField(window), "Drums");
 
-    QTest::mouseDClick(window.Controls(desk::Master).label, Qt::LeftButton);
+    QTest::mouseDClick(window.View(desk::Master).Controls().label, Qt::LeftButton);
 
     EXPECT_TRUE(EditOpen());
-    EXPECT_EQ(window.nameEdit->mapToGlobal(QPoint(0, 0)),
-              window.Controls(desk::Master).label->mapToGlobal(QPoint(0, 0)));
-    EXPECT_EQ(window.nameEdit->text(), "Line Out");
-    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "CD");
-    QTest::keyClicks(window.nameEdit, "Mains");
-    QTest::keyClick(window.nameEdit, Qt::Key_Return);
-    EXPECT_EQ(window.Controls(desk::Master).label->caption(), "Mains");
-    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "CD");
+    EXPECT_EQ(RenameField(window)->mapToGlobal(QPoint(0, 0)),
+              window.View(desk::Master).Controls().label->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(RenameField(window)->text(), "Line Out");
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "CD");
+    QTest::keyClicks(RenameField(window), "Mains");
+    QTest::keyClick(RenameField(window), Qt::Key_Return);
+    EXPECT_EQ(window.View(desk::Master).Controls().label->caption(), "Mains");
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "CD");
 }
 
 TEST_F(LabelRenameTest, emptyNameIsAcceptedAndCentred) {
-    Rename(window.Controls(desk::Pcm).label, "A name far too wide", Qt::Key_Return);
-    ASSERT_EQ(window.Controls(desk::Pcm).label->alignment(), Qt::AlignLeft);
+    Rename(window.View(desk::Pcm).Controls().label, "A name far too wide", Qt::Key_Return);
+    ASSERT_EQ(window.View(desk::Pcm).Controls().label->alignment(), Qt::AlignLeft);
 
-    QTest::mouseDClick(window.Controls(desk::Pcm).label, Qt::LeftButton);
-    QTest::keyClick(window.nameEdit, Qt::Key_Backspace);
-    QTest::keyClick(window.nameEdit, Qt::Key_Return);
+    QTest::mouseDClick(window.View(desk::Pcm).Controls().label, Qt::LeftButton);
+    QTest::keyClick(RenameField(window), Qt::Key_Backspace);
+    QTest::keyClick(RenameField(window), Qt::Key_Return);
 
-    EXPECT_EQ(window.Controls(desk::Pcm).label->caption(), "");
-    EXPECT_EQ(window.Controls(desk::Pcm).label->hint(), "");
-    EXPECT_EQ(window.Controls(desk::Pcm).label->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.View(desk::Pcm).Controls().label->caption(), "");
+    EXPECT_EQ(window.View(desk::Pcm).Controls().label->hint(), "");
+    EXPECT_EQ(window.View(desk::Pcm).Controls().label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(LabelRenameTest, nameWiderThanFortyOnePixelsIsLeftJustified) {
-    ASSERT_EQ(window.Controls(desk::Mic).label->width(), 41);
+    ASSERT_EQ(window.View(desk::Mic).Controls().label->width(), 41);
     desktop.textMeasure.SetWidth("Exactly", 41);
     desktop.textMeasure.SetWidth("Exactly!", 42);
 
-    window.SetChannelLabel("Exactly", window.Controls(desk::Mic).label);
-    EXPECT_EQ(window.Controls(desk::Mic).label->alignment(), Qt::AlignHCenter);
-    window.SetChannelLabel("Exactly!", window.Controls(desk::Mic).label);
-    EXPECT_EQ(window.Controls(desk::Mic).label->alignment(), Qt::AlignLeft);
-    EXPECT_EQ(window.Controls(desk::Mic).label->hint(), "Exactly!");
-    window.SetChannelLabel("Mic", window.Controls(desk::Mic).label);
-    EXPECT_EQ(window.Controls(desk::Mic).label->alignment(), Qt::AlignHCenter);
+    window.SetChannelLabel("Exactly", desk::Mic);
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
+    window.SetChannelLabel("Exactly!", desk::Mic);
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->hint(), "Exactly!");
+    window.SetChannelLabel("Mic", desk::Mic);
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(LabelRenameTest, namedLabelIsSetWhateverTheBoxHolds) {
-    QTest::mouseDClick(window.Controls(desk::Aux).label, Qt::LeftButton);
-    QTest::keyClicks(window.nameEdit, "Junk");
+    QTest::mouseDClick(window.View(desk::Aux).Controls().label, Qt::LeftButton);
+    QTest::keyClicks(RenameField(window), "Junk");
 
-    window.SetChannelLabel("Drums", window.Controls(desk::Cd).label);
+    window.SetChannelLabel("Drums", desk::Cd);
 
-    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), "Drums");
-    EXPECT_EQ(window.Controls(desk::Cd).label->hint(), "Drums");
-    EXPECT_EQ(window.Controls(desk::Aux).label->caption(), "Aux");
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "Drums");
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->hint(), "Drums");
+    EXPECT_EQ(window.View(desk::Aux).Controls().label->caption(), "Aux");
 }
 
 TEST_F(LabelRenameTest, commitBeforeAnyRenameChangesNothing) {
-    window.nameEdit->setText("Stray");
-    window.SetChannelLabel(QString(), nullptr);
+    RenameField(window)->setText("Stray");
+    window.SetChannelLabel(QString());
     window.nameEditExit();
 
     for (widgets::StripLabel* label :
-         {window.Controls(desk::Line).label, window.Controls(desk::Cd).label,
-          window.Controls(desk::Aux).label, window.Controls(desk::Video).label,
-          window.Controls(desk::Mic).label, window.Controls(desk::Pcm).label,
-          window.Controls(desk::Input).label, window.Controls(desk::Master).label}) {
+         {window.View(desk::Line).Controls().label, window.View(desk::Cd).Controls().label,
+          window.View(desk::Aux).Controls().label, window.View(desk::Video).Controls().label,
+          window.View(desk::Mic).Controls().label, window.View(desk::Pcm).Controls().label,
+          window.View(desk::Input).Controls().label, window.View(desk::Master).Controls().label}) {
         EXPECT_NE(label->caption(), "Stray");
     }
 }
@@ -159,16 +160,16 @@ TEST(LabelMeasureTest, widthIsMeasuredInTheLabelsFont) {
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, measure,
                                 desktop.surfacePorts};
     TfrmMain window(platform);
-    QFont font = window.Controls(desk::Line).label->font();
+    QFont font = window.View(desk::Line).Controls().label->font();
     font.setPixelSize(8);
-    window.Controls(desk::Line).label->setFont(font);
+    window.View(desk::Line).Controls().label->setFont(font);
 
-    window.SetChannelLabel("Fivee", window.Controls(desk::Line).label); // 40 px in the label's font
-    EXPECT_EQ(window.Controls(desk::Line).label->alignment(), Qt::AlignHCenter);
+    window.SetChannelLabel("Fivee", desk::Line); // 40 px in the label's font
+    EXPECT_EQ(window.View(desk::Line).Controls().label->alignment(), Qt::AlignHCenter);
     font.setPixelSize(9);
-    window.Controls(desk::Line).label->setFont(font);
-    window.SetChannelLabel("Fivee", window.Controls(desk::Line).label); // 45 px
-    EXPECT_EQ(window.Controls(desk::Line).label->alignment(), Qt::AlignLeft);
+    window.View(desk::Line).Controls().label->setFont(font);
+    window.SetChannelLabel("Fivee", desk::Line); // 45 px
+    EXPECT_EQ(window.View(desk::Line).Controls().label->alignment(), Qt::AlignLeft);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "console/LifecycleFixture.h"
 #include "console/SnapshotsMenu.h"
+#include "console/StripLook.h"
 #include "shell/DeskTray.h"
 #include "shell/FormPlacement.h"
+#include "support/gui/DeskControls.h"
 #include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -30,53 +32,53 @@ using LayoutTest = LifecycleFixture;
 // it, so that it lies over its part of the panel picture.
 struct Role {
     const char* what;
-    QWidget* (*control)(const TfrmMain::StripControls&);
-    const char* desk::StripControlNames::*name;
-    const char* desk::StripHints::*hint; // null for the label, whose hint is its caption
+    QWidget* (*control)(const console::StripControls&);
+    const char* console::StripControlNames::*name;
+    const char* console::StripHints::*hint; // null for the label, whose hint is its caption
     QRect offset;
 };
 
 const Role Roles[] = {
     {"record",
-     [](const TfrmMain::StripControls& c) -> QWidget* { return c.record; },
-     &desk::StripControlNames::record,
-     &desk::StripHints::record,
+     [](const console::StripControls& c) -> QWidget* { return c.record; },
+     &console::StripControlNames::record,
+     &console::StripHints::record,
      {18, 11, 20, 21}},
     {"knob",
-     [](const TfrmMain::StripControls& c) -> QWidget* { return c.knob; },
-     &desk::StripControlNames::knob,
-     &desk::StripHints::knob,
+     [](const console::StripControls& c) -> QWidget* { return c.knob; },
+     &console::StripControlNames::knob,
+     &console::StripHints::knob,
      {15, 38, 24, 28}},
     {"fader",
-     [](const TfrmMain::StripControls& c) -> QWidget* { return c.fader; },
-     &desk::StripControlNames::fader,
-     &desk::StripHints::fader,
+     [](const console::StripControls& c) -> QWidget* { return c.fader; },
+     &console::StripControlNames::fader,
+     &console::StripHints::fader,
      {16, 106, 21, 150}},
     {"label",
-     [](const TfrmMain::StripControls& c) -> QWidget* { return c.label; },
-     &desk::StripControlNames::label,
+     [](const console::StripControls& c) -> QWidget* { return c.label; },
+     &console::StripControlNames::label,
      nullptr,
      {8, 261, 41, 12}},
     {"mute",
-     [](const TfrmMain::StripControls& c) -> QWidget* { return c.mute; },
-     &desk::StripControlNames::mute,
-     &desk::StripHints::mute,
+     [](const console::StripControls& c) -> QWidget* { return c.mute; },
+     &console::StripControlNames::mute,
+     &console::StripHints::mute,
      {8, 275, 21, 21}},
     {"solo",
-     [](const TfrmMain::StripControls& c) -> QWidget* { return c.solo; },
-     &desk::StripControlNames::solo,
-     &desk::StripHints::solo,
+     [](const console::StripControls& c) -> QWidget* { return c.solo; },
+     &console::StripControlNames::solo,
+     &console::StripHints::solo,
      {29, 275, 20, 21}},
 };
 
 // Whether the table gives the strip the control.
 bool Has(const desk::StripRow& row, const Role& role) {
-    return row.names.*role.name != nullptr;
+    return console::LookOf(row.strip).names.*role.name != nullptr;
 }
 
 QWidget* FeatureControl(const TfrmMain& window, desk::Feature feature) {
-    return feature == desk::Feature::Boost ? static_cast<QWidget*>(window.micBoost)
-                                           : window.FeatureButton(feature);
+    return feature == desk::Feature::Boost ? static_cast<QWidget*>(MicBoost(window))
+                                           : FeatureButton(window, feature);
 }
 
 // Every strip control and feature control with the strip whose panel carries it.
@@ -84,7 +86,7 @@ std::vector<std::pair<const QWidget*, desk::Strip>> PlacedControls(const TfrmMai
     std::vector<std::pair<const QWidget*, desk::Strip>> placed;
     for (const desk::StripRow& row : desk::Strips) {
         for (const Role& role : Roles) {
-            if (const QWidget* control = role.control(window.Controls(row.strip))) {
+            if (const QWidget* control = role.control(window.View(row.strip).Controls())) {
                 placed.emplace_back(control, row.strip);
             }
         }
@@ -99,39 +101,41 @@ TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameHintAndOffset) {
     for (const desk::StripRow& row : desk::Strips) {
         for (const Role& role : Roles) {
             SCOPED_TRACE(std::string(row.key) + " " + role.what);
-            const QWidget* control = role.control(window.Controls(row.strip));
+            const QWidget* control = role.control(window.View(row.strip).Controls());
             ASSERT_EQ(control != nullptr, Has(row, role));
             if (control == nullptr) {
                 continue;
             }
-            EXPECT_EQ(control->objectName(), QLatin1String(row.names.*role.name));
+            const console::StripLook& look = console::LookOf(row.strip);
+            EXPECT_EQ(control->objectName(), QLatin1String(look.names.*role.name));
             EXPECT_EQ(control->parentWidget(), window.centralWidget());
             EXPECT_EQ(control->geometry(), role.offset.translated(row.x, 0));
             const QString hint =
-                role.hint != nullptr ? QLatin1String(row.hints.*role.hint) : QString::fromUtf8(row.caption);
+                role.hint != nullptr ? QLatin1String(look.hints.*role.hint) : QString::fromUtf8(row.caption);
             EXPECT_EQ(control->toolTip(), hint);
             EXPECT_EQ(control->accessibleDescription(), hint);
         }
     }
     for (const desk::FeatureRow& feature : desk::Features) {
-        SCOPED_TRACE(feature.name);
+        const console::FeatureLook& look = console::LookOf(feature.feature);
+        SCOPED_TRACE(look.name);
         const QWidget* control = FeatureControl(window, feature.feature);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->objectName(), QLatin1String(feature.name));
+        EXPECT_EQ(control->objectName(), QLatin1String(look.name));
         EXPECT_EQ(control->geometry(), QRect(feature.x, feature.y, feature.width, feature.height));
-        EXPECT_EQ(control->toolTip(), QLatin1String(feature.hint));
+        EXPECT_EQ(control->toolTip(), QLatin1String(look.hint));
     }
     // The rename box waits below the strips until a label is double-clicked.
-    EXPECT_GE(window.nameEdit->y(), window.Controls(desk::Line).panel->geometry().bottom());
-    EXPECT_TRUE(window.nameEdit->toolTip().isEmpty());
+    EXPECT_GE(RenameField(window)->y(), window.View(desk::Line).Controls().panel->geometry().bottom());
+    EXPECT_TRUE(RenameField(window)->toolTip().isEmpty());
 }
 
 TEST_F(LayoutTest, panelsStandWhereTheTableSaysAndCoverTheDeskWithoutAGap) {
     int reached = 0;
     for (const desk::StripRow& row : desk::Strips) {
         SCOPED_TRACE(row.key);
-        const widgets::Panel* panel = window.Controls(row.strip).panel;
-        EXPECT_EQ(panel->objectName(), QLatin1String(row.names.panel));
+        const widgets::Panel* panel = window.View(row.strip).Controls().panel;
+        EXPECT_EQ(panel->objectName(), QLatin1String(console::LookOf(row.strip).names.panel));
         EXPECT_EQ(panel->geometry(), QRect(row.x, 1, row.width, 309));
         EXPECT_LE(panel->x(), reached) << "neighbouring panels meet or overlap";
         reached = panel->geometry().right() + 1;
@@ -144,7 +148,7 @@ TEST_F(LayoutTest, eachControlLiesInsideItsStripsPanelAndOverlapsNoOtherControl)
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const auto& [control, strip] = placed[i];
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_TRUE(window.Controls(strip).panel->geometry().contains(control->geometry()));
+        EXPECT_TRUE(window.View(strip).Controls().panel->geometry().contains(control->geometry()));
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             EXPECT_FALSE(control->geometry().intersects(placed[j].first->geometry()))
                 << placed[j].first->objectName().toStdString();
@@ -156,28 +160,20 @@ TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControlWithTheirLooksPicture
     const QObjectList stacking = window.centralWidget()->children(); // bottom first
     for (std::size_t i = 0; i < desk::DrawOrder.size(); ++i) {
         const desk::StripRow& row = desk::RowOf(desk::DrawOrder[i]);
-        EXPECT_EQ(stacking.indexOf(window.Controls(row.strip).panel), qsizetype(i)) << row.key;
+        EXPECT_EQ(stacking.indexOf(window.View(row.strip).Controls().panel), qsizetype(i)) << row.key;
     }
     EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), desk::StripCount);
 
-    const std::pair<desk::StripLook, widgets::Panel::Kind> pictures[] = {
-        {desk::StripLook::Input, widgets::Panel::Kind::Full},
-        {desk::StripLook::Mic, widgets::Panel::Kind::Mic},
-        {desk::StripLook::Output, widgets::Panel::Kind::Output},
-    };
     for (const desk::StripRow& row : desk::Strips) {
-        for (const auto& [look, kind] : pictures) {
-            if (row.look == look) {
-                EXPECT_EQ(window.Controls(row.strip).panel->kind(), kind) << row.key;
-            }
-        }
+        EXPECT_EQ(window.View(row.strip).Controls().panel->kind(), console::LookOf(row.strip).panel)
+            << row.key;
     }
 }
 
 TEST_F(LayoutTest, tabVisitsEachStripsFaderAndSwitchesInDrawingOrderThenTheRenameBox) {
     std::vector<QWidget*> expected;
     for (const desk::Strip strip : desk::DrawOrder) {
-        const TfrmMain::StripControls& controls = window.Controls(strip);
+        const console::StripControls& controls = window.View(strip).Controls();
         for (QWidget* control :
              {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
               static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
@@ -186,20 +182,20 @@ TEST_F(LayoutTest, tabVisitsEachStripsFaderAndSwitchesInDrawingOrderThenTheRenam
             }
         }
         if (strip == desk::RowOf(desk::Feature::Boost).strip) {
-            expected.push_back(window.micBoost);
+            expected.push_back(MicBoost(window));
         }
     }
-    expected.push_back(window.nameEdit);
+    expected.push_back(RenameField(window));
 
     // Walk the focus chain once round; only controls that Tab can reach count.
     std::vector<QWidget*> visited;
-    QWidget* widget = window.Controls(desk::Line).fader;
+    QWidget* widget = window.View(desk::Line).Controls().fader;
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
             visited.push_back(widget);
         }
         widget = widget->nextInFocusChain();
-    } while (widget != window.Controls(desk::Line).fader);
+    } while (widget != window.View(desk::Line).Controls().fader);
     EXPECT_EQ(visited, expected);
 
     // Panels, knobs, labels and text buttons never take the focus, not even by a click.
@@ -216,22 +212,23 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         int maxValue;
     };
     for (const auto& [fader, maxValue] :
-         std::vector<FaderDefault>{{window.Controls(desk::Line).fader, 31},
-                                   {window.Controls(desk::Cd).fader, 31},
-                                   {window.Controls(desk::Aux).fader, 31},
-                                   {window.Controls(desk::Video).fader, 31},
-                                   {window.Controls(desk::Mic).fader, 31},
-                                   {window.Controls(desk::Pcm).fader, 31},
-                                   {window.Controls(desk::Input).fader, 15},
-                                   {window.Controls(desk::Master).fader, 31}}) {
+         std::vector<FaderDefault>{{window.View(desk::Line).Controls().fader, 31},
+                                   {window.View(desk::Cd).Controls().fader, 31},
+                                   {window.View(desk::Aux).Controls().fader, 31},
+                                   {window.View(desk::Video).Controls().fader, 31},
+                                   {window.View(desk::Mic).Controls().fader, 31},
+                                   {window.View(desk::Pcm).Controls().fader, 31},
+                                   {window.View(desk::Input).Controls().fader, 15},
+                                   {window.View(desk::Master).Controls().fader, 31}}) {
         SCOPED_TRACE(fader->objectName().toStdString());
         EXPECT_EQ(fader->maxValue(), maxValue);
         EXPECT_EQ(fader->value(), maxValue);
     }
     for (widgets::Knob* knob :
-         {window.Controls(desk::Line).knob, window.Controls(desk::Cd).knob, window.Controls(desk::Aux).knob,
-          window.Controls(desk::Video).knob, window.Controls(desk::Pcm).knob,
-          window.Controls(desk::Input).knob, window.Controls(desk::Master).knob}) {
+         {window.View(desk::Line).Controls().knob, window.View(desk::Cd).Controls().knob,
+          window.View(desk::Aux).Controls().knob, window.View(desk::Video).Controls().knob,
+          window.View(desk::Pcm).Controls().knob, window.View(desk::Input).Controls().knob,
+          window.View(desk::Master).Controls().knob}) {
         SCOPED_TRACE(knob->objectName().toStdString());
         EXPECT_EQ(knob->inactiveGlyph(), 15);
     }
@@ -247,22 +244,22 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         unsigned int bgr;
     };
     for (const auto& [button, caption, bgr] :
-         std::vector<TextDefault>{{window.FeatureButton(desk::Feature::MicSelect), "MIC 1", 0xE8E800},
-                                  {window.FeatureButton(desk::Feature::Loopback), "In-2-Out", 0xE8E8E8},
-                                  {window.FeatureButton(desk::Feature::StereoMix), "ST", 0xE8E8E8},
-                                  {window.FeatureButton(desk::Feature::MonoMix), "MO", 0xE8E8E8},
-                                  {window.FeatureButton(desk::Feature::ThreeDee), "3D Off", 0xE8E8E8}}) {
+         std::vector<TextDefault>{{FeatureButton(window, desk::Feature::MicSelect), "MIC 1", 0xE8E800},
+                                  {FeatureButton(window, desk::Feature::Loopback), "In-2-Out", 0xE8E8E8},
+                                  {FeatureButton(window, desk::Feature::StereoMix), "ST", 0xE8E8E8},
+                                  {FeatureButton(window, desk::Feature::MonoMix), "MO", 0xE8E8E8},
+                                  {FeatureButton(window, desk::Feature::ThreeDee), "3D Off", 0xE8E8E8}}) {
         SCOPED_TRACE(caption);
         EXPECT_EQ(button->caption(), QLatin1String(caption));
         EXPECT_EQ(button->fontColor(), widgets::colorFromBgr(bgr));
     }
-    EXPECT_EQ(window.Controls(desk::Mic).label->caption(), QLatin1String("Mic"));
-    EXPECT_EQ(window.Controls(desk::Mic).label->hint(), QLatin1String("Mic"));
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->caption(), QLatin1String("Mic"));
+    EXPECT_EQ(window.View(desk::Mic).Controls().label->hint(), QLatin1String("Mic"));
 
-    EXPECT_TRUE(window.nameEdit->isHidden());
-    EXPECT_EQ(window.nameEdit->text(), QLatin1String("nameEdit"));
-    EXPECT_TRUE(window.levelReadout->isHidden());
-    EXPECT_EQ(window.EditedLabel, nullptr);
+    EXPECT_TRUE(RenameField(window)->isHidden());
+    EXPECT_EQ(RenameField(window)->text(), QLatin1String("nameEdit"));
+    EXPECT_TRUE(Readout(window)->isHidden());
+    EXPECT_EQ(window.EditedStrip(), std::nullopt);
     EXPECT_FALSE(window.Desk().SoloUpdating());
     EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
 }

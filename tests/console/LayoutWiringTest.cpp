@@ -1,4 +1,5 @@
 #include "console/LifecycleFixture.h"
+#include "support/gui/DeskControls.h"
 #include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
@@ -50,14 +51,14 @@ const std::vector<StripWiring> kStrips = {
 TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
     for (const StripWiring& strip : kStrips) {
         SCOPED_TRACE(strip.strip);
-        widgets::Fader* fader = window.Controls(strip.id).fader;
+        widgets::Fader* fader = window.View(strip.id).Controls().fader;
 
         card.clearRecords();
         fader->setValue(fader->value() - 3);
         EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
 
-        if (window.Controls(strip.id).knob != nullptr) {
-            widgets::Knob* knob = window.Controls(strip.id).knob;
+        if (window.View(strip.id).Controls().knob != nullptr) {
+            widgets::Knob* knob = window.View(strip.id).Controls().knob;
             card.clearRecords();
             knob->setInactiveGlyph(4);
             emit knob->turned();
@@ -68,7 +69,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
         }
 
         card.clearRecords();
-        window.Controls(strip.id).mute->setStateOn(true);
+        window.View(strip.id).Controls().mute->setStateOn(true);
         EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
         EXPECT_NE(card.reg(strip.reg) & 0x8000, 0);
 
@@ -81,7 +82,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
 TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
     for (const StripWiring& strip : kStrips) {
         SCOPED_TRACE(strip.strip);
-        widgets::Fader* fader = window.Controls(strip.id).fader;
+        widgets::Fader* fader = window.View(strip.id).Controls().fader;
         emit fader->mouseDown(Qt::LeftButton);
         EXPECT_TRUE(desktop.pointer.IsHidden());
         emit fader->mouseMove();
@@ -89,11 +90,11 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
         EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
 
         emit fader->userAdjusted();
-        EXPECT_TRUE(window.levelReadout->isVisibleTo(&window));
-        window.levelReadout->hide();
+        EXPECT_TRUE(Readout(window)->isVisibleTo(&window));
+        Readout(window)->hide();
 
-        if (window.Controls(strip.id).knob != nullptr) {
-            widgets::Knob* knob = window.Controls(strip.id).knob;
+        if (window.View(strip.id).Controls().knob != nullptr) {
+            widgets::Knob* knob = window.View(strip.id).Controls().knob;
             emit knob->mouseDown(Qt::LeftButton);
             EXPECT_TRUE(desktop.pointer.IsHidden());
             emit knob->mouseMove();
@@ -104,17 +105,19 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
 }
 
 TEST_F(LayoutWiringTest, solosSilenceTheOtherSoloStrips) {
-    for (widgets::Switch* solo : {window.Controls(desk::Line).solo, window.Controls(desk::Cd).solo,
-                                  window.Controls(desk::Aux).solo, window.Controls(desk::Video).solo,
-                                  window.Controls(desk::Mic).solo, window.Controls(desk::Pcm).solo}) {
+    for (widgets::Switch* solo :
+         {window.View(desk::Line).Controls().solo, window.View(desk::Cd).Controls().solo,
+          window.View(desk::Aux).Controls().solo, window.View(desk::Video).Controls().solo,
+          window.View(desk::Mic).Controls().solo, window.View(desk::Pcm).Controls().solo}) {
         SCOPED_TRACE(solo->objectName().toStdString());
         solo->setStateOn(true);
         // Line's solo mutes CD; every other solo mutes Line.
-        EXPECT_TRUE(solo == window.Controls(desk::Line).solo ? window.Controls(desk::Cd).mute->stateOn()
-                                                             : window.Controls(desk::Line).mute->stateOn());
+        EXPECT_TRUE(solo == window.View(desk::Line).Controls().solo
+                        ? window.View(desk::Cd).Controls().mute->stateOn()
+                        : window.View(desk::Line).Controls().mute->stateOn());
         solo->setStateOn(false);
-        EXPECT_FALSE(window.Controls(desk::Line).mute->stateOn());
-        EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
+        EXPECT_FALSE(window.View(desk::Line).Controls().mute->stateOn());
+        EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
     }
 }
 
@@ -123,11 +126,12 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
         widgets::Switch* control;
         std::uint16_t select;
     };
-    for (const auto& [control, select] : std::vector<Source>{{window.Controls(desk::Mic).record, 0x0000},
-                                                             {window.Controls(desk::Cd).record, 0x0101},
-                                                             {window.Controls(desk::Video).record, 0x0202},
-                                                             {window.Controls(desk::Aux).record, 0x0303},
-                                                             {window.Controls(desk::Line).record, 0x0404}}) {
+    for (const auto& [control, select] :
+         std::vector<Source>{{window.View(desk::Mic).Controls().record, 0x0000},
+                             {window.View(desk::Cd).Controls().record, 0x0101},
+                             {window.View(desk::Video).Controls().record, 0x0202},
+                             {window.View(desk::Aux).Controls().record, 0x0303},
+                             {window.View(desk::Line).Controls().record, 0x0404}}) {
         SCOPED_TRACE(control->objectName().toStdString());
         card.setReg(0x1A, 0x0606);
         emit control->mouseDown(Qt::LeftButton);
@@ -135,12 +139,12 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
         EXPECT_TRUE(control->stateOn());
     }
     // A switch toggled from the keyboard selects as well.
-    window.Controls(desk::Cd).record->setStateOn(true);
+    window.View(desk::Cd).Controls().record->setStateOn(true);
     EXPECT_EQ(card.reg(0x1A), 0x0101);
 
     // The mixes ask first: the fake box answers No.
     for (widgets::TextButton* mix :
-         {window.FeatureButton(desk::Feature::StereoMix), window.FeatureButton(desk::Feature::MonoMix)}) {
+         {FeatureButton(window, desk::Feature::StereoMix), FeatureButton(window, desk::Feature::MonoMix)}) {
         desktop.messageBox.Clear();
         emit mix->mouseDown(Qt::RightButton);
         ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
@@ -149,41 +153,37 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
 }
 
 TEST_F(LayoutWiringTest, featureControlsReachTheirHandlers) {
-    window.Controls(desk::Input).mute->setStateOn(true);
+    window.View(desk::Input).Controls().mute->setStateOn(true);
     EXPECT_NE(card.reg(0x1C) & 0x8000, 0);
-    window.micBoost->setStateOn(true);
+    MicBoost(window)->setStateOn(true);
     EXPECT_NE(card.reg(0x0E) & 0x0040, 0);
 
-    emit window.FeatureButton(desk::Feature::Loopback)->clicked();
+    emit FeatureButton(window, desk::Feature::Loopback)->clicked();
     EXPECT_TRUE(window.Desk().State().loopback);
-    emit window.FeatureButton(desk::Feature::MicSelect)->clicked();
-    EXPECT_EQ(window.FeatureButton(desk::Feature::MicSelect)->caption(), QLatin1String("MIC 2"));
-    emit window.FeatureButton(desk::Feature::ThreeDee)->clicked();
+    emit FeatureButton(window, desk::Feature::MicSelect)->clicked();
+    EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QLatin1String("MIC 2"));
+    emit FeatureButton(window, desk::Feature::ThreeDee)->clicked();
     EXPECT_EQ(window.Desk().State().threeDee, 1);
 }
 
 TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) {
-    const std::vector<widgets::StripLabel*> labels = {
-        window.Controls(desk::Line).label,  window.Controls(desk::Cd).label,
-        window.Controls(desk::Aux).label,   window.Controls(desk::Video).label,
-        window.Controls(desk::Mic).label,   window.Controls(desk::Pcm).label,
-        window.Controls(desk::Input).label, window.Controls(desk::Master).label};
-    for (widgets::StripLabel* label : labels) {
+    for (const desk::StripRow& row : desk::Strips) {
+        widgets::StripLabel* label = window.View(row.strip).Controls().label;
         SCOPED_TRACE(label->objectName().toStdString());
         emit label->doubleClicked();
-        EXPECT_EQ(window.EditedLabel, label);
-        EXPECT_FALSE(window.nameEdit->isHidden());
+        EXPECT_EQ(window.EditedStrip(), row.strip);
+        EXPECT_FALSE(RenameField(window)->isHidden());
 
-        window.nameEdit->setText(QStringLiteral("Synth"));
+        RenameField(window)->setText(QStringLiteral("Synth"));
         QChar enter('\r');
-        emit window.nameEdit->keyPressed(enter);
+        emit RenameField(window)->keyPressed(enter);
         EXPECT_EQ(label->caption(), QLatin1String("Synth"));
-        EXPECT_TRUE(window.nameEdit->isHidden());
+        EXPECT_TRUE(RenameField(window)->isHidden());
     }
-    emit window.Controls(desk::Cd).label->doubleClicked();
-    window.nameEdit->setText(QStringLiteral("Drums"));
-    emit window.nameEdit->left();
-    EXPECT_EQ(window.Controls(desk::Cd).label->caption(), QLatin1String("Drums"));
+    emit window.View(desk::Cd).Controls().label->doubleClicked();
+    RenameField(window)->setText(QStringLiteral("Drums"));
+    emit RenameField(window)->left();
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), QLatin1String("Drums"));
 }
 
 TEST_F(LayoutWiringTest, fileMenuItemsReachTheirCommands) {

@@ -45,7 +45,7 @@ protected:
         return start == std::string::npos ? std::string()
                                           : last.substr(start, last.find('[', start + 1) - start);
     }
-    int MasterFader() const { return window->Controls(desk::Master).fader->value(); }
+    int MasterFader() const { return window->View(desk::Master).Controls().fader->value(); }
     std::array<long, 2> Master() const { return card.Get("Master Playback Volume").value(); }
 
     static constexpr int kPatience = 10000;
@@ -70,8 +70,8 @@ TEST_F(LevelBelowRangeTest, isShownAtTheBottomKeptByTheDesksWritesSavedAndPutBac
     // The desktop's volume of 0.05, as the sound server sets it.
     ASSERT_TRUE(card.Set("Master Playback Volume", {19, 19}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return MasterFader() == 0; }, kPatience));
-    window->Controls(desk::Master).mute->setStateOn(true);
-    window->Controls(desk::Master).mute->setStateOn(false);
+    window->View(desk::Master).Controls().mute->setStateOn(true);
+    window->View(desk::Master).Controls().mute->setStateOn(false);
     EXPECT_EQ(Master(), (std::array<long, 2>{19, 19})) << "a mute and back rewrite the register";
     Stop();
     std::string volumes = Volumes();
@@ -89,7 +89,7 @@ TEST_F(LevelBelowRangeTest, isShownAtTheBottomKeptByTheDesksWritesSavedAndPutBac
 
     // Once the fader is up again, the card holds its level and the extra key goes.
     Start();
-    window->Controls(desk::Master).fader->setValue(1);
+    window->View(desk::Master).Controls().fader->setValue(1);
     EXPECT_EQ(Master(), (std::array<long, 2>{33, 33}));
     Stop();
     volumes = Volumes();

@@ -45,7 +45,7 @@ TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
 TEST_F(LifecycleTest, startUpRestoreLoadsTheLastSnapshot) {
     programFolder.Write("Last.ovs", "[VOLUMES]\nLine=12\n");
     ShowAndActivate();
-    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 12);
+    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 12);
     // The restore is not a current snapshot.
     EXPECT_EQ(window.windowTitle(), QLatin1String("Orvalo v1.1"));
     EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
@@ -133,7 +133,7 @@ TEST_F(HiddenExitStartTest, missingDriverShowsTheBoxThenCloses) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(SetupWrites(), 0u);
     EXPECT_FALSE(window.Session().HideTimer()->isActive());
-    EXPECT_EQ(window.Controls(desk::Line).fader->value(), 31); // no start-up restore
+    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 31); // no start-up restore
     // The close ran: settings written, placement saved, and the last snapshot of a good run kept.
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("WindowPlacement"), std::string::npos);
     EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\nLine=5\n");
@@ -152,7 +152,7 @@ protected:
 
 TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
     ShowAndActivate();
-    window.Controls(desk::Line).fader->setValue(7);
+    window.View(desk::Line).Controls().fader->setValue(7);
     programFolder.Write("Last.ovs", "old");
 
     GetParam().close(window);

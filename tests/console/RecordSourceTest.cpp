@@ -1,3 +1,4 @@
+#include "support/gui/DeskControls.h"
 #include "tests/console/DeskActions.h"
 #include "tests/console/StripControl.h"
 #include "widgets/Switch.h"
@@ -18,14 +19,15 @@ protected:
     // ST, MO; a mix button counts as selected only when its colour and the desk's record source both say so.
     std::string Selected() const {
         std::string shown;
-        for (widgets::Switch* sw : {window.Controls(desk::Line).record, window.Controls(desk::Cd).record,
-                                    window.Controls(desk::Aux).record, window.Controls(desk::Video).record,
-                                    window.Controls(desk::Mic).record}) {
+        for (widgets::Switch* sw :
+             {window.View(desk::Line).Controls().record, window.View(desk::Cd).Controls().record,
+              window.View(desk::Aux).Controls().record, window.View(desk::Video).Controls().record,
+              window.View(desk::Mic).Controls().record}) {
             shown += sw->stateOn() ? '1' : '0';
         }
         for (const auto& [feature, source] : {std::pair{desk::Feature::StereoMix, desk::StereoMixSource},
                                               std::pair{desk::Feature::MonoMix, desk::MonoMixSource}}) {
-            const widgets::TextButton* mix = window.FeatureButton(feature);
+            const widgets::TextButton* mix = FeatureButton(window, feature);
             const bool selected = window.Desk().State().recordSource == source;
             const bool red = mix->fontColor() == Red && selected;
             const bool grey = mix->fontColor() == LightGrey && !selected;
@@ -43,12 +45,12 @@ TEST_F(RecordSourceTest, clickOnARecordSwitchSelectsItAlone) {
         const char* selected;
     };
     const Case cases[] = {
-        {{desk::Line, &TfrmMain::StripControls::record}, 0x0404, "1000000"},
-        {{desk::Cd, &TfrmMain::StripControls::record}, 0x0101, "0100000"},
-        {{desk::Aux, &TfrmMain::StripControls::record}, 0x0303, "0010000"},
-        {{desk::Video, &TfrmMain::StripControls::record}, 0x0202, "0001000"},
-        {{desk::Mic, &TfrmMain::StripControls::record}, 0x0000, "0000100"},
-        {{desk::Mic, &TfrmMain::StripControls::record}, 0x0000, "0000100"},
+        {{desk::Line, &console::StripControls::record}, 0x0404, "1000000"},
+        {{desk::Cd, &console::StripControls::record}, 0x0101, "0100000"},
+        {{desk::Aux, &console::StripControls::record}, 0x0303, "0010000"},
+        {{desk::Video, &console::StripControls::record}, 0x0202, "0001000"},
+        {{desk::Mic, &console::StripControls::record}, 0x0000, "0000100"},
+        {{desk::Mic, &console::StripControls::record}, 0x0000, "0000100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
@@ -61,41 +63,41 @@ TEST_F(RecordSourceTest, clickOnARecordSwitchSelectsItAlone) {
 }
 
 TEST_F(RecordSourceTest, rightClickSelectsLikeALeftClick) {
-    QTest::mouseClick(window.Controls(desk::Cd).record, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Cd).Controls().record, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::mouseClick(window.Controls(desk::Video).record, Qt::RightButton);
+    QTest::mouseClick(window.View(desk::Video).Controls().record, Qt::RightButton);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0202});
     EXPECT_EQ(Selected(), "0001000");
 
-    QTest::mouseClick(window.Controls(desk::Video).record, Qt::RightButton);
+    QTest::mouseClick(window.View(desk::Video).Controls().record, Qt::RightButton);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0202, 0x0202}));
     EXPECT_EQ(Selected(), "0001000");
 }
 
 TEST_F(RecordSourceTest, spaceOnARecordSwitchSelectsItAsAClickDoes) {
-    QTest::mouseClick(window.Controls(desk::Line).record, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().record, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::keyClick(window.Controls(desk::Aux).record, Qt::Key_Space);
+    QTest::keyClick(window.View(desk::Aux).Controls().record, Qt::Key_Space);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0303});
     EXPECT_EQ(Selected(), "0010000");
 
-    QTest::keyClick(window.Controls(desk::Aux).record, Qt::Key_Space);
+    QTest::keyClick(window.View(desk::Aux).Controls().record, Qt::Key_Space);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303}));
     EXPECT_EQ(Selected(), "0010000") << "a switch never shows off while it is the record source";
 
-    QTest::mouseClick(window.Controls(desk::Mic).record, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Mic).Controls().record, Qt::LeftButton);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303, 0x0000}));
     EXPECT_EQ(Selected(), "0000100");
 }
 
 TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
-    QTest::mouseClick(window.Controls(desk::Line).record, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().record, Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::No);
 
-    QTest::mouseClick(window.FeatureButton(desk::Feature::StereoMix), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::StereoMix), Qt::LeftButton);
 
     ASSERT_EQ(desktop.messageBox.Boxes().size(), 1u);
     const FakeMessageBox::Box& box = desktop.messageBox.Last();
@@ -108,11 +110,11 @@ TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
 }
 
 TEST_F(RecordSourceTest, mixFromAnInputAnsweredYesSelectsTheMix) {
-    QTest::mouseClick(window.Controls(desk::Line).record, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Line).Controls().record, Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
 
-    QTest::mouseClick(window.FeatureButton(desk::Feature::StereoMix), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::StereoMix), Qt::LeftButton);
 
     EXPECT_EQ(desktop.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
@@ -122,24 +124,24 @@ TEST_F(RecordSourceTest, mixFromAnInputAnsweredYesSelectsTheMix) {
 
 TEST_F(RecordSourceTest, movingBetweenTheMixesAsksNothing) {
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
-    QTest::mouseClick(window.FeatureButton(desk::Feature::StereoMix), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::StereoMix), Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.Clear();
 
-    QTest::mouseClick(window.FeatureButton(desk::Feature::MonoMix), Qt::LeftButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::MonoMix), Qt::LeftButton);
     EXPECT_EQ(Selected(), "0000001");
-    QTest::mouseClick(window.FeatureButton(desk::Feature::MonoMix), Qt::RightButton);
+    QTest::mouseClick(FeatureButton(window, desk::Feature::MonoMix), Qt::RightButton);
     EXPECT_EQ(Selected(), "0000001");
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0606, 0x0606}));
 
-    QTest::mouseClick(window.Controls(desk::Video).record, Qt::LeftButton);
+    QTest::mouseClick(window.View(desk::Video).Controls().record, Qt::LeftButton);
     EXPECT_EQ(Selected(), "0001000");
 }
 
 TEST_F(RecordSourceTest, snapshotSelectionOfAMixAsksNothing) {
-    window.SelectRecordSource(window.RecordControlFor(5));
+    window.SelectRecordSource(desk::StereoMixSource);
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
@@ -147,15 +149,15 @@ TEST_F(RecordSourceTest, snapshotSelectionOfAMixAsksNothing) {
 }
 
 TEST_F(RecordSourceTest, recordControlForMapsSourceNumbersAndFallsBackToLine) {
-    EXPECT_EQ(window.RecordControlFor(0), window.Controls(desk::Mic).record);
-    EXPECT_EQ(window.RecordControlFor(1), window.Controls(desk::Cd).record);
-    EXPECT_EQ(window.RecordControlFor(2), window.Controls(desk::Video).record);
-    EXPECT_EQ(window.RecordControlFor(3), window.Controls(desk::Aux).record);
-    EXPECT_EQ(window.RecordControlFor(4), window.Controls(desk::Line).record);
-    EXPECT_EQ(window.RecordControlFor(5), window.FeatureButton(desk::Feature::StereoMix));
-    EXPECT_EQ(window.RecordControlFor(6), window.FeatureButton(desk::Feature::MonoMix));
-    EXPECT_EQ(window.RecordControlFor(7), window.Controls(desk::Line).record);
-    EXPECT_EQ(window.RecordControlFor(-1), window.Controls(desk::Line).record);
+    EXPECT_EQ(window.RecordControlFor(0), window.View(desk::Mic).Controls().record);
+    EXPECT_EQ(window.RecordControlFor(1), window.View(desk::Cd).Controls().record);
+    EXPECT_EQ(window.RecordControlFor(2), window.View(desk::Video).Controls().record);
+    EXPECT_EQ(window.RecordControlFor(3), window.View(desk::Aux).Controls().record);
+    EXPECT_EQ(window.RecordControlFor(4), window.View(desk::Line).Controls().record);
+    EXPECT_EQ(window.RecordControlFor(5), FeatureButton(window, desk::Feature::StereoMix));
+    EXPECT_EQ(window.RecordControlFor(6), FeatureButton(window, desk::Feature::MonoMix));
+    EXPECT_EQ(window.RecordControlFor(7), window.View(desk::Line).Controls().record);
+    EXPECT_EQ(window.RecordControlFor(-1), window.View(desk::Line).Controls().record);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     QString File(const std::string& name) const {
         return QString::fromStdString(programFolder.FilePath(name));
     }
-    int LineLevel() const { return window.Controls(desk::Line).fader->value(); }
+    int LineLevel() const { return window.View(desk::Line).Controls().fader->value(); }
 
     // The menu's items as they show when it opens: "name\tkey", checked ones with a leading "x ".
     QStringList Opened() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "console/StripView.h"
 #include "console/TfrmMain.h"
 
 // One control of a strip, for tables of cases: the strip and the control's role in it.
 template <typename Control> struct StripControl {
     desk::Strip strip;
-    Control* TfrmMain::StripControls::*role; // null for a control the strip does not have
+    Control* console::StripControls::*role; // null for a control the strip does not have
 
-    Control* of(const TfrmMain& window) const { return role ? window.Controls(strip).*role : nullptr; }
+    Control* of(const TfrmMain& window) const { return role ? window.View(strip).Controls().*role : nullptr; }
 };

@@ -71,7 +71,7 @@ protected:
 
     std::string Settings() const { return programFolder.Read("Orvalo.INI"); }
 
-    widgets::Fader* Fader(desk::Strip strip) const { return window.Controls(strip).fader; }
+    widgets::Fader* Fader(desk::Strip strip) const { return window.View(strip).Controls().fader; }
 };
 
 TEST_F(SurfaceTest, learnBindsTheNextControlTakesItFromOthersAndWritesOnlyItsKeys) {
@@ -108,18 +108,19 @@ TEST_F(SurfaceTest, learnBindsTheNextControlTakesItFromOthersAndWritesOnlyItsKey
 TEST_F(SurfaceTest, escapeOrAClickElsewhereGivesUpTheWait) {
     Open("");
     for (const bool escape : {true, false}) {
-        QMenu* menu = ContextMenu(window.Controls(desk::Cd).mute);
+        QMenu* menu = ContextMenu(window.View(desk::Cd).Controls().mute);
         ASSERT_NE(menu, nullptr);
         Choose(menu, "MIDI Learn");
-        ASSERT_NE(window.Controls(desk::Cd).mute->graphicsEffect(), nullptr);
+        ASSERT_NE(window.View(desk::Cd).Controls().mute->graphicsEffect(), nullptr);
         if (escape) {
             QTest::keyClick(&window, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window.Controls(desk::Line).panel, Qt::LeftButton);
+            QTest::mouseClick(window.View(desk::Line).Controls().panel, Qt::LeftButton);
         }
-        EXPECT_EQ(window.Controls(desk::Cd).mute->graphicsEffect(), nullptr) << (escape ? "escape" : "click");
+        EXPECT_EQ(window.View(desk::Cd).Controls().mute->graphicsEffect(), nullptr)
+            << (escape ? "escape" : "click");
         Arrive({Cc(1, 20, 127)});
-        EXPECT_FALSE(window.Controls(desk::Cd).mute->stateOn());
+        EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
         EXPECT_EQ(Settings(), "");
     }
 }
@@ -137,7 +138,7 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 
     // The solo mutes CD on the way: that goes back, the solo itself does not.
     Arrive({Cc(1, 32, 127)});
-    EXPECT_TRUE(window.Controls(desk::Line).solo->stateOn());
+    EXPECT_TRUE(window.View(desk::Line).Controls().solo->stateOn());
     EXPECT_EQ(Port().sent, (std::vector<midi::Message>{Note(1, 36, 127)}));
 
     Port().sent.clear();

@@ -139,7 +139,8 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         }
         // The menu bar keeps to one row of the fixed-size window.
         EXPECT_LE(window.menuBar()->sizeHint().width(), window.width());
-        EXPECT_EQ(window.Controls(desk::Line).fader->toolTip(), QString::fromUtf8(expected.lineVolumeHint));
+        EXPECT_EQ(window.View(desk::Line).Controls().fader->toolTip(),
+                  QString::fromUtf8(expected.lineVolumeHint));
 
         desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("missing.ovs")));
         MenuAction(window, "OpenSnapshot1")->trigger();

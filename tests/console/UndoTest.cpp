@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Fader(desk::Video)->value() == level; }, kPatience));
     }
 
-    widgets::Fader* Fader(desk::Strip strip) const { return window->Controls(strip).fader; }
+    widgets::Fader* Fader(desk::Strip strip) const { return window->View(strip).Controls().fader; }
     std::uint16_t Reg(std::uint8_t reg) const { return runtime.Card().registers[reg / 2]; }
     QAction* Action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     // What the item says, as the menu shows it.
@@ -163,17 +163,17 @@ TEST_F(UndoTest, aFaderDragIsOneStepHoweverLongItTakes) {
 }
 
 TEST_F(UndoTest, aSoloWithTheMutesItChangesIsOneStep) {
-    QTest::mouseClick(window->Controls(desk::Line).solo, Qt::LeftButton);
+    QTest::mouseClick(window->View(desk::Line).Controls().solo, Qt::LeftButton);
     UndoAndRedo(
         "Solo Line",
         [&] {
-            EXPECT_FALSE(window->Controls(desk::Line).solo->stateOn());
-            EXPECT_FALSE(window->Controls(desk::Cd).mute->stateOn());
+            EXPECT_FALSE(window->View(desk::Line).Controls().solo->stateOn());
+            EXPECT_FALSE(window->View(desk::Cd).Controls().mute->stateOn());
             EXPECT_EQ(Reg(CdRegister) & MuteBit, 0);
         },
         [&] {
-            EXPECT_TRUE(window->Controls(desk::Line).solo->stateOn());
-            EXPECT_TRUE(window->Controls(desk::Cd).mute->stateOn());
+            EXPECT_TRUE(window->View(desk::Line).Controls().solo->stateOn());
+            EXPECT_TRUE(window->View(desk::Cd).Controls().mute->stateOn());
             EXPECT_EQ(Reg(CdRegister) & MuteBit, MuteBit);
         });
 }

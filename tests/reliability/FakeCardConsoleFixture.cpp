@@ -31,7 +31,7 @@ void ExpectDeskInRange(const TfrmMain& w) {
     const desk::DeskState& state = w.Desk().State();
     int selected = 0;
     for (const desk::StripRow& row : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(row.strip);
+        const console::StripControls& controls = w.View(row.strip).Controls();
         EXPECT_GE(controls.fader->value(), 0);
         EXPECT_LE(controls.fader->value(), controls.fader->maxValue());
         if (controls.knob != nullptr) {

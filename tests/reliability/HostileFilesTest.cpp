@@ -57,11 +57,11 @@ struct HostileSnapshot {
 
 // What a file no longer a snapshot (over 1 MiB) loads as: every key at its default.
 void ExpectAllDefaults(const TfrmMain& w) {
-    EXPECT_EQ(w.Controls(desk::Line).fader->value(), 0);
-    EXPECT_EQ(w.Controls(desk::Line).knob->inactiveGlyph(), 15);
-    EXPECT_EQ(w.Controls(desk::Line).label->caption(), QStringLiteral("Line"));
-    EXPECT_EQ(w.Controls(desk::Mic).label->caption(), QStringLiteral("Mic"));
-    EXPECT_EQ(w.Controls(desk::Master).label->caption(), QStringLiteral("Master"));
+    EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 0);
+    EXPECT_EQ(w.View(desk::Line).Controls().knob->inactiveGlyph(), 15);
+    EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QStringLiteral("Line"));
+    EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Mic"));
+    EXPECT_EQ(w.View(desk::Master).Controls().label->caption(), QStringLiteral("Master"));
 }
 
 const HostileSnapshot kHostileSnapshots[] = {
@@ -69,14 +69,14 @@ const HostileSnapshot kHostileSnapshots[] = {
     {"binaryJunkWithNuls", JunkWithNuls, [](const TfrmMain&) {}},
     {"oneMegabyteLine", OneMegabyteLine,
      [](const TfrmMain& w) {
-         EXPECT_EQ(w.Controls(desk::Line).label->caption(), QString(63, QLatin1Char('x')));
-         EXPECT_EQ(w.Controls(desk::Cd).label->caption(), QStringLiteral("Drums"));
-         EXPECT_EQ(w.Controls(desk::Line).fader->value(), 17);
+         EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QString(63, QLatin1Char('x')));
+         EXPECT_EQ(w.View(desk::Cd).Controls().label->caption(), QStringLiteral("Drums"));
+         EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
      }},
     {"hundredThousandSections", HundredThousandSections,
      [](const TfrmMain& w) {
-         EXPECT_EQ(w.Controls(desk::Line).fader->value(), 17);
-         EXPECT_EQ(w.Controls(desk::Mic).label->caption(), QStringLiteral("Vox"));
+         EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
+         EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Vox"));
      }},
     {"invalidUtf8",
      [] {
@@ -85,10 +85,10 @@ const HostileSnapshot kHostileSnapshots[] = {
      },
      [](const TfrmMain& w) {
          // Bytes that are not UTF-8 are an older Windows system's names.
-         EXPECT_EQ(w.Controls(desk::Line).label->caption(), QStringLiteral("Caf\u00E9"));
-         EXPECT_EQ(w.Controls(desk::Cd).label->caption(), QStringLiteral("\u00FF\u00FE\u20AC"));
-         EXPECT_FALSE(w.Controls(desk::Aux).label->caption().isEmpty());
-         EXPECT_EQ(w.Controls(desk::Line).fader->value(), 17);
+         EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QStringLiteral("Caf\u00E9"));
+         EXPECT_EQ(w.View(desk::Cd).Controls().label->caption(), QStringLiteral("\u00FF\u00FE\u20AC"));
+         EXPECT_FALSE(w.View(desk::Aux).Controls().label->caption().isEmpty());
+         EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
      }},
 };
 
@@ -166,7 +166,7 @@ TEST_P(HostileSettingsFile, startsAndClosesWithoutABoxAndKeepsEveryOtherFile) {
     const std::string settings = GetParam().bytes();
     programFolder.Write("Orvalo.INI", settings);
     Start();
-    EXPECT_EQ(window->Controls(desk::Line).label->caption(), QStringLiteral("Guitar"));
+    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
     EXPECT_FALSE(window->Session().WorkingDir().isEmpty());
     EXPECT_LT(QFile::encodeName(window->Session().WorkingDir()).size(), PATH_MAX)
         << "at most a path's length is read";

@@ -11,9 +11,10 @@ namespace {
 using HostileNames = FakeCardConsoleFixture;
 
 std::array<widgets::StripLabel*, 8> Labels(const TfrmMain& w) {
-    return {w.Controls(desk::Line).label,  w.Controls(desk::Cd).label,    w.Controls(desk::Aux).label,
-            w.Controls(desk::Video).label, w.Controls(desk::Mic).label,   w.Controls(desk::Pcm).label,
-            w.Controls(desk::Input).label, w.Controls(desk::Master).label};
+    return {w.View(desk::Line).Controls().label,  w.View(desk::Cd).Controls().label,
+            w.View(desk::Aux).Controls().label,   w.View(desk::Video).Controls().label,
+            w.View(desk::Mic).Controls().label,   w.View(desk::Pcm).Controls().label,
+            w.View(desk::Input).Controls().label, w.View(desk::Master).Controls().label};
 }
 
 struct Name {
@@ -38,7 +39,7 @@ TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
     programFolder.Write("Last.ovs", "");
     Start();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        window->SetChannelLabel(kNames[i].typed, Labels(*window)[i]);
+        window->SetChannelLabel(kNames[i].typed, desk::Strips[i].strip);
     }
     Close();
 

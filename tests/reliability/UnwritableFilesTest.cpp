@@ -102,7 +102,7 @@ TEST_F(UnwritableFiles, unwritableProgramFolderLoadsTheDeskAndTellsOnlyThatTheEx
                     const FolderContents before = ReadFolder(folder.Path());
                     const AsOrdinaryUser user;
                     Start();
-                    EXPECT_EQ(window->Controls(desk::Line).label->caption(), QStringLiteral("Guitar"));
+                    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
                     desktop.fileDialogs.AnswerNext(QString::fromStdString(folder.Path() + "mine.ovs"));
                     window->SaveSnapShotAs1Click();
                     Close();
@@ -121,8 +121,8 @@ TEST_F(UnwritableFiles, readOnlyLastSnapshotStaysAsItWasWithTheExitSaveBox) {
                     FolderContents expected = ReadFolder(folder.Path());
                     const AsOrdinaryUser user;
                     Start();
-                    EXPECT_EQ(window->Controls(desk::Line).label->caption(), QStringLiteral("Guitar"));
-                    window->SetChannelLabel(QStringLiteral("Bass"), window->Controls(desk::Line).label);
+                    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+                    window->SetChannelLabel(QStringLiteral("Bass"), desk::Line);
                     Close();
                     EXPECT_EQ(BoxTexts(desktop),
                               std::vector<std::string>{

@@ -1,5 +1,7 @@
 #include "ConsoleFixture.h"
 
+#include "console/StripLook.h"
+#include "support/gui/DeskControls.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/StripLabel.h"
@@ -57,25 +59,26 @@ std::string LabelState(const widgets::StripLabel* label) {
 ConsoleState Capture(const TfrmMain& w) {
     ConsoleState state;
     for (const desk::StripRow& row : desk::Strips) {
-        const TfrmMain::StripControls& controls = w.Controls(row.strip);
-        state[row.names.fader] = std::to_string(controls.fader->value());
+        const console::StripControls& controls = w.View(row.strip).Controls();
+        const console::StripControlNames& names = console::LookOf(row.strip).names;
+        state[names.fader] = std::to_string(controls.fader->value());
         if (controls.knob != nullptr) {
-            state[row.names.knob] = std::to_string(controls.knob->inactiveGlyph());
+            state[names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
         const bool memory = w.Desk().State().strips[row.strip].muteMemory;
-        state[row.names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
+        state[names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
         if (controls.solo != nullptr) {
-            state[row.names.solo] = SwitchState(controls.solo);
+            state[names.solo] = SwitchState(controls.solo);
         }
         if (controls.record != nullptr) {
-            state[row.names.record] = SwitchState(controls.record);
+            state[names.record] = SwitchState(controls.record);
         }
-        state[row.names.label] = LabelState(controls.label);
+        state[names.label] = LabelState(controls.label);
     }
-    state["micBoost"] = SwitchState(w.micBoost);
+    state["micBoost"] = SwitchState(MicBoost(w));
     for (const desk::FeatureRow& feature : desk::Features) {
-        if (const widgets::TextButton* button = w.FeatureButton(feature.feature)) {
-            state[feature.name] = ButtonState(button);
+        if (const widgets::TextButton* button = FeatureButton(w, feature.feature)) {
+            state[console::LookOf(feature.feature).name] = ButtonState(button);
         }
     }
     return state;

@@ -60,7 +60,7 @@ TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
     EXPECT_EQ(call.setup.initialFolder, File(""));
     EXPECT_TRUE(call.setup.fileName.isEmpty());
 
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 21);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
     EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - rock.ovs[*]", rock, File("Mixer/Snaps/")}));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
@@ -71,13 +71,13 @@ TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
 
 TEST_F(FileCommandsTest, cancellingEitherDialogChangesNothing) {
     const Current before = Now();
-    const int level = window->Controls(desk::Line).fader->value();
+    const int level = window->View(desk::Line).Controls().fader->value();
     window->OpenSnapshot1Click();
     window->SaveSnapShotAs1Click();
     window->SaveSnapshot1Click();
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 3u);
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), level);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), level);
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
     EXPECT_EQ(QDir(File("")).entryList(QDir::Files), QStringList());
 }
@@ -91,11 +91,11 @@ TEST_F(FileCommandsTest, openingAFileThatDoesNotExistShowsTheBoxAndChangesNothin
     window->OpenSnapshot1Click();
     ExpectOneBox("ERROR: Could not load the snapshot?");
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 21);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
 }
 
 TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) {
-    window->Controls(desk::Line).fader->setValue(17);
+    window->View(desk::Line).Controls().fader->setValue(17);
     const QString live = File("Mixer/Snaps/live.ovs");
     fake.fileDialogs.AnswerNext(live);
     window->SaveSnapshot1Click();
@@ -111,7 +111,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=17"), std::string::npos);
 
     // With a current snapshot, Save writes it again without a dialog; title and folder stay.
-    window->Controls(desk::Line).fader->setValue(3);
+    window->View(desk::Line).Controls().fader->setValue(3);
     window->Session().SetWorkingDir(File(""));
     window->SaveSnapshot1Click();
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
 
 TEST_F(FileCommandsTest, saveAsReplacesAnExistingFileWithoutAQuestion) {
     const QString old = Snapshot("Mixer/Snaps/old.ovs", 5);
-    window->Controls(desk::Line).fader->setValue(29);
+    window->View(desk::Line).Controls().fader->setValue(29);
     fake.fileDialogs.AnswerNext(old);
     window->SaveSnapShotAs1Click();
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
@@ -155,7 +155,7 @@ TEST_F(FileCommandsTest, loadDefaultForgetsTheCurrentSnapshotSoTheNextSaveAsksFo
     window->OpenSnapshot1Click();
 
     window->LoadDefaults1Click();
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 11);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 11);
     EXPECT_EQ(Now(), (Current{"Orvalo v1.1", QString(), File("Mixer/Snaps/")}));
 
     window->SaveSnapshot1Click();
@@ -171,7 +171,7 @@ TEST_F(FileCommandsTest, loadDefaultWithoutADefaultSnapshotShowsTheBoxAndChanges
     window->LoadDefaults1Click();
     ExpectOneBox("ERROR: Could not load the default snapshot (Default.ovs)?");
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 21);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
 }
 
 TEST_F(FileCommandsTest, theTitleShowsTheWholeFileNameAndNeverTheFolder) {
@@ -191,7 +191,7 @@ namespace {
 TEST_F(FileCommandsTest, theFileMenuRunsTheCommands) {
     Snapshot("Default.ovs", 11);
     MenuAction(*window, "LoadDefaults1")->trigger();
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 11);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 11);
 
     MenuAction(*window, "OpenSnapshot1")->trigger();
     MenuAction(*window, "SaveSnapShotAs1")->trigger();

@@ -40,14 +40,15 @@ protected:
 
 TEST_F(LastStateTest, aDeskSetByHandSurvivesACloseAndAStart) {
     Start();
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 23); // no Last.ovs yet: the default snapshot
-    window->Controls(desk::Cd).fader->setValue(12);
-    window->Controls(desk::Aux).knob->setInactiveGlyph(3);
-    window->UpdatePan(window->Controls(desk::Aux).knob);
-    window->Controls(desk::Video).mute->setStateOn(true);
-    window->SelectRecordSource(window->Controls(desk::Cd).record);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(),
+              23); // no Last.ovs yet: the default snapshot
+    window->View(desk::Cd).Controls().fader->setValue(12);
+    window->View(desk::Aux).Controls().knob->setInactiveGlyph(3);
+    window->UpdatePan(desk::Aux);
+    window->View(desk::Video).Controls().mute->setStateOn(true);
+    window->SelectRecordSource(desk::RowOf(desk::Cd).recordSource);
     window->Set3DMode(3);
-    window->SetChannelLabel(QStringLiteral("Vocals"), window->Controls(desk::Mic).label);
+    window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic);
     const ConsoleState byHand = Capture(*window);
     const auto codecByHand = MixerRegisters(card);
     Close();

@@ -120,10 +120,9 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
         const char* saved;
     };
     const Case cases[] = {
-        {"a fader", [this] { window->Controls(desk::Cd).fader->setValue(12); }, "VOLUMES", "Cd", "12"},
-        {"a strip's name",
-         [this] { window->SetChannelLabel(QStringLiteral("Vocals"), window->Controls(desk::Mic).label); },
-         "LABELS", "Mic", "Vocals"},
+        {"a fader", [this] { window->View(desk::Cd).Controls().fader->setValue(12); }, "VOLUMES", "Cd", "12"},
+        {"a strip's name", [this] { window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic); }, "LABELS",
+         "Mic", "Vocals"},
         // Another program sets the CD register to attenuation 8 on both sides: level 23.
         {"the card",
          [this] {
@@ -162,7 +161,7 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
 }
 
 TEST_F(SaveAtRestTest, theSessionsEndSavesWhatACloseWouldAndTheDeskRunsOn) {
-    window->Controls(desk::Cd).fader->setValue(9);
+    window->View(desk::Cd).Controls().fader->setValue(9);
     window->Session().SessionEndSave();
     EXPECT_EQ(LastValue("VOLUMES", "Cd"), "9");
     EXPECT_TRUE(std::filesystem::exists(folder.FilePath("Orvalo.INI")));

@@ -69,7 +69,7 @@ TEST_F(SettingsTest, startupRestoresTheLastSnapshotFirstAndLeavesNoCurrentSnapsh
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
     window->Session().StartupRestore();
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 13);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 13);
     EXPECT_EQ(window->windowTitle(), "Orvalo v1.1");
     EXPECT_TRUE(window->Session().SnapshotFileName().isEmpty());
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
@@ -78,7 +78,7 @@ TEST_F(SettingsTest, startupRestoresTheLastSnapshotFirstAndLeavesNoCurrentSnapsh
 TEST_F(SettingsTest, startupFallsBackToTheDefaultSnapshot) {
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     window->Session().StartupRestore();
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 23);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 23);
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
     folder.Write("mine.ovs", "[VOLUMES]\nLine=4\n");
     fake.fileDialogs.AnswerNext(File("mine.ovs"));
     window->OpenSnapshot1Click();
-    window->Controls(desk::Line).fader->setValue(27);
+    window->View(desk::Line).Controls().fader->setValue(27);
 
     window->Session().ExitSave();
     EXPECT_NE(folder.Read("Last.ovs").find("Line=27"), std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
     // What was saved comes back at the next start.
     Restart();
     window->Session().StartupRestore();
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 27);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 27);
 }
 
 TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {

@@ -1,4 +1,5 @@
 #include "ConsoleFixture.h"
+#include "support/gui/DeskControls.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/StripLabel.h"
@@ -20,31 +21,29 @@ protected:
         window->Set3DMode(2);
         window->SetLoopback(true);
         window->SetMicInput(1);
-        window->Controls(desk::Master).mute->setStateOn(true);
-        window->Controls(desk::Cd).mute->setStateOn(true);
-        window->Controls(desk::Input).mute->setStateOn(true);
-        window->SelectRecordSource(window->Controls(desk::Aux).record);
-        window->micBoost->setStateOn(true);
+        window->View(desk::Master).Controls().mute->setStateOn(true);
+        window->View(desk::Cd).Controls().mute->setStateOn(true);
+        window->View(desk::Input).Controls().mute->setStateOn(true);
+        window->SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
+        MicBoost(*window)->setStateOn(true);
         const int levels[] = {20, 19, 18, 17, 16, 15, 9, 25};
         widgets::Fader* faders[] = {
-            window->Controls(desk::Line).fader,  window->Controls(desk::Cd).fader,
-            window->Controls(desk::Aux).fader,   window->Controls(desk::Video).fader,
-            window->Controls(desk::Mic).fader,   window->Controls(desk::Pcm).fader,
-            window->Controls(desk::Input).fader, window->Controls(desk::Master).fader};
+            window->View(desk::Line).Controls().fader,  window->View(desk::Cd).Controls().fader,
+            window->View(desk::Aux).Controls().fader,   window->View(desk::Video).Controls().fader,
+            window->View(desk::Mic).Controls().fader,   window->View(desk::Pcm).Controls().fader,
+            window->View(desk::Input).Controls().fader, window->View(desk::Master).Controls().fader};
         for (int i = 0; i < 8; ++i) {
             faders[i]->setValue(levels[i]);
         }
         const int frames[] = {0, 30, 14, 16, 15, 5, 25};
-        widgets::Knob* knobs[] = {window->Controls(desk::Line).knob,  window->Controls(desk::Cd).knob,
-                                  window->Controls(desk::Aux).knob,   window->Controls(desk::Video).knob,
-                                  window->Controls(desk::Pcm).knob,   window->Controls(desk::Input).knob,
-                                  window->Controls(desk::Master).knob};
+        const desk::Strip panned[] = {desk::Line, desk::Cd,    desk::Aux,   desk::Video,
+                                      desk::Pcm,  desk::Input, desk::Master};
         for (int i = 0; i < 7; ++i) {
-            knobs[i]->setInactiveGlyph(frames[i]);
-            window->UpdatePan(knobs[i]);
+            window->View(panned[i]).Controls().knob->setInactiveGlyph(frames[i]);
+            window->UpdatePan(panned[i]);
         }
-        window->SetChannelLabel(QStringLiteral("Drums"), window->Controls(desk::Cd).label);
-        window->SetChannelLabel(QStringLiteral("Sampler"), window->Controls(desk::Pcm).label);
+        window->SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
+        window->SetChannelLabel(QStringLiteral("Sampler"), desk::Pcm);
     }
 
     std::string Write(const std::string& name, const std::string& bytes) {
@@ -116,8 +115,8 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndC
 }
 
 TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirMemory) {
-    window->Controls(desk::Cd).mute->setStateOn(true); // muted by hand before the solo
-    window->Controls(desk::Line).solo->setStateOn(true);
+    window->View(desk::Cd).Controls().mute->setStateOn(true); // muted by hand before the solo
+    window->View(desk::Line).Controls().solo->setStateOn(true);
     ASSERT_TRUE(window->Session().SaveSnapshot(File("solo.ovs")));
     const Strings lines = Lines(folder.Read("solo.ovs"));
     for (const char* muted : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=1", "MUTES/PCM=1", "MUTES/Mic=1",
@@ -161,9 +160,9 @@ TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead)
     EXPECT_EQ(card.reg(0x1C) & 0x8000, 0x8000);
     EXPECT_EQ(state.at("lineRecord"), "on");
     EXPECT_EQ(state.at("micBoost"), "on");
-    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Off");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
     EXPECT_FALSE(window->Desk().State().loopback);
-    EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 1");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
     EXPECT_EQ(window->Codec().GetRecordSource(), 4);
 }
 
@@ -178,14 +177,14 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
                           {"0", 15, true},  {"junk", 15, true}, {"29", 29, true},
                           {"31", 30, true}, {"32", 10, true},   {"-32", -1, false}};
     for (const Case& c : cases) {
-        window->Controls(desk::Line).fader->setValue(0);
-        window->Controls(desk::Line).knob->setInactiveGlyph(10);
-        window->UpdatePan(window->Controls(desk::Line).knob);
+        window->View(desk::Line).Controls().fader->setValue(0);
+        window->View(desk::Line).Controls().knob->setInactiveGlyph(10);
+        window->UpdatePan(desk::Line);
         // Attenuation fields that no level of 0 would give, to see whether the level was written.
         card.setReg(0x10, 0x0A0B);
         Write("pan.ovs", std::string("[PANS]\nLine=") + c.pan + "\n");
         ASSERT_TRUE(Load("pan.ovs"));
-        EXPECT_EQ(window->Controls(desk::Line).knob->inactiveGlyph(), c.frame) << c.pan;
+        EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), c.frame) << c.pan;
         EXPECT_EQ(card.reg(0x10) & 0x1F1F, c.levelApplied ? 0x1F1F : 0x0A0B) << c.pan;
     }
 
@@ -198,16 +197,16 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
 TEST_F(SnapshotFormatTest, storedVolumesAreClampedByTheFaders) {
     Write("volumes.ovs", "[VOLUMES]\nInput=31\nLine=-5\nMaster=99\nCd=+12\nAux=7abc\n");
     ASSERT_TRUE(Load("volumes.ovs"));
-    EXPECT_EQ(window->Controls(desk::Input).fader->value(), 15);
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 0);
-    EXPECT_EQ(window->Controls(desk::Master).fader->value(), 31);
-    EXPECT_EQ(window->Controls(desk::Cd).fader->value(), 12);
-    EXPECT_EQ(window->Controls(desk::Aux).fader->value(), 7);
-    EXPECT_EQ(window->Controls(desk::Mic).fader->value(), 0);
+    EXPECT_EQ(window->View(desk::Input).Controls().fader->value(), 15);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 0);
+    EXPECT_EQ(window->View(desk::Master).Controls().fader->value(), 31);
+    EXPECT_EQ(window->View(desk::Cd).Controls().fader->value(), 12);
+    EXPECT_EQ(window->View(desk::Aux).Controls().fader->value(), 7);
+    EXPECT_EQ(window->View(desk::Mic).Controls().fader->value(), 0);
 }
 
 TEST_F(SnapshotFormatTest, theMicLevelReachesTheCodecEvenWhenTheFaderAlreadyShowsIt) {
-    window->Controls(desk::Mic).fader->setValue(20);
+    window->View(desk::Mic).Controls().fader->setValue(20);
     ClearCodec();
     Write("mic.ovs", "[VOLUMES]\nMic=20\n");
     ASSERT_TRUE(Load("mic.ovs"));
@@ -240,12 +239,12 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
 
 TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharacterBoundary) {
     const QString seventy = QString(70, QLatin1Char('x'));
-    window->SetChannelLabel(seventy, window->Controls(desk::Cd).label);
+    window->SetChannelLabel(seventy, desk::Cd);
     ASSERT_TRUE(window->Session().SaveSnapshot(File("long.ovs")));
     const Strings lines = Lines(folder.Read("long.ovs"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/CD=" + std::string(70, 'x')), lines.end());
     ASSERT_TRUE(Load("long.ovs"));
-    EXPECT_EQ(window->Controls(desk::Cd).label->caption(), QString(63, QLatin1Char('x')));
+    EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), QString(63, QLatin1Char('x')));
 
     struct Case {
         std::string stored;
@@ -263,19 +262,19 @@ TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharac
     for (const Case& c : cases) {
         Write("names.ovs", "[LABELS]\nCD=" + c.stored + "\n");
         ASSERT_TRUE(Load("names.ovs"));
-        EXPECT_EQ(window->Controls(desk::Cd).label->caption(), c.shown) << c.stored;
-        EXPECT_EQ(window->Controls(desk::Cd).label->hint(), c.shown) << c.stored;
+        EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), c.shown) << c.stored;
+        EXPECT_EQ(window->View(desk::Cd).Controls().label->hint(), c.shown) << c.stored;
     }
 }
 
 TEST_F(SnapshotFormatTest, anEmptyStoredNameGivesAnEmptyCentredLabelNotTheRenameBoxText) {
-    window->SetChannelLabel(QStringLiteral("A name far too wide"), window->Controls(desk::Video).label);
-    ASSERT_EQ(window->Controls(desk::Video).label->alignment(), Qt::AlignLeft);
+    window->SetChannelLabel(QStringLiteral("A name far too wide"), desk::Video);
+    ASSERT_EQ(window->View(desk::Video).Controls().label->alignment(), Qt::AlignLeft);
     Write("empty.ovs", "[LABELS]\nVideo=\n");
     ASSERT_TRUE(Load("empty.ovs"));
-    EXPECT_EQ(window->Controls(desk::Video).label->caption(), QString());
-    EXPECT_EQ(window->Controls(desk::Video).label->hint(), QString());
-    EXPECT_EQ(window->Controls(desk::Video).label->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window->View(desk::Video).Controls().label->caption(), QString());
+    EXPECT_EQ(window->View(desk::Video).Controls().label->hint(), QString());
+    EXPECT_EQ(window->View(desk::Video).Controls().label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJustified) {
@@ -290,34 +289,33 @@ TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJust
 }
 
 TEST_F(SnapshotFormatTest, aNameWithLineBreaksNeverAddsKeysOrSections) {
-    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"),
-                            window->Controls(desk::Line).label);
+    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"), desk::Line);
     ASSERT_TRUE(window->Session().SaveSnapshot(File("breaks.ovs")));
     const Strings lines = Lines(folder.Read("breaks.ovs"));
     EXPECT_EQ(lines.size(), 41u);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/Line=Kick  [MUTES] Master=1 End"), lines.end());
     ASSERT_TRUE(Load("breaks.ovs"));
-    EXPECT_EQ(window->Controls(desk::Line).label->caption(), "Kick  [MUTES] Master=1 End");
-    EXPECT_FALSE(window->Controls(desk::Master).mute->stateOn());
+    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), "Kick  [MUTES] Master=1 End");
+    EXPECT_FALSE(window->View(desk::Master).Controls().mute->stateOn());
 }
 
 TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
     Write("mid.ovs", "[GENERAL]\n3D=2\nFlags=384\n");
     ASSERT_TRUE(Load("mid.ovs"));
-    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Mid");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Mid");
     EXPECT_EQ(window->Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
     EXPECT_EQ(window->Codec().Get3DDepth(), 2);
     EXPECT_TRUE(window->Desk().State().loopback);
-    EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 2");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 2");
 
     // Bit 13 alone does not turn 3D on: the 3D mode alone decides it.
     Write("bit13.ovs", "[GENERAL]\n3D=0\nFlags=8192\n");
     ASSERT_TRUE(Load("bit13.ovs"));
-    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Off");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0);
     EXPECT_FALSE(window->Desk().State().loopback);
-    EXPECT_EQ(window->FeatureButton(desk::Feature::MicSelect)->caption(), "MIC 1");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
 }
 
 TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheButtonAsItWas) {
@@ -325,12 +323,12 @@ TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheButtonAsItWas) 
     const std::uint16_t low = card.reg(0x22);
     Write("high.ovs", "[GENERAL]\n3D=4\n");
     ASSERT_TRUE(Load("high.ovs"));
-    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Low");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Low");
     EXPECT_EQ(card.reg(0x22), low);
 
     Write("negative.ovs", "[GENERAL]\n3D=-1\n");
     ASSERT_TRUE(Load("negative.ovs"));
-    EXPECT_EQ(window->FeatureButton(desk::Feature::ThreeDee)->caption(), "3D Low");
+    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Low");
     EXPECT_EQ(card.reg(0x22), 0xFFFC);
 }
 
@@ -339,7 +337,7 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
                        "[GENERAL]\n3D=0\nComment=keep me\n"
                        "[Extra]\nfoo=bar\n"
                        "[misc]\nmic boost=0\n");
-    window->micBoost->setStateOn(true);
+    MicBoost(*window)->setStateOn(true);
     ASSERT_TRUE(window->Session().SaveSnapshot(File("known.ovs")));
     const Strings lines = Lines(folder.Read("known.ovs"));
     for (const char* kept : {"; tuned for the rehearsal room", "GENERAL/Comment=keep me", "[Extra]",
@@ -366,7 +364,7 @@ TEST_F(SnapshotFormatTest, aSaveThatCannotReplaceTheFileFailsAndLeavesItWhole) {
 }
 
 TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
-    window->Controls(desk::Line).fader->setValue(12);
+    window->View(desk::Line).Controls().fader->setValue(12);
     const ConsoleState before = Capture(*window);
     card.clearRecords();
     ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("folder.ovs")));
@@ -379,14 +377,14 @@ TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
 }
 
 TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
-    window->SetChannelLabel(QStringLiteral("Drums"), window->Controls(desk::Cd).label);
-    window->Controls(desk::Cd).mute->setStateOn(true);
+    window->SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
+    window->View(desk::Cd).Controls().mute->setStateOn(true);
     Write("huge.ovs", "[VOLUMES]\nLine=20\n[LABELS]\nCD=Bass\n" + std::string(1024 * 1024, ';') + "\n");
     ASSERT_TRUE(Load("huge.ovs"));
-    EXPECT_EQ(window->Controls(desk::Line).fader->value(), 0);
-    EXPECT_EQ(window->Controls(desk::Cd).label->caption(), "CD");
-    EXPECT_FALSE(window->Controls(desk::Cd).mute->stateOn());
-    EXPECT_EQ(window->Controls(desk::Mic).record->stateOn(), true);
+    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 0);
+    EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), "CD");
+    EXPECT_FALSE(window->View(desk::Cd).Controls().mute->stateOn());
+    EXPECT_EQ(window->View(desk::Mic).Controls().record->stateOn(), true);
 }
 
 TEST_F(SnapshotFormatTest, theSharedLastDeskLoadsIntoTheCodecAndSavesBackByteForByte) {
@@ -426,14 +424,14 @@ TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsL
         EXPECT_EQ(state.at(knob), "15") << knob;
     }
     for (const widgets::Fader* fader :
-         {window->Controls(desk::Line).fader, window->Controls(desk::Cd).fader,
-          window->Controls(desk::Aux).fader, window->Controls(desk::Video).fader,
-          window->Controls(desk::Mic).fader, window->Controls(desk::Pcm).fader,
-          window->Controls(desk::Input).fader, window->Controls(desk::Master).fader}) {
+         {window->View(desk::Line).Controls().fader, window->View(desk::Cd).Controls().fader,
+          window->View(desk::Aux).Controls().fader, window->View(desk::Video).Controls().fader,
+          window->View(desk::Mic).Controls().fader, window->View(desk::Pcm).Controls().fader,
+          window->View(desk::Input).Controls().fader, window->View(desk::Master).Controls().fader}) {
         EXPECT_GT(fader->value(), 0);
         EXPECT_LT(fader->value(), fader->maxValue());
     }
-    EXPECT_TRUE(window->Controls(desk::Line).record->stateOn());
+    EXPECT_TRUE(window->View(desk::Line).Controls().record->stateOn());
     EXPECT_EQ(state.at("pcmLabel"), "'Emu Out' hint 'Emu Out' centred");
     EXPECT_EQ(state.at("masterLabel"), "'Line Out' hint 'Line Out' centred");
 }

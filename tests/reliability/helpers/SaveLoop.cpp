@@ -26,28 +26,23 @@ namespace {
 void ApplyDesk(TfrmMain& w, bool deskA) {
     int level = deskA ? 31 : 4;
     for (widgets::Fader* fader :
-         {w.Controls(desk::Line).fader, w.Controls(desk::Cd).fader, w.Controls(desk::Aux).fader,
-          w.Controls(desk::Video).fader, w.Controls(desk::Mic).fader, w.Controls(desk::Pcm).fader,
-          w.Controls(desk::Input).fader, w.Controls(desk::Master).fader}) {
+         {w.View(desk::Line).Controls().fader, w.View(desk::Cd).Controls().fader,
+          w.View(desk::Aux).Controls().fader, w.View(desk::Video).Controls().fader,
+          w.View(desk::Mic).Controls().fader, w.View(desk::Pcm).Controls().fader,
+          w.View(desk::Input).Controls().fader, w.View(desk::Master).Controls().fader}) {
         fader->setValue(level);
         level = deskA ? level - 1 : level + 1;
     }
     int frame = deskA ? 0 : 30;
-    for (widgets::Knob* knob :
-         {w.Controls(desk::Line).knob, w.Controls(desk::Cd).knob, w.Controls(desk::Aux).knob,
-          w.Controls(desk::Video).knob, w.Controls(desk::Pcm).knob, w.Controls(desk::Input).knob,
-          w.Controls(desk::Master).knob}) {
-        knob->setInactiveGlyph(frame);
-        w.UpdatePan(knob);
+    for (const desk::Strip strip :
+         {desk::Line, desk::Cd, desk::Aux, desk::Video, desk::Pcm, desk::Input, desk::Master}) {
+        w.View(strip).Controls().knob->setInactiveGlyph(frame);
+        w.UpdatePan(strip);
         frame = deskA ? frame + 2 : frame - 2;
     }
     const QString prefix = deskA ? QStringLiteral("Desk A ") : QStringLiteral("Desk B, longer ");
-    int strip = 1;
-    for (widgets::StripLabel* label :
-         {w.Controls(desk::Line).label, w.Controls(desk::Cd).label, w.Controls(desk::Aux).label,
-          w.Controls(desk::Video).label, w.Controls(desk::Mic).label, w.Controls(desk::Pcm).label,
-          w.Controls(desk::Input).label, w.Controls(desk::Master).label}) {
-        w.SetChannelLabel(prefix + QString::number(strip++), label);
+    for (const desk::StripRow& row : desk::Strips) {
+        w.SetChannelLabel(prefix + QString::number(row.strip + 1), row.strip);
     }
     w.Session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
                                     : QStringLiteral("/home/someone/desk-b/snapshots/"));

@@ -1,0 +1,408 @@
+#include "console/StripView.h"
+
+#include "console/StripLook.h"
+#include "console/TfrmMain.h"
+#include "platform/gui/Platform.h"
+#include "platform/gui/TextMeasure.h"
+#include "widgets/Fader.h"
+#include "widgets/Hint.h"
+#include "widgets/Knob.h"
+#include "widgets/LevelReadout.h"
+#include "widgets/Panel.h"
+#include "widgets/StripLabel.h"
+#include "widgets/Switch.h"
+#include "widgets/TextButton.h"
+
+#include <QCoreApplication>
+#include <QSignalBlocker>
+
+namespace console {
+
+namespace {
+
+using widgets::Fader;
+using widgets::Knob;
+using widgets::Panel;
+using widgets::StripLabel;
+using widgets::Switch;
+using widgets::TextButton;
+
+// Every strip control sits at a fixed offset from the x of its panel, at a fixed y.
+constexpr int kPanelTop = 1;
+constexpr int kPanelHeight = 309;
+
+QRect RecordRect(int x) {
+    return {x + 18, 11, 20, 21};
+}
+QRect KnobRect(int x) {
+    return {x + 15, 38, 24, 28};
+}
+QRect FaderRect(int x) {
+    return {x + 16, 106, 21, 150};
+}
+QRect LabelRect(int x) {
+    return {x + 8, 261, 41, 12};
+}
+QRect MuteRect(int x) {
+    return {x + 8, 275, 21, 21};
+}
+QRect SoloRect(int x) {
+    return {x + 29, 275, 20, 21};
+}
+
+// The mic's +20 dB boost, which the mic's level readout counts in.
+constexpr double MicBoostDecibels = 20.0;
+
+// Font colours of the text buttons, as 0x00BBGGRR values.
+constexpr unsigned int OffColour = 0xE8E8E8;         // light grey
+constexpr unsigned int SelectedMixColour = 0x0000FF; // red
+constexpr unsigned int LoopbackColour = 0x00FF00;    // lime green
+constexpr unsigned int Mic1Colour = 0xE8E800;        // cyan
+constexpr unsigned int Mic2Colour = 0x00E8E8;        // yellow
+constexpr unsigned int ThreeDeeColour = 0x0077FF;    // orange
+
+constexpr int ThreeDeeModes = 4;
+
+// Every control carries its member name, its place and its hint, which is also what a screen reader says.
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& rect, const char* hint = nullptr) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(rect);
+    if (hint != nullptr) {
+        widgets::setHint(control, QCoreApplication::translate(HintContext, hint));
+    }
+    return control;
+}
+
+// What an assistive tool calls a strip's control: the strip's name as it is at start and the control's
+// role ("Line level", "CD mute"), so that every control of the desk has a name of its own.
+QString ControlName(desk::Strip strip, const char* role) {
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(desk::RowOf(strip).caption), QLatin1String(role));
+}
+
+void ShowSwitch(Switch* sw, bool on) {
+    const QSignalBlocker quiet(sw);
+    sw->setStateOn(on);
+}
+
+// The caption and colour show the state on the desk; the checked state and the name tell it to assistive
+// tools, the name saying what the button is and, where the caption does, which setting it shows.
+void ShowButton(TextButton* button, const QString& caption, unsigned int bgrColour, bool checked,
+                const QString& name) {
+    button->setCaption(caption);
+    button->setFontColor(widgets::colorFromBgr(bgrColour));
+    button->setChecked(checked);
+    button->setAccessibleName(name);
+}
+
+} // namespace
+
+StripView::StripView(const desk::StripRow& row, const Window& window)
+    : QObject(window.deskArea), row_(row), window_(window) {
+    MakeControls();
+    MakeFeatures();
+    Connect();
+}
+
+void StripView::MakeControls() {
+    const StripLook& look = LookOf(row_.strip);
+    QWidget* area = window_.deskArea;
+    // Every control starts out showing the desk's state at start.
+    const desk::StripState& state = window_.desk.State().strips[row_.strip];
+    controls_.panel =
+        Place(new Panel(look.panel, area), look.names.panel, {row_.x, kPanelTop, row_.width, kPanelHeight});
+    controls_.label = Place(new StripLabel(state.label, area), look.names.label, LabelRect(row_.x));
+    controls_.label->setHint(state.label);
+    if (row_.hasKnob) {
+        controls_.knob = Place(new Knob(area), look.names.knob, KnobRect(row_.x), look.hints.knob);
+        controls_.knob->setInactiveGlyph(state.frame);
+        controls_.knob->setAccessibleName(ControlName(row_.strip, "pan"));
+    }
+    controls_.fader = Place(new Fader(area), look.names.fader, FaderRect(row_.x), look.hints.fader);
+    controls_.fader->setMaxValue(row_.maxLevel);
+    controls_.fader->setValue(state.level);
+    controls_.fader->setAccessibleName(ControlName(row_.strip, "level"));
+    controls_.fader->setValueText([this] { return LevelText(); });
+    controls_.mute =
+        Place(new Switch(Switch::Kind::Mute, area), look.names.mute, MuteRect(row_.x), look.hints.mute);
+    controls_.mute->setAccessibleName(ControlName(row_.strip, "mute"));
+    if (row_.hasSolo) {
+        controls_.solo =
+            Place(new Switch(Switch::Kind::Solo, area), look.names.solo, SoloRect(row_.x), look.hints.solo);
+        controls_.solo->setAccessibleName(ControlName(row_.strip, "solo"));
+    }
+    if (row_.recordSource != desk::NoSource) {
+        controls_.record = Place(new Switch(Switch::Kind::Record, area), look.names.record,
+                                 RecordRect(row_.x), look.hints.record);
+        controls_.record->setAccessibleName(ControlName(row_.strip, "record"));
+    }
+}
+
+void StripView::MakeFeatures() {
+    // The feature buttons come after the strip's own controls, so they lie above them.
+    for (const desk::FeatureRow& feature : desk::Features) {
+        if (feature.strip != row_.strip) {
+            continue;
+        }
+        const FeatureLook& look = LookOf(feature.feature);
+        const QRect rect(feature.x, feature.y, feature.width, feature.height);
+        // The mic boost is a switch; the other features are text buttons.
+        if (feature.feature == desk::Feature::Boost) {
+            micBoost_ = Place(new Switch(Switch::Kind::Boost, window_.deskArea), look.name, rect, look.hint);
+            micBoost_->setAccessibleName(ControlName(feature.strip, "boost"));
+        } else {
+            featureButtons_[static_cast<std::size_t>(feature.feature)] =
+                Place(new TextButton(QString(), window_.deskArea), look.name, rect, look.hint);
+        }
+        ShowFeature(feature.feature);
+    }
+}
+
+void StripView::Connect() {
+    // Each control hands its events to the window's handler of its family, naming its strip.
+    TfrmMain* w = &window_.handlers;
+    const desk::Strip strip = row_.strip;
+    Fader* fader = controls_.fader;
+    connect(fader, &Fader::changed, w, [w, strip] { w->volSliderChange(strip); });
+    connect(fader, &Fader::userAdjusted, w, [w, strip] { w->ShowLevelReadout(strip); });
+    connect(fader, &Fader::doubleClicked, w, [w, strip] { w->volDoubleClick(strip); });
+    connect(fader, &Fader::mouseDown, w, [w, strip](Qt::MouseButton b) { w->volMouseDown(strip, b); });
+    connect(fader, &Fader::mouseMove, w, [w, strip] { w->volMouseMove(strip); });
+    connect(fader, &Fader::mouseUp, w, [w, strip](Qt::MouseButton b) { w->volMouseUp(strip, b); });
+    if (Knob* knob = controls_.knob) {
+        connect(knob, &Knob::doubleClicked, w, [w, strip] { w->panDoubleClick(strip); });
+        connect(knob, &Knob::mouseDown, w, [w, strip](Qt::MouseButton b) { w->panMouseDown(strip, b); });
+        connect(knob, &Knob::mouseMove, w, [w, strip] { w->panMouseMove(strip); });
+        connect(knob, &Knob::mouseUp, w, [w, strip](Qt::MouseButton b) { w->panMouseUp(strip, b); });
+        connect(knob, &Knob::turned, w, [w, strip] { w->UpdatePan(strip); });
+    }
+    Switch* mute = controls_.mute;
+    // Emu In's mute is the record mute, with handlers of its own.
+    if (row_.target == desk::RecordGainTarget) {
+        connect(mute, &Switch::switchedOn, w, &TfrmMain::inMuteOn);
+        connect(mute, &Switch::switchedOff, w, &TfrmMain::inMuteOff);
+    } else {
+        connect(mute, &Switch::switchedOn, w, [w, strip] { w->muteOn(strip); });
+        connect(mute, &Switch::switchedOff, w, [w, strip] { w->muteOff(strip); });
+    }
+    if (Switch* solo = controls_.solo) {
+        connect(solo, &Switch::switchedOn, w, [w, strip] { w->soloOn(strip); });
+        connect(solo, &Switch::switchedOff, w, [w, strip] { w->soloOff(strip); });
+    }
+    if (Switch* record = controls_.record) {
+        const int source = row_.recordSource;
+        connect(record, &Switch::switchedOn, w, [w, source] { w->recordKeyToggle(source); });
+        connect(record, &Switch::switchedOff, w, [w, source] { w->recordKeyToggle(source); });
+        connect(record, &Switch::mouseDown, w, [w, source] { w->recordMouseDown(source); });
+    }
+    connect(controls_.label, &StripLabel::doubleClicked, w, [w, strip] { w->textEditDblClick(strip); });
+
+    if (micBoost_ != nullptr) {
+        connect(micBoost_, &Switch::switchedOn, w, &TfrmMain::micBoostOn);
+        connect(micBoost_, &Switch::switchedOff, w, &TfrmMain::micBoostOff);
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        TextButton* button = FeatureButton(feature.feature);
+        if (button == nullptr) {
+            continue;
+        }
+        switch (feature.feature) {
+        case desk::Feature::Loopback:
+            connect(button, &TextButton::clicked, w, &TfrmMain::loopbackClick);
+            break;
+        case desk::Feature::MicSelect:
+            connect(button, &TextButton::clicked, w, &TfrmMain::micSelectClick);
+            break;
+        case desk::Feature::ThreeDee:
+            connect(button, &TextButton::clicked, w, &TfrmMain::threeDeeClick);
+            break;
+        case desk::Feature::StereoMix:
+        case desk::Feature::MonoMix:
+            connect(button, &TextButton::mouseDown, w,
+                    [w, source = feature.recordSource] { w->recordMouseDown(source); });
+            break;
+        case desk::Feature::Boost:
+            break;
+        }
+    }
+
+    // The view shows every change of its strip and of the features it carries, whoever made it.
+    connect(&window_.desk, &desk::Desk::stripChanged, this,
+            [this](desk::Strip changed, desk::Function function) {
+                if (changed == row_.strip) {
+                    Show(function);
+                }
+            });
+    connect(&window_.desk, &desk::Desk::featureChanged, this, [this](desk::Feature feature) {
+        if (desk::RowOf(feature).strip == row_.strip) {
+            ShowFeature(feature);
+        }
+    });
+}
+
+QWidget* StripView::RecordControl(int source) const {
+    if (source == desk::NoSource) {
+        return nullptr;
+    }
+    if (row_.recordSource == source) {
+        return controls_.record;
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        if (feature.strip == row_.strip && feature.recordSource == source) {
+            return FeatureButton(feature.feature);
+        }
+    }
+    return nullptr;
+}
+
+QString StripView::LevelText() const {
+    // The level as the codec plays it, with the mic's boost.
+    const desk::DeskState& state = window_.desk.State();
+    const double boost = (row_.strip == desk::Mic && state.micBoost) ? MicBoostDecibels : 0.0;
+    return widgets::formatDecibels(row_.Decibels(state.strips[row_.strip].level) + boost);
+}
+
+void StripView::ApplyLevel() {
+    desk::Desk& desk = window_.desk;
+    const int level = controls_.fader->value();
+    // The strip is written whether or not the desk had the fader's level already.
+    if (level == desk.State().strips[row_.strip].level) {
+        desk.WriteLevels(row_.strip);
+    } else {
+        desk.SetLevel(row_.strip, level);
+    }
+}
+
+void StripView::ApplyPan() {
+    window_.desk.SetPan(row_.strip, controls_.knob->inactiveGlyph());
+}
+
+void StripView::PressFader(Qt::MouseButton button) {
+    Hold(button);
+    Helper::BeginSliderDrag(window_.drag, button, window_.platform.pointer);
+}
+
+void StripView::MoveFader() {
+    Helper::ConfineSliderDrag(window_.drag, controls_.fader, window_.platform.pointer);
+}
+
+void StripView::ReleaseFader(Qt::MouseButton button) {
+    Helper::EndSliderDrag(window_.drag, button, window_.platform.pointer);
+    Release(button);
+}
+
+void StripView::PressKnob(Qt::MouseButton button) {
+    Hold(button);
+    Helper::BeginKnobDrag(window_.drag, controls_.knob, button, window_.platform.pointer);
+}
+
+void StripView::MoveKnob() {
+    // Every movement report of a drag writes the strip again, also when the frame stayed.
+    if (Helper::TrackKnobDrag(window_.drag, controls_.knob, window_.platform.pointer)) {
+        ApplyPan();
+    }
+}
+
+void StripView::ReleaseKnob(Qt::MouseButton button) {
+    Helper::EndKnobDrag(window_.drag, button, window_.platform.pointer);
+    Release(button);
+}
+
+void StripView::Hold(Qt::MouseButton button) {
+    // A change from the card does not move a fader or knob under the pointer.
+    if (button == Qt::LeftButton) {
+        window_.desk.HoldLevels(row_.strip);
+    }
+}
+
+void StripView::Release(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        window_.desk.ReleaseLevels();
+    }
+}
+
+void StripView::Show(desk::Function function) {
+    const desk::StripState& state = window_.desk.State().strips[row_.strip];
+    switch (function) {
+    case desk::Function::Volume: {
+        const QSignalBlocker quiet(controls_.fader);
+        controls_.fader->setValue(state.level);
+        break;
+    }
+    case desk::Function::Pan:
+        controls_.knob->setInactiveGlyph(state.frame);
+        break;
+    case desk::Function::Mute:
+        ShowSwitch(controls_.mute, state.mute);
+        break;
+    case desk::Function::Solo:
+        ShowSwitch(controls_.solo, state.solo);
+        break;
+    case desk::Function::Record:
+        ShowRecordSource();
+        break;
+    case desk::Function::Label: {
+        StripLabel* label = controls_.label;
+        label->setCaption(state.label);
+        label->setHint(state.label);
+        // A name wider than the plate keeps its beginning visible; the hint carries the whole of it.
+        const bool tooWide =
+            window_.platform.textMeasure.TextWidth(label->font(), state.label) > label->width();
+        label->setAlignment(tooWide ? Qt::AlignLeft : Qt::AlignHCenter);
+        break;
+    }
+    }
+}
+
+void StripView::ShowRecordSource() {
+    if (controls_.record != nullptr) {
+        ShowSwitch(controls_.record, window_.desk.State().Records(row_.strip));
+    }
+    for (const desk::FeatureRow& feature : desk::Features) {
+        if (feature.strip == row_.strip && feature.recordSource != desk::NoSource) {
+            ShowFeature(feature.feature);
+        }
+    }
+}
+
+void StripView::ShowFeature(desk::Feature feature) {
+    static const std::array<QString, ThreeDeeModes> threeDeeCaptions{
+        QStringLiteral("3D Off"), QStringLiteral("3D Low"), QStringLiteral("3D Mid"),
+        QStringLiteral("3D Hi")};
+    static const std::array<QString, ThreeDeeModes> threeDeeNames{
+        QStringLiteral("3D mode: Off"), QStringLiteral("3D mode: Low"), QStringLiteral("3D mode: Mid"),
+        QStringLiteral("3D mode: Hi")};
+    const desk::DeskState& state = window_.desk.State();
+    TextButton* button = FeatureButton(feature);
+    switch (feature) {
+    case desk::Feature::Boost:
+        ShowSwitch(micBoost_, state.micBoost);
+        break;
+    case desk::Feature::MicSelect:
+        ShowButton(button, state.mic2 ? QStringLiteral("MIC 2") : QStringLiteral("MIC 1"),
+                   state.mic2 ? Mic2Colour : Mic1Colour, state.mic2,
+                   state.mic2 ? QStringLiteral("Mic input: MIC 2") : QStringLiteral("Mic input: MIC 1"));
+        break;
+    case desk::Feature::Loopback:
+        ShowButton(button, QStringLiteral("In-2-Out"), state.loopback ? LoopbackColour : OffColour,
+                   state.loopback, QStringLiteral("Emu In to Emu Out loopback"));
+        break;
+    case desk::Feature::StereoMix:
+    case desk::Feature::MonoMix: {
+        const bool selected = state.recordSource == desk::RowOf(feature).recordSource;
+        const bool stereo = feature == desk::Feature::StereoMix;
+        ShowButton(button, stereo ? QStringLiteral("ST") : QStringLiteral("MO"),
+                   selected ? SelectedMixColour : OffColour, selected,
+                   stereo ? QStringLiteral("Stereo mix record") : QStringLiteral("Mono mix record"));
+        break;
+    }
+    case desk::Feature::ThreeDee: {
+        const auto mode = static_cast<std::size_t>(state.threeDee);
+        ShowButton(button, threeDeeCaptions[mode], state.threeDee == 0 ? OffColour : ThreeDeeColour,
+                   state.threeDee != 0, threeDeeNames[mode]);
+        break;
+    }
+    }
+}
+
+} // namespace console

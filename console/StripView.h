@@ -1,0 +1,108 @@
+#pragma once
+
+#include "console/Helper.h"
+#include "desk/Desk.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QWidget;
+class TfrmMain;
+
+namespace platform {
+struct Platform;
+}
+
+namespace widgets {
+class Fader;
+class Knob;
+class Panel;
+class StripLabel;
+class Switch;
+class TextButton;
+} // namespace widgets
+
+namespace console {
+
+// A strip's controls; a control the strip does not have is null.
+struct StripControls {
+    widgets::Panel* panel = nullptr;
+    widgets::StripLabel* label = nullptr;
+    widgets::Knob* knob = nullptr;
+    widgets::Fader* fader = nullptr;
+    widgets::Switch* mute = nullptr;
+    widgets::Switch* solo = nullptr;
+    widgets::Switch* record = nullptr;
+};
+
+// One strip on the window, made from its row of the strip table: it makes the strip's controls and the
+// feature buttons its panel carries, hands their events to the window's handlers, and shows its strip and
+// features whenever the desk reports a change of them, whoever made it.
+class StripView : public QObject {
+    Q_OBJECT
+
+public:
+    // What the view needs of the window it lies in; all of it outlives the view.
+    struct Window {
+        TfrmMain& handlers;
+        desk::Desk& desk;
+        platform::Platform& platform;
+        Helper::DragState& drag; // the window's one drag under way
+        QWidget* deskArea;       // the area the strips lie on
+    };
+
+    StripView(const desk::StripRow& row, const Window& window);
+
+    desk::Strip Strip() const { return row_.strip; }
+    const StripControls& Controls() const { return controls_; }
+    // The switch of the mic boost, on the view that carries it, else null.
+    widgets::Switch* MicBoost() const { return micBoost_; }
+    // The text button of a feature this view carries; null for any other, and for the mic boost.
+    widgets::TextButton* FeatureButton(desk::Feature feature) const {
+        return featureButtons_[static_cast<std::size_t>(feature)];
+    }
+    // The control of the record source with this code on this view, if any.
+    QWidget* RecordControl(int source) const;
+    // The knob or fader drag under way on the window, if any.
+    const Helper::DragState& Drag() const { return window_.drag; }
+
+    // The strip's level in dB as a person reads it, e.g. "-4.5 dB"; the mic's with its boost.
+    QString LevelText() const;
+
+    // Level and pan from the controls to the desk. The fader's level is written also when the desk has
+    // it already; every knob step is written, also when the frame stayed.
+    void ApplyLevel();
+    void ApplyPan();
+    // The mouse on the fader and the knob: a press holds the strip's levels against the card until the
+    // release, and begins the drag.
+    void PressFader(Qt::MouseButton button);
+    void MoveFader();
+    void ReleaseFader(Qt::MouseButton button);
+    void PressKnob(Qt::MouseButton button);
+    void MoveKnob();
+    void ReleaseKnob(Qt::MouseButton button);
+
+    // Shows the part of the strip's state a change concerns. The controls' own events are held back
+    // meanwhile, so that showing never writes.
+    void Show(desk::Function function);
+    void ShowFeature(desk::Feature feature);
+    // Shows the record switch and the mix buttons as the desk's record source stands.
+    void ShowRecordSource();
+
+private:
+    void MakeControls();
+    void MakeFeatures();
+    void Connect();
+    void Hold(Qt::MouseButton button);
+    void Release(Qt::MouseButton button);
+
+    const desk::StripRow& row_;
+    Window window_;
+    StripControls controls_;
+    widgets::Switch* micBoost_ = nullptr;
+    std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};
+};
+
+} // namespace console
