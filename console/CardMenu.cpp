@@ -23,7 +23,7 @@ bool SameCard(const std::string& a, const std::string& b) {
 } // namespace
 
 std::vector<CardEntry> CardsPresent() {
-    std::vector<CardEntry> cards{{std::string(driver::kEmulatedDevice), QStringLiteral("Emulated card")}};
+    std::vector<CardEntry> cards{{std::string(driver::kEmulatedDevice), CardMenu::tr("Emulated card")}};
     for (const driver::AlsaCardInfo& card : driver::ListAlsaCards()) {
         if (!driver::IsAc97Card(card)) {
             continue;
@@ -72,7 +72,7 @@ void CardMenu::Rebuild() {
         connect(action, &QAction::triggered, this, [this, device = card.device] { UseCard(device); });
     }
     menu_->addSeparator();
-    ownsMixer_ = menu_->addAction(QStringLiteral("Orvalo &Owns the Mixer"));
+    ownsMixer_ = menu_->addAction(tr("Orvalo &Owns the Mixer"));
     ownsMixer_->setObjectName(QStringLiteral("OwnsMixer1"));
     ownsMixer_->setCheckable(true);
     const std::optional<int> card = CardNumberInUse();
@@ -90,9 +90,9 @@ void CardMenu::OwnsMixerTriggered(bool on) {
         const bool running = window_.RunBox([this, &answer] {
             answer = platform_.messageBox.Show(
                 &window_,
-                QStringLiteral("WARNING: Orvalo will own the card's mixer: the desktop's volume becomes a "
-                               "software gain in front of the card, and the desk alone sets the codec. "
-                               "WirePlumber restarts to apply it. Continue?"),
+                tr("WARNING: Orvalo will own the card's mixer: the desktop's volume becomes a software gain "
+                   "in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply "
+                   "it. Continue?"),
                 kCaption, platform::MessageBox::Buttons::YesNoDefaultNo);
         });
         if (!running || answer != platform::MessageBox::Answer::Yes) {
@@ -106,8 +106,7 @@ void CardMenu::OwnsMixerTriggered(bool on) {
     text[0] = text[0].toUpper();
     if (!window_.RunBox([this, &result, &text] {
             platform_.messageBox.Show(&window_,
-                                      result.done ? text + QLatin1Char('.')
-                                                  : QStringLiteral("ERROR: ") + text + QLatin1Char('?'),
+                                      result.done ? text + QLatin1Char('.') : tr("ERROR: %1?").arg(text),
                                       kCaption, platform::MessageBox::Buttons::Ok);
         })) {
         return;

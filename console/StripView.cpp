@@ -75,9 +75,17 @@ Control* Place(Control* control, const char* name, const QRect& rect, const char
 }
 
 // What an assistive tool calls a strip's control: the strip's name as it is at start and the control's
-// role ("Line level", "CD mute"), so that every control of the desk has a name of its own.
+// role ("Line level", "CD mute"), so that every control of the desk has a name of its own. The role is one
+// of the translatable forms below, in the desktop's language; the strip's name is the desk's own.
+constexpr char kNameContext[] = "console::StripView";
+constexpr const char* kPanRole = QT_TRANSLATE_NOOP("console::StripView", "%1 pan");
+constexpr const char* kLevelRole = QT_TRANSLATE_NOOP("console::StripView", "%1 level");
+constexpr const char* kMuteRole = QT_TRANSLATE_NOOP("console::StripView", "%1 mute");
+constexpr const char* kSoloRole = QT_TRANSLATE_NOOP("console::StripView", "%1 solo");
+constexpr const char* kRecordRole = QT_TRANSLATE_NOOP("console::StripView", "%1 record");
+constexpr const char* kBoostRole = QT_TRANSLATE_NOOP("console::StripView", "%1 boost");
 QString ControlName(desk::Strip strip, const char* role) {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(desk::RowOf(strip).caption), QLatin1String(role));
+    return QCoreApplication::translate(kNameContext, role).arg(QString::fromUtf8(desk::RowOf(strip).caption));
 }
 
 void ShowSwitch(Switch* sw, bool on) {
@@ -116,25 +124,25 @@ void StripView::MakeControls() {
     if (row_.hasKnob) {
         controls_.knob = Place(new Knob(area), look.names.knob, KnobRect(row_.x), look.hints.knob);
         controls_.knob->setInactiveGlyph(state.frame);
-        controls_.knob->setAccessibleName(ControlName(row_.strip, "pan"));
+        controls_.knob->setAccessibleName(ControlName(row_.strip, kPanRole));
     }
     controls_.fader = Place(new Fader(area), look.names.fader, FaderRect(row_.x), look.hints.fader);
     controls_.fader->setMaxValue(row_.maxLevel);
     controls_.fader->setValue(state.level);
-    controls_.fader->setAccessibleName(ControlName(row_.strip, "level"));
+    controls_.fader->setAccessibleName(ControlName(row_.strip, kLevelRole));
     controls_.fader->setValueText([this] { return LevelText(); });
     controls_.mute =
         Place(new Switch(Switch::Kind::Mute, area), look.names.mute, MuteRect(row_.x), look.hints.mute);
-    controls_.mute->setAccessibleName(ControlName(row_.strip, "mute"));
+    controls_.mute->setAccessibleName(ControlName(row_.strip, kMuteRole));
     if (row_.hasSolo) {
         controls_.solo =
             Place(new Switch(Switch::Kind::Solo, area), look.names.solo, SoloRect(row_.x), look.hints.solo);
-        controls_.solo->setAccessibleName(ControlName(row_.strip, "solo"));
+        controls_.solo->setAccessibleName(ControlName(row_.strip, kSoloRole));
     }
     if (row_.recordSource != desk::NoSource) {
         controls_.record = Place(new Switch(Switch::Kind::Record, area), look.names.record,
                                  RecordRect(row_.x), look.hints.record);
-        controls_.record->setAccessibleName(ControlName(row_.strip, "record"));
+        controls_.record->setAccessibleName(ControlName(row_.strip, kRecordRole));
     }
 }
 
@@ -149,7 +157,7 @@ void StripView::MakeFeatures() {
         // The mic boost is a switch; the other features are text buttons.
         if (feature.feature == desk::Feature::Boost) {
             micBoost_ = Place(new Switch(Switch::Kind::Boost, window_.deskArea), look.name, rect, look.hint);
-            micBoost_->setAccessibleName(ControlName(feature.strip, "boost"));
+            micBoost_->setAccessibleName(ControlName(feature.strip, kBoostRole));
         } else {
             featureButtons_[static_cast<std::size_t>(feature.feature)] =
                 Place(new TextButton(QString(), window_.deskArea), look.name, rect, look.hint);
@@ -381,11 +389,11 @@ void StripView::ShowFeature(desk::Feature feature) {
     case desk::Feature::MicSelect:
         ShowButton(button, state.mic2 ? QStringLiteral("MIC 2") : QStringLiteral("MIC 1"),
                    state.mic2 ? Mic2Colour : Mic1Colour, state.mic2,
-                   state.mic2 ? QStringLiteral("Mic input: MIC 2") : QStringLiteral("Mic input: MIC 1"));
+                   state.mic2 ? tr("Mic input: MIC 2") : tr("Mic input: MIC 1"));
         break;
     case desk::Feature::Loopback:
         ShowButton(button, QStringLiteral("In-2-Out"), state.loopback ? LoopbackColour : OffColour,
-                   state.loopback, QStringLiteral("Emu In to Emu Out loopback"));
+                   state.loopback, tr("Emu In to Emu Out loopback"));
         break;
     case desk::Feature::StereoMix:
     case desk::Feature::MonoMix: {
@@ -393,7 +401,7 @@ void StripView::ShowFeature(desk::Feature feature) {
         const bool stereo = feature == desk::Feature::StereoMix;
         ShowButton(button, stereo ? QStringLiteral("ST") : QStringLiteral("MO"),
                    selected ? SelectedMixColour : OffColour, selected,
-                   stereo ? QStringLiteral("Stereo mix record") : QStringLiteral("Mono mix record"));
+                   stereo ? tr("Stereo mix record") : tr("Mono mix record"));
         break;
     }
     case desk::Feature::ThreeDee: {

@@ -82,7 +82,7 @@ void TfrmMain::BuildLayout() {
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setGeometry(232, 317, 41, 12);
     nameEdit->setText(QStringLiteral("nameEdit"));
-    nameEdit->setAccessibleName(QStringLiteral("Strip name"));
+    nameEdit->setAccessibleName(tr("Strip name"));
     nameEdit->hide();
 
     levelReadout = new widgets::LevelReadout(desk);

@@ -54,10 +54,10 @@ void Knob::turnTo(int frame) {
 QString Knob::panText() const {
     const int offset = shownFrame_ - desk::CentreFrame;
     if (offset == 0) {
-        return QStringLiteral("centre");
+        return tr("centre");
     }
     const long percent = std::lround(std::abs(offset) * 100.0 / desk::CentreFrame);
-    return (offset < 0 ? QStringLiteral("left %1 %") : QStringLiteral("right %1 %")).arg(percent);
+    return (offset < 0 ? tr("left %1 %") : tr("right %1 %")).arg(percent);
 }
 
 QSize Knob::sizeHint() const {
