@@ -81,6 +81,10 @@
         <source>&amp;Card</source>
         <translation>&amp;Karte</translation>
     </message>
+    <message>
+        <source>Strip name</source>
+        <translation>Kanalname</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -97,7 +101,7 @@ Only the first argument counts, in any case, anywhere in the word:
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
              name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
-  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+  --own-mixer=on|off  give the card&apos;s mixer to Orvalo (WirePlumber&apos;s per-card
              soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
   --version  print the version
@@ -135,10 +139,10 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
 Driving the desk from a script or a hotkey (the running desk, else the last desk
 without a window, saved again as Last.ovs):
   --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
-             the control's units as a snapshot stores them (a fader's step, a
+             the control&apos;s units as a snapshot stores them (a fader&apos;s step, a
              pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
-             move it (a pan is always absolute), or a fader's level as e.g. -9dB
-  --get KEY  print a control's value
+             move it (a pan is always absolute), or a fader&apos;s level as e.g. -9dB
+  --get KEY  print a control&apos;s value
   --recall NAME  load NAME.ovs from the working folder
   Bad input writes one line to standard error, changes nothing, status 2.
 Keys:
@@ -157,6 +161,25 @@ Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs gespeichert
   ändert nichts und endet mit Status 2.
 Schlüssel (KEY):
 </translation>
+    </message>
+</context>
+<context>
+    <name>console::CardMenu</name>
+    <message>
+        <source>Emulated card</source>
+        <translation>Emulierte Karte</translation>
+    </message>
+    <message>
+        <source>Orvalo &amp;Owns the Mixer</source>
+        <translation>Orvalo &amp;steuert den Mixer allein</translation>
+    </message>
+    <message>
+        <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
+        <translation>WARNUNG: Orvalo übernimmt den Mixer der Karte: Die Lautstärke des Desktops wird zu einer Software-Verstärkung vor der Karte, und allein das Mischpult stellt den Codec ein. WirePlumber startet neu, um das anzuwenden. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>FEHLER: %1?</translation>
     </message>
 </context>
 <context>
@@ -252,78 +275,16 @@ Schlüssel (KEY):
         <translation>Als &amp;neuen Snapshot speichern...</translation>
     </message>
     <message>
-        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <source>ERROR: &quot;%1&quot; is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
         <translation>FEHLER: „%1“ ist kein Snapshot-Name: Er darf weder leer noch Last sein und weder / noch \ noch .. enthalten?</translation>
     </message>
     <message>
-        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <source>ERROR: There is a snapshot named &quot;%1&quot; already?</source>
         <translation>FEHLER: Es gibt bereits einen Snapshot namens „%1“?</translation>
     </message>
     <message>
         <source>ERROR: Could not save the snapshot?</source>
         <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
-    </message>
-</context>
-<context>
-    <name>console::SurfaceLearn</name>
-    <message>
-        <source>MIDI Learn</source>
-        <translation>MIDI-Lernen</translation>
-    </message>
-    <message>
-        <source>Forget MIDI</source>
-        <translation>MIDI-Zuordnung löschen</translation>
-    </message>
-</context>
-<context>
-    <name>desk::History</name>
-    <message>
-        <source>Outside change</source>
-        <translation>Änderung von außen</translation>
-    </message>
-    <message>
-        <source>Mic boost</source>
-        <translation>Mikrofonverstärkung</translation>
-    </message>
-    <message>
-        <source>Mic input</source>
-        <translation>Mikrofoneingang</translation>
-    </message>
-    <message>
-        <source>In-2-Out</source>
-        <translation>In-2-Out</translation>
-    </message>
-    <message>
-        <source>Record source</source>
-        <translation>Aufnahmequelle</translation>
-    </message>
-    <message>
-        <source>3D mode</source>
-        <translation>3D-Modus</translation>
-    </message>
-    <message>
-        <source>%1 level</source>
-        <translation>Pegel %1</translation>
-    </message>
-    <message>
-        <source>%1 pan</source>
-        <translation>Panorama %1</translation>
-    </message>
-    <message>
-        <source>%1 mute</source>
-        <translation>Stummschaltung %1</translation>
-    </message>
-    <message>
-        <source>Solo %1</source>
-        <translation>Solo %1</translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>%1 umbenennen</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Änderung</translation>
     </message>
 </context>
 <context>
@@ -490,6 +451,115 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
+    <name>console::StripView</name>
+    <message>
+        <source>%1 pan</source>
+        <translation>Panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Pegel %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>Stummschaltung %1</translation>
+    </message>
+    <message>
+        <source>%1 solo</source>
+        <translation>Solo %1</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+    <message>
+        <source>%1 boost</source>
+        <translation>Verstärkung %1</translation>
+    </message>
+    <message>
+        <source>Mic input: MIC 2</source>
+        <translation>Mikrofoneingang: MIC 2</translation>
+    </message>
+    <message>
+        <source>Mic input: MIC 1</source>
+        <translation>Mikrofoneingang: MIC 1</translation>
+    </message>
+    <message>
+        <source>Emu In to Emu Out loopback</source>
+        <translation>Schleife von Emu In nach Emu Out</translation>
+    </message>
+    <message>
+        <source>Stereo mix record</source>
+        <translation>Stereo-Summe aufnehmen</translation>
+    </message>
+    <message>
+        <source>Mono mix record</source>
+        <translation>Mono-Summe aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>console::SurfaceLearn</name>
+    <message>
+        <source>MIDI Learn</source>
+        <translation>MIDI-Lernen</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>MIDI-Zuordnung löschen</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>Änderung von außen</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>Mikrofonverstärkung</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>Mikrofoneingang</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>Aufnahmequelle</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Pegel %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>Panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>Stummschaltung %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>Solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
@@ -505,6 +575,21 @@ Schlüssel (KEY):
     <message>
         <source>Orvalo: %1 - Line Out %2</source>
         <translation>Orvalo: %1 - Line Out %2</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::Knob</name>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>left %1 %</source>
+        <translation>links %1 %</translation>
+    </message>
+    <message>
+        <source>right %1 %</source>
+        <translation>rechts %1 %</translation>
     </message>
 </context>
 </TS>

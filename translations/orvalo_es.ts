@@ -81,6 +81,10 @@
         <source>&amp;Card</source>
         <translation>&amp;Tarjeta</translation>
     </message>
+    <message>
+        <source>Strip name</source>
+        <translation>Nombre del canal</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
@@ -97,7 +101,7 @@ Only the first argument counts, in any case, anywhere in the word:
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
              name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
-  --own-mixer=on|off  give the card's mixer to Orvalo (WirePlumber's per-card
+  --own-mixer=on|off  give the card&apos;s mixer to Orvalo (WirePlumber&apos;s per-card
              soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
   --version  print the version
@@ -139,10 +143,10 @@ parte de la palabra:
 Driving the desk from a script or a hotkey (the running desk, else the last desk
 without a window, saved again as Last.ovs):
   --set KEY=VALUE  set a control; repeat for more, applied in order. VALUE is
-             the control's units as a snapshot stores them (a fader's step, a
+             the control&apos;s units as a snapshot stores them (a fader&apos;s step, a
              pan -30..30, even, 0 or 1 for a switch, 0..3 for 3D), +N or -N to
-             move it (a pan is always absolute), or a fader's level as e.g. -9dB
-  --get KEY  print a control's value
+             move it (a pan is always absolute), or a fader&apos;s level as e.g. -9dB
+  --get KEY  print a control&apos;s value
   --recall NAME  load NAME.ovs from the working folder
   Bad input writes one line to standard error, changes nothing, status 2.
 Keys:
@@ -161,6 +165,25 @@ si no, la última consola sin ventana, guardada de nuevo como Last.ovs):
   termina con el código 2.
 Claves (KEY):
 </translation>
+    </message>
+</context>
+<context>
+    <name>console::CardMenu</name>
+    <message>
+        <source>Emulated card</source>
+        <translation>Tarjeta emulada</translation>
+    </message>
+    <message>
+        <source>Orvalo &amp;Owns the Mixer</source>
+        <translation>Orvalo &amp;controla el mezclador</translation>
+    </message>
+    <message>
+        <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
+        <translation>AVISO: Orvalo se quedará con el mezclador de la tarjeta: el volumen del escritorio pasa a ser una ganancia por software delante de la tarjeta, y solo la consola ajusta el códec. WirePlumber se reinicia para aplicarlo. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>ERROR: ¿%1?</translation>
     </message>
 </context>
 <context>
@@ -256,78 +279,16 @@ Claves (KEY):
         <translation>Guardar como &amp;nueva instantánea...</translation>
     </message>
     <message>
-        <source>ERROR: "%1" is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
+        <source>ERROR: &quot;%1&quot; is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
         <translation>ERROR: ¿«%1» no es un nombre de instantánea: no puede estar vacío ni ser Last, ni contener / \ o ..?</translation>
     </message>
     <message>
-        <source>ERROR: There is a snapshot named "%1" already?</source>
+        <source>ERROR: There is a snapshot named &quot;%1&quot; already?</source>
         <translation>ERROR: ¿Ya existe una instantánea llamada «%1»?</translation>
     </message>
     <message>
         <source>ERROR: Could not save the snapshot?</source>
         <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
-    </message>
-</context>
-<context>
-    <name>console::SurfaceLearn</name>
-    <message>
-        <source>MIDI Learn</source>
-        <translation>Aprendizaje MIDI</translation>
-    </message>
-    <message>
-        <source>Forget MIDI</source>
-        <translation>Olvidar la asignación MIDI</translation>
-    </message>
-</context>
-<context>
-    <name>desk::History</name>
-    <message>
-        <source>Outside change</source>
-        <translation>cambio externo</translation>
-    </message>
-    <message>
-        <source>Mic boost</source>
-        <translation>realce de micrófono</translation>
-    </message>
-    <message>
-        <source>Mic input</source>
-        <translation>entrada de micrófono</translation>
-    </message>
-    <message>
-        <source>In-2-Out</source>
-        <translation>In-2-Out</translation>
-    </message>
-    <message>
-        <source>Record source</source>
-        <translation>fuente de grabación</translation>
-    </message>
-    <message>
-        <source>3D mode</source>
-        <translation>modo 3D</translation>
-    </message>
-    <message>
-        <source>%1 level</source>
-        <translation>nivel %1</translation>
-    </message>
-    <message>
-        <source>%1 pan</source>
-        <translation>panorama %1</translation>
-    </message>
-    <message>
-        <source>%1 mute</source>
-        <translation>silencio %1</translation>
-    </message>
-    <message>
-        <source>Solo %1</source>
-        <translation>solo %1</translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>renombrar %1</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>cambio</translation>
     </message>
 </context>
 <context>
@@ -494,6 +455,115 @@ Claves (KEY):
     </message>
 </context>
 <context>
+    <name>console::StripView</name>
+    <message>
+        <source>%1 pan</source>
+        <translation>Panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>Silencio %1</translation>
+    </message>
+    <message>
+        <source>%1 solo</source>
+        <translation>Solo %1</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>Grabación %1</translation>
+    </message>
+    <message>
+        <source>%1 boost</source>
+        <translation>Realce %1</translation>
+    </message>
+    <message>
+        <source>Mic input: MIC 2</source>
+        <translation>Entrada de micrófono: MIC 2</translation>
+    </message>
+    <message>
+        <source>Mic input: MIC 1</source>
+        <translation>Entrada de micrófono: MIC 1</translation>
+    </message>
+    <message>
+        <source>Emu In to Emu Out loopback</source>
+        <translation>Bucle de Emu In a Emu Out</translation>
+    </message>
+    <message>
+        <source>Stereo mix record</source>
+        <translation>Grabar la mezcla estéreo</translation>
+    </message>
+    <message>
+        <source>Mono mix record</source>
+        <translation>Grabar la mezcla mono</translation>
+    </message>
+</context>
+<context>
+    <name>console::SurfaceLearn</name>
+    <message>
+        <source>MIDI Learn</source>
+        <translation>Aprendizaje MIDI</translation>
+    </message>
+    <message>
+        <source>Forget MIDI</source>
+        <translation>Olvidar la asignación MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::History</name>
+    <message>
+        <source>Outside change</source>
+        <translation>cambio externo</translation>
+    </message>
+    <message>
+        <source>Mic boost</source>
+        <translation>realce de micrófono</translation>
+    </message>
+    <message>
+        <source>Mic input</source>
+        <translation>entrada de micrófono</translation>
+    </message>
+    <message>
+        <source>In-2-Out</source>
+        <translation>In-2-Out</translation>
+    </message>
+    <message>
+        <source>Record source</source>
+        <translation>fuente de grabación</translation>
+    </message>
+    <message>
+        <source>3D mode</source>
+        <translation>modo 3D</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>panorama %1</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>silencio %1</translation>
+    </message>
+    <message>
+        <source>Solo %1</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>renombrar %1</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>cambio</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
@@ -509,6 +579,21 @@ Claves (KEY):
     <message>
         <source>Orvalo: %1 - Line Out %2</source>
         <translation>Orvalo: %1 - Line Out %2</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::Knob</name>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>left %1 %</source>
+        <translation>izquierda %1 %</translation>
+    </message>
+    <message>
+        <source>right %1 %</source>
+        <translation>derecha %1 %</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "support/gui/MenuAction.h"
 #include "support/gui/TempProgramFolder.h"
 #include "widgets/Fader.h"
+#include "widgets/Knob.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,6 +32,9 @@ struct Expected {
     const char* openTitle;
     const char* loadFailed;
     const char* lineVolumeHint;
+    const char* lineLevelName; // what a screen reader calls the Line fader
+    const char* centrePan;     // and says of a knob at the centre
+    const char* ownsMixer;     // an item of the Card menu
     const char* aboutAuthors;
     const char* qtYes; // a button of Qt's own boxes, from Qt's translations
 };
@@ -44,6 +48,9 @@ const Expected kLanguages[] = {
      "Open Snapshot",
      "ERROR: Could not load the snapshot?",
      "Line Volume",
+     "Line level",
+     "centre",
+     "Orvalo &Owns the Mixer",
      "By the Orvalo authors.",
      "&Yes"},
     {"German",
@@ -55,6 +62,9 @@ const Expected kLanguages[] = {
      "Snapshot öffnen",
      "FEHLER: Der Snapshot konnte nicht geladen werden?",
      "Pegel (Line)",
+     "Pegel Line",
+     "Mitte",
+     "Orvalo &steuert den Mixer allein",
      "Von den Orvalo-Autoren.",
      "&Ja"},
     {"French",
@@ -66,6 +76,9 @@ const Expected kLanguages[] = {
      "Ouvrir un instantané",
      "ERREUR\u00a0: impossible de charger l'instantané\u00a0?",
      "Niveau (Line)",
+     "Niveau Line",
+     "centre",
+     "Orvalo &gère seul le mixeur",
      "Par les auteurs d'Orvalo.",
      "&Oui"},
     {"Spanish",
@@ -77,6 +90,9 @@ const Expected kLanguages[] = {
      "Abrir instantánea",
      "ERROR: ¿No se pudo cargar la instantánea?",
      "Nivel (Line)",
+     "Nivel Line",
+     "centro",
+     "Orvalo &controla el mezclador",
      "Por los autores de Orvalo.",
      "&Sí"},
 };
@@ -141,6 +157,10 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         EXPECT_LE(window.menuBar()->sizeHint().width(), window.width());
         EXPECT_EQ(window.View(desk::Line).Controls().fader->toolTip(),
                   QString::fromUtf8(expected.lineVolumeHint));
+        EXPECT_EQ(window.View(desk::Line).Controls().fader->accessibleName(),
+                  QString::fromUtf8(expected.lineLevelName));
+        EXPECT_EQ(window.View(desk::Line).Controls().knob->panText(), QString::fromUtf8(expected.centrePan));
+        EXPECT_EQ(MenuAction(window, "OwnsMixer1")->text(), QString::fromUtf8(expected.ownsMixer));
 
         desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("missing.ovs")));
         MenuAction(window, "OpenSnapshot1")->trigger();
