@@ -4,6 +4,7 @@
 #include "driver/choice/CardChoice.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Platform.h"
+#include "snapshot/ProgramFiles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,8 +12,6 @@
 
 namespace console {
 namespace {
-
-const QString kCaption = QStringLiteral("Orvalo");
 
 // The device in use as the menu names it: a real card by its number, the emulated card by its name.
 bool SameCard(const std::string& a, const std::string& b) {
@@ -93,7 +92,7 @@ void CardMenu::OwnsMixerTriggered(bool on) {
                 tr("WARNING: Orvalo will own the card's mixer: the desktop's volume becomes a software gain "
                    "in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply "
                    "it. Continue?"),
-                kCaption, platform::MessageBox::Buttons::YesNoDefaultNo);
+                snapshot::kBoxCaption, platform::MessageBox::Buttons::YesNoDefaultNo);
         });
         if (!running || answer != platform::MessageBox::Answer::Yes) {
             ownsMixer_->setChecked(false);
@@ -107,7 +106,7 @@ void CardMenu::OwnsMixerTriggered(bool on) {
     if (!window_.RunBox([this, &result, &text] {
             platform_.messageBox.Show(&window_,
                                       result.done ? text + QLatin1Char('.') : tr("ERROR: %1?").arg(text),
-                                      kCaption, platform::MessageBox::Buttons::Ok);
+                                      snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
         })) {
         return;
     }

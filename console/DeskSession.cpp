@@ -87,8 +87,7 @@ void DeskSession::Activate() {
     }
     activated_ = true;
     if (!codec_.Open()) {
-        view_.ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
-                      platform::MessageBox::Buttons::Ok);
+        Warn(tr("ERROR: Could not activate AC97 mixer?"));
         view_.CloseDesk();
         return;
     }
@@ -190,10 +189,7 @@ bool DeskSession::UseCard(const std::string& device) {
         platform::WritePrivateProfileString(platform::settings::kCard, platform::settings::kDevice, device,
                                             snapshot::LocalPath(iniFileName_));
     } else {
-        const bool running = view_.RunBox([this] {
-            view_.ShowBox(tr("ERROR: Could not activate AC97 mixer?"), QStringLiteral("Orvalo"),
-                          platform::MessageBox::Buttons::Ok);
-        });
+        const bool running = view_.RunBox([this] { Warn(tr("ERROR: Could not activate AC97 mixer?")); });
         // Back on the card it came from, so that a close that waited for the box saves from it.
         driver::UseCard(previous);
         if (!codec_.Open() || !running) {

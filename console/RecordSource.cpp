@@ -1,6 +1,7 @@
 #include "console/StripView.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/MessageBox.h"
+#include "snapshot/ProgramFiles.h"
 
 void TfrmMain::recordMouseDown(int source) {
     // The left press that came before this event toggled the switch, and that toggle has selected it.
@@ -24,7 +25,7 @@ bool TfrmMain::ConfirmRecordSource(int source) {
     if (!desk_.NeedsFeedbackQuestion(source)) {
         return true;
     }
-    return ShowBox(tr("WARNING: This could cause a feedback loop, continue?"), QStringLiteral("Orvalo"),
+    return ShowBox(tr("WARNING: This could cause a feedback loop, continue?"), snapshot::kBoxCaption,
                    platform::MessageBox::Buttons::YesNoDefaultNo) == platform::MessageBox::Answer::Yes;
 }
 
