@@ -204,8 +204,11 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerInfoRequest(arguments, argc, argv)) {
         return *status;
     }
-    if (const std::optional<int> status = app::RunOwnMixerOption(arguments, device, std::cout, std::cerr)) {
-        return *status;
+    if (app::AsksOwnMixer(arguments)) {
+        // The answer in the desktop's language, without connecting to any display.
+        const QCoreApplication translating(argc, argv);
+        const app::Translations translations;
+        return app::RunOwnMixerOption(arguments, device, std::cout, std::cerr);
     }
 
     // Before anything of Qt's can ask for a session bus that the session does not have.

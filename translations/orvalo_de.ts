@@ -133,6 +133,13 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     </message>
 </context>
 <context>
+    <name>app::OwnMixerOption</name>
+    <message>
+        <source>--own-mixer takes on or off</source>
+        <translation>--own-mixer erwartet on oder off</translation>
+    </message>
+</context>
+<context>
     <name>app::ScriptLine</name>
     <message>
         <source>
@@ -176,10 +183,6 @@ Schlüssel (KEY):
     <message>
         <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
         <translation>WARNUNG: Orvalo übernimmt den Mixer der Karte: Die Lautstärke des Desktops wird zu einer Software-Verstärkung vor der Karte, und allein das Mischpult stellt den Codec ein. WirePlumber startet neu, um das anzuwenden. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>ERROR: %1?</source>
-        <translation>FEHLER: %1?</translation>
     </message>
 </context>
 <context>
@@ -250,6 +253,57 @@ Schlüssel (KEY):
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::MixerOwner</name>
+    <message>
+        <source>Orvalo owns the mixer of %1; WirePlumber restarted</source>
+        <translation>Orvalo steuert den Mixer von %1 jetzt allein; WirePlumber wurde neu gestartet</translation>
+    </message>
+    <message>
+        <source>Orvalo owns the mixer of %1; the next login applies it</source>
+        <translation>Orvalo steuert den Mixer von %1 jetzt allein; das gilt ab der nächsten Anmeldung</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; WirePlumber restarted</source>
+        <translation>der Soundserver steuert den Mixer von %1 wieder; WirePlumber wurde neu gestartet</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; the next login applies it</source>
+        <translation>der Soundserver steuert den Mixer von %1 wieder; das gilt ab der nächsten Anmeldung</translation>
+    </message>
+    <message>
+        <source>the sound server already owns the mixer of %1</source>
+        <translation>der Soundserver steuert den Mixer von %1 bereits</translation>
+    </message>
+    <message>
+        <source>the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed</source>
+        <translation>die Karte ist keine Soundkarte des Kernels, also nutzt kein Soundserver ihren Mixer mit; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed</source>
+        <translation>PulseAudio kennt keine Regel je Karte, die Orvalo den Mixer überlässt; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>the card&apos;s bus path is unknown, so no rule can name it; nothing was changed</source>
+        <translation>der Buspfad der Karte ist unbekannt, also kann keine Regel sie benennen; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>WirePlumber was not found; nothing was changed</source>
+        <translation>WirePlumber wurde nicht gefunden; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>WirePlumber&apos;s rule could not be written to %1</source>
+        <translation>die Regel für WirePlumber konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Orvalo&apos;s WirePlumber rule could not be removed: %1</source>
+        <translation>die WirePlumber-Regel von Orvalo konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>FEHLER: %1?</translation>
     </message>
 </context>
 <context>

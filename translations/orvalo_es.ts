@@ -137,6 +137,13 @@ parte de la palabra:
     </message>
 </context>
 <context>
+    <name>app::OwnMixerOption</name>
+    <message>
+        <source>--own-mixer takes on or off</source>
+        <translation>--own-mixer espera on u off</translation>
+    </message>
+</context>
+<context>
     <name>app::ScriptLine</name>
     <message>
         <source>
@@ -180,10 +187,6 @@ Claves (KEY):
     <message>
         <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
         <translation>AVISO: Orvalo se quedará con el mezclador de la tarjeta: el volumen del escritorio pasa a ser una ganancia por software delante de la tarjeta, y solo la consola ajusta el códec. WirePlumber se reinicia para aplicarlo. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>ERROR: %1?</source>
-        <translation>ERROR: ¿%1?</translation>
     </message>
 </context>
 <context>
@@ -254,6 +257,57 @@ Claves (KEY):
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::MixerOwner</name>
+    <message>
+        <source>Orvalo owns the mixer of %1; WirePlumber restarted</source>
+        <translation>Orvalo controla el mezclador de %1; WirePlumber se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>Orvalo owns the mixer of %1; the next login applies it</source>
+        <translation>Orvalo controla el mezclador de %1; se aplicará en el próximo inicio de sesión</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; WirePlumber restarted</source>
+        <translation>el servidor de sonido vuelve a controlar el mezclador de %1; WirePlumber se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; the next login applies it</source>
+        <translation>el servidor de sonido vuelve a controlar el mezclador de %1; se aplicará en el próximo inicio de sesión</translation>
+    </message>
+    <message>
+        <source>the sound server already owns the mixer of %1</source>
+        <translation>el servidor de sonido ya controla el mezclador de %1</translation>
+    </message>
+    <message>
+        <source>the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed</source>
+        <translation>la tarjeta no es una tarjeta de sonido del núcleo, así que ningún servidor de sonido comparte su mezclador; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed</source>
+        <translation>PulseAudio no tiene ninguna regla por tarjeta que deje el mezclador a Orvalo; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>the card&apos;s bus path is unknown, so no rule can name it; nothing was changed</source>
+        <translation>se desconoce la ruta de bus de la tarjeta, así que ninguna regla puede nombrarla; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>WirePlumber was not found; nothing was changed</source>
+        <translation>no se encontró WirePlumber; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>WirePlumber&apos;s rule could not be written to %1</source>
+        <translation>no se pudo escribir la regla de WirePlumber en %1</translation>
+    </message>
+    <message>
+        <source>Orvalo&apos;s WirePlumber rule could not be removed: %1</source>
+        <translation>no se pudo eliminar la regla de WirePlumber de Orvalo: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>ERROR: ¿%1?</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@ dans le mot&#xa0;:
     </message>
 </context>
 <context>
+    <name>app::OwnMixerOption</name>
+    <message>
+        <source>--own-mixer takes on or off</source>
+        <translation>--own-mixer attend on ou off</translation>
+    </message>
+</context>
+<context>
     <name>app::ScriptLine</name>
     <message>
         <source>
@@ -179,11 +186,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
-        <translation>AVERTISSEMENT : Orvalo va prendre le mixeur de la carte : le volume du bureau devient un gain logiciel devant la carte, et seule la console règle le codec. WirePlumber redémarre pour l'appliquer. Continuer ?</translation>
-    </message>
-    <message>
-        <source>ERROR: %1?</source>
-        <translation>ERREUR : %1 ?</translation>
+        <translation>AVERTISSEMENT&#xa0;: Orvalo va prendre le mixeur de la carte&#xa0;: le volume du bureau devient un gain logiciel devant la carte, et seule la console règle le codec. WirePlumber redémarre pour l&apos;appliquer. Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -254,6 +257,57 @@ Clés (KEY)&#xa0;:
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::MixerOwner</name>
+    <message>
+        <source>Orvalo owns the mixer of %1; WirePlumber restarted</source>
+        <translation>Orvalo gère seul le mixeur de %1&#xa0;; WirePlumber a redémarré</translation>
+    </message>
+    <message>
+        <source>Orvalo owns the mixer of %1; the next login applies it</source>
+        <translation>Orvalo gère seul le mixeur de %1&#xa0;; cela s&apos;appliquera à la prochaine ouverture de session</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; WirePlumber restarted</source>
+        <translation>le serveur de son gère de nouveau le mixeur de %1&#xa0;; WirePlumber a redémarré</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; the next login applies it</source>
+        <translation>le serveur de son gère de nouveau le mixeur de %1&#xa0;; cela s&apos;appliquera à la prochaine ouverture de session</translation>
+    </message>
+    <message>
+        <source>the sound server already owns the mixer of %1</source>
+        <translation>le serveur de son gère déjà le mixeur de %1</translation>
+    </message>
+    <message>
+        <source>the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed</source>
+        <translation>la carte n&apos;est pas une carte son du noyau, aucun serveur de son ne partage donc son mixeur&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed</source>
+        <translation>PulseAudio n&apos;a pas de règle par carte qui laisse le mixeur à Orvalo&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the card&apos;s bus path is unknown, so no rule can name it; nothing was changed</source>
+        <translation>le chemin de bus de la carte est inconnu, aucune règle ne peut donc la désigner&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>WirePlumber was not found; nothing was changed</source>
+        <translation>WirePlumber est introuvable&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>WirePlumber&apos;s rule could not be written to %1</source>
+        <translation>la règle de WirePlumber n&apos;a pas pu être écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Orvalo&apos;s WirePlumber rule could not be removed: %1</source>
+        <translation>la règle WirePlumber d&apos;Orvalo n&apos;a pas pu être supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>ERREUR&#xa0;: %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -490,7 +544,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>Emu In to Emu Out loopback</source>
-        <translation>Boucle d'Emu In vers Emu Out</translation>
+        <translation>Boucle d&apos;Emu In vers Emu Out</translation>
     </message>
     <message>
         <source>Stereo mix record</source>

@@ -1,4 +1,6 @@
+#include "app/OwnMixerOption.h"
 #include "app/Translations.h"
+#include "console/MixerOwnerWords.h"
 #include "console/TfrmMain.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -35,6 +38,8 @@ struct Expected {
     const char* lineLevelName; // what a screen reader calls the Line fader
     const char* centrePan;     // and says of a knob at the centre
     const char* ownsMixer;     // an item of the Card menu
+    const char* ownedBox;      // and its box once the rule is written
+    const char* emulatedLine;  // what `orvalo --own-mixer=on` says for the emulated card
     const char* aboutAuthors;
     const char* qtYes; // a button of Qt's own boxes, from Qt's translations
 };
@@ -51,6 +56,9 @@ const Expected kLanguages[] = {
      "Line level",
      "centre",
      "Orvalo &Owns the Mixer",
+     "Orvalo owns the mixer of pci-0000:00:05.0; the next login applies it.",
+     "orvalo: the card is not a kernel sound card, so no sound server shares its mixer; nothing was "
+     "changed\n",
      "By the Orvalo authors.",
      "&Yes"},
     {"German",
@@ -65,6 +73,9 @@ const Expected kLanguages[] = {
      "Pegel Line",
      "Mitte",
      "Orvalo &steuert den Mixer allein",
+     "Orvalo steuert den Mixer von pci-0000:00:05.0 jetzt allein; das gilt ab der nächsten Anmeldung.",
+     "orvalo: die Karte ist keine Soundkarte des Kernels, also nutzt kein Soundserver ihren Mixer mit; es "
+     "wurde nichts geändert\n",
      "Von den Orvalo-Autoren.",
      "&Ja"},
     {"French",
@@ -79,6 +90,10 @@ const Expected kLanguages[] = {
      "Niveau Line",
      "centre",
      "Orvalo &gère seul le mixeur",
+     "Orvalo gère seul le mixeur de pci-0000:00:05.0\u00a0; cela s'appliquera à la prochaine ouverture de "
+     "session.",
+     "orvalo: la carte n'est pas une carte son du noyau, aucun serveur de son ne partage donc son "
+     "mixeur\u00a0; rien n'a été modifié\n",
      "Par les auteurs d'Orvalo.",
      "&Oui"},
     {"Spanish",
@@ -93,6 +108,9 @@ const Expected kLanguages[] = {
      "Nivel Line",
      "centro",
      "Orvalo &controla el mezclador",
+     "Orvalo controla el mezclador de pci-0000:00:05.0; se aplicará en el próximo inicio de sesión.",
+     "orvalo: la tarjeta no es una tarjeta de sonido del núcleo, así que ningún servidor de sonido comparte "
+     "su mezclador; no se ha cambiado nada\n",
      "Por los autores de Orvalo.",
      "&Sí"},
 };
@@ -161,6 +179,14 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
                   QString::fromUtf8(expected.lineLevelName));
         EXPECT_EQ(window.View(desk::Line).Controls().knob->panText(), QString::fromUtf8(expected.centrePan));
         EXPECT_EQ(MenuAction(window, "OwnsMixer1")->text(), QString::fromUtf8(expected.ownsMixer));
+        const driver::MixerOwnerAnswer owned{.outcome = driver::MixerOwnerOutcome::Owned,
+                                             .busPath = "pci-0000:00:05.0",
+                                             .applied = driver::RuleApplied::AtNextLogin};
+        EXPECT_EQ(console::MixerOwnerBoxText(owned), QString::fromUtf8(expected.ownedBox));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::RunOwnMixerOption({"orvalo", "--own-mixer=on"}, "emulated", out, err), 2);
+        EXPECT_EQ(QString::fromLocal8Bit(err.str()), QString::fromUtf8(expected.emulatedLine));
 
         desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("missing.ovs")));
         MenuAction(window, "OpenSnapshot1")->trigger();
