@@ -126,6 +126,21 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     </message>
 </context>
 <context>
+    <name>app::DeskBus</name>
+    <message>
+        <source>could not load the snapshot %1</source>
+        <translation>der Snapshot %1 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>no snapshot (.ovs) among the files to open</source>
+        <translation>kein Snapshot (.ovs) unter den zu öffnenden Dateien</translation>
+    </message>
+    <message>
+        <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
+        <translation>keine Aktion &apos;%1&apos; mit %2 Parametern (recall nimmt einen Namen, hide keinen)</translation>
+    </message>
+</context>
+<context>
     <name>app::ExceptionGuard</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -168,6 +183,30 @@ Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs gespeichert
   ändert nichts und endet mit Status 2.
 Schlüssel (KEY):
 </translation>
+    </message>
+    <message>
+        <source>%1 takes KEY=VALUE, not &apos;%2&apos;</source>
+        <translation>%1 erwartet KEY=VALUE, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs KEY=VALUE</source>
+        <translation>%1 braucht KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 needs a KEY</source>
+        <translation>%1 braucht einen Schlüssel (KEY)</translation>
+    </message>
+    <message>
+        <source>%1 needs a snapshot&apos;s NAME</source>
+        <translation>%1 braucht den Namen (NAME) eines Snapshots</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
+        <translation>&apos;%1&apos; lässt sich nicht mit --set, --get oder --recall verbinden</translation>
+    </message>
+    <message>
+        <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
+        <translation>ein Mischpult läuft, ist aber ohne Sitzungsbus nicht erreichbar; es wurde nichts geändert</translation>
     </message>
 </context>
 <context>
@@ -304,6 +343,21 @@ Schlüssel (KEY):
     <message>
         <source>ERROR: %1?</source>
         <translation>FEHLER: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>console::ScriptedDesk</name>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot name (a name without a path or ..)</source>
+        <translation>&apos;%1&apos; ist kein Snapshot-Name (ein Name ohne Pfad und ohne ..)</translation>
+    </message>
+    <message>
+        <source>no snapshot &apos;%1&apos; in %2</source>
+        <translation>kein Snapshot &apos;%1&apos; in %2</translation>
+    </message>
+    <message>
+        <source>could not load the snapshot &apos;%1&apos;</source>
+        <translation>der Snapshot &apos;%1&apos; konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -550,6 +604,22 @@ Schlüssel (KEY):
         <source>Mono mix record</source>
         <translation>Mono-Summe aufnehmen</translation>
     </message>
+    <message>
+        <source>3D mode: Off</source>
+        <translation>3D-Modus: Aus</translation>
+    </message>
+    <message>
+        <source>3D mode: Low</source>
+        <translation>3D-Modus: Niedrig</translation>
+    </message>
+    <message>
+        <source>3D mode: Mid</source>
+        <translation>3D-Modus: Mittel</translation>
+    </message>
+    <message>
+        <source>3D mode: Hi</source>
+        <translation>3D-Modus: Hoch</translation>
+    </message>
 </context>
 <context>
     <name>console::SurfaceLearn</name>
@@ -560,6 +630,37 @@ Schlüssel (KEY):
     <message>
         <source>Forget MIDI</source>
         <translation>MIDI-Zuordnung löschen</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Controls</name>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (an even pan from %3 to %4)</source>
+        <translation>&apos;%1&apos; ist kein Wert für %2 (ein gerades Panorama von %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N or a level in dB)</source>
+        <translation>&apos;%1&apos; ist kein Wert für %2 (%3 bis %4, +N oder -N oder ein Pegel in dB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N)</source>
+        <translation>&apos;%1&apos; ist kein Wert für %2 (%3 bis %4, +N oder -N)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (an even pan from %3 to %4)</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2 (ein gerades Panorama von %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 to %4)</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2 (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>unbekannter Regler &apos;%1&apos; (orvalo --help listet sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2 (%3 dB bis %4 dB)</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,21 @@ parte de la palabra:
     </message>
 </context>
 <context>
+    <name>app::DeskBus</name>
+    <message>
+        <source>could not load the snapshot %1</source>
+        <translation>no se pudo cargar la instantánea %1</translation>
+    </message>
+    <message>
+        <source>no snapshot (.ovs) among the files to open</source>
+        <translation>no hay ninguna instantánea (.ovs) entre los archivos que abrir</translation>
+    </message>
+    <message>
+        <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
+        <translation>no hay ninguna acción &apos;%1&apos; con %2 parámetros (recall toma un nombre; hide, ninguno)</translation>
+    </message>
+</context>
+<context>
     <name>app::ExceptionGuard</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -172,6 +187,30 @@ si no, la última consola sin ventana, guardada de nuevo como Last.ovs):
   termina con el código 2.
 Claves (KEY):
 </translation>
+    </message>
+    <message>
+        <source>%1 takes KEY=VALUE, not &apos;%2&apos;</source>
+        <translation>%1 espera KEY=VALUE, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs KEY=VALUE</source>
+        <translation>%1 necesita KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 needs a KEY</source>
+        <translation>%1 necesita una clave (KEY)</translation>
+    </message>
+    <message>
+        <source>%1 needs a snapshot&apos;s NAME</source>
+        <translation>%1 necesita el nombre (NAME) de una instantánea</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
+        <translation>&apos;%1&apos; no se puede combinar con --set, --get o --recall</translation>
+    </message>
+    <message>
+        <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
+        <translation>hay una consola en marcha, pero sin bus de sesión no se puede llegar a ella; no se ha cambiado nada</translation>
     </message>
 </context>
 <context>
@@ -308,6 +347,21 @@ Claves (KEY):
     <message>
         <source>ERROR: %1?</source>
         <translation>ERROR: ¿%1?</translation>
+    </message>
+</context>
+<context>
+    <name>console::ScriptedDesk</name>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot name (a name without a path or ..)</source>
+        <translation>&apos;%1&apos; no es un nombre de instantánea (un nombre sin ruta ni ..)</translation>
+    </message>
+    <message>
+        <source>no snapshot &apos;%1&apos; in %2</source>
+        <translation>no hay ninguna instantánea &apos;%1&apos; en %2</translation>
+    </message>
+    <message>
+        <source>could not load the snapshot &apos;%1&apos;</source>
+        <translation>no se pudo cargar la instantánea &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -554,6 +608,22 @@ Claves (KEY):
         <source>Mono mix record</source>
         <translation>Grabar la mezcla mono</translation>
     </message>
+    <message>
+        <source>3D mode: Off</source>
+        <translation>Modo 3D: apagado</translation>
+    </message>
+    <message>
+        <source>3D mode: Low</source>
+        <translation>Modo 3D: bajo</translation>
+    </message>
+    <message>
+        <source>3D mode: Mid</source>
+        <translation>Modo 3D: medio</translation>
+    </message>
+    <message>
+        <source>3D mode: Hi</source>
+        <translation>Modo 3D: alto</translation>
+    </message>
 </context>
 <context>
     <name>console::SurfaceLearn</name>
@@ -564,6 +634,37 @@ Claves (KEY):
     <message>
         <source>Forget MIDI</source>
         <translation>Olvidar la asignación MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Controls</name>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (an even pan from %3 to %4)</source>
+        <translation>&apos;%1&apos; no es un valor para %2 (un panorama par de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N or a level in dB)</source>
+        <translation>&apos;%1&apos; no es un valor para %2 (%3 a %4, +N o -N o un nivel en dB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N)</source>
+        <translation>&apos;%1&apos; no es un valor para %2 (%3 a %4, +N o -N)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (an even pan from %3 to %4)</source>
+        <translation>%1 está fuera del intervalo de %2 (un panorama par de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 to %4)</source>
+        <translation>%1 está fuera del intervalo de %2 (%3 a %4)</translation>
+    </message>
+    <message>
+        <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>control &apos;%1&apos; desconocido (orvalo --help los enumera)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
+        <translation>%1 está fuera del intervalo de %2 (%3 dB a %4 dB)</translation>
     </message>
 </context>
 <context>

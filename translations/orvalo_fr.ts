@@ -130,6 +130,21 @@ dans le mot&#xa0;:
     </message>
 </context>
 <context>
+    <name>app::DeskBus</name>
+    <message>
+        <source>could not load the snapshot %1</source>
+        <translation>impossible de charger l&apos;instantané %1</translation>
+    </message>
+    <message>
+        <source>no snapshot (.ovs) among the files to open</source>
+        <translation>aucun instantané (.ovs) parmi les fichiers à ouvrir</translation>
+    </message>
+    <message>
+        <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
+        <translation>aucune action &apos;%1&apos; avec %2 paramètres (recall prend un nom, hide aucun)</translation>
+    </message>
+</context>
+<context>
     <name>app::ExceptionGuard</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -172,6 +187,30 @@ la dernière console sans fenêtre, enregistrée à nouveau dans Last.ovs)&#xa0;
   termine avec le code 2.
 Clés (KEY)&#xa0;:
 </translation>
+    </message>
+    <message>
+        <source>%1 takes KEY=VALUE, not &apos;%2&apos;</source>
+        <translation>%1 attend KEY=VALUE, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs KEY=VALUE</source>
+        <translation>%1 requiert KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 needs a KEY</source>
+        <translation>%1 requiert une clé (KEY)</translation>
+    </message>
+    <message>
+        <source>%1 needs a snapshot&apos;s NAME</source>
+        <translation>%1 requiert le nom (NAME) d&apos;un instantané</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
+        <translation>&apos;%1&apos; ne se combine pas avec --set, --get ou --recall</translation>
+    </message>
+    <message>
+        <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
+        <translation>une console est ouverte, mais sans bus de session elle est injoignable&#xa0;; rien n&apos;a été modifié</translation>
     </message>
 </context>
 <context>
@@ -308,6 +347,21 @@ Clés (KEY)&#xa0;:
     <message>
         <source>ERROR: %1?</source>
         <translation>ERREUR&#xa0;: %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>console::ScriptedDesk</name>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot name (a name without a path or ..)</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nom d&apos;instantané (un nom sans chemin ni ..)</translation>
+    </message>
+    <message>
+        <source>no snapshot &apos;%1&apos; in %2</source>
+        <translation>aucun instantané &apos;%1&apos; dans %2</translation>
+    </message>
+    <message>
+        <source>could not load the snapshot &apos;%1&apos;</source>
+        <translation>impossible de charger l&apos;instantané &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -536,11 +590,11 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>Mic input: MIC 2</source>
-        <translation>Entrée micro : MIC 2</translation>
+        <translation>Entrée micro&#xa0;: MIC 2</translation>
     </message>
     <message>
         <source>Mic input: MIC 1</source>
-        <translation>Entrée micro : MIC 1</translation>
+        <translation>Entrée micro&#xa0;: MIC 1</translation>
     </message>
     <message>
         <source>Emu In to Emu Out loopback</source>
@@ -554,6 +608,22 @@ Clés (KEY)&#xa0;:
         <source>Mono mix record</source>
         <translation>Enregistrer le mixage mono</translation>
     </message>
+    <message>
+        <source>3D mode: Off</source>
+        <translation>Mode 3D&#xa0;: désactivé</translation>
+    </message>
+    <message>
+        <source>3D mode: Low</source>
+        <translation>Mode 3D&#xa0;: faible</translation>
+    </message>
+    <message>
+        <source>3D mode: Mid</source>
+        <translation>Mode 3D&#xa0;: moyen</translation>
+    </message>
+    <message>
+        <source>3D mode: Hi</source>
+        <translation>Mode 3D&#xa0;: élevé</translation>
+    </message>
 </context>
 <context>
     <name>console::SurfaceLearn</name>
@@ -564,6 +634,37 @@ Clés (KEY)&#xa0;:
     <message>
         <source>Forget MIDI</source>
         <translation>Oublier l&apos;affectation MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Controls</name>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (an even pan from %3 to %4)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur pour %2 (un panoramique pair de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N or a level in dB)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur pour %2 (%3 à %4, +N ou -N ou un niveau en dB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur pour %2 (%3 à %4, +N ou -N)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (an even pan from %3 to %4)</source>
+        <translation>%1 est hors plage pour %2 (un panoramique pair de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 to %4)</source>
+        <translation>%1 est hors plage pour %2 (%3 à %4)</translation>
+    </message>
+    <message>
+        <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>commande &apos;%1&apos; inconnue (orvalo --help les énumère)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
+        <translation>%1 est hors plage pour %2 (%3 dB à %4 dB)</translation>
     </message>
 </context>
 <context>
