@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     // with a window or a box. Whatever can be judged before any desk is judged first.
     const app::Script script = app::ParseScript(arguments);
     const bool scripted = IsScripted(script);
-    if (scripted && !(script.refused.isEmpty() && app::CheckScript(script).isEmpty())) {
+    if (scripted && !(script.refused.isEmpty() ? app::CheckScript(script) : script.refused).isEmpty()) {
         return RefuseScriptEarly(arguments, argc, argv);
     }
     const StartFlags startFlags = ReadStartFlags(arguments, scripted);
