@@ -4,7 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
+#include <stdlib.h>
 
 namespace {
 
@@ -180,27 +180,33 @@ TEST_F(MixerOwnerTest, whereNoRuleCanBeMadeNothingChangesAndTheAnswerSaysWhy) {
         EXPECT_EQ(answer.outcome, c.outcome);
         EXPECT_TRUE(Files().empty());
     }
-    // Folders it may not write to: the answer names the file, or the system's reason.
+}
+
+// What the file system refuses, even to root (no permissions needed to refuse): the answer names the file that could not be written, or the
+// system's reason the rule could not be removed, and the rule stays as it was.
+TEST_F(MixerOwnerTest, aRuleTheFileSystemRefusesIsReportedAndNothingChanges) {
+    // A file where the rules' folder goes.
     version = "Linked with libwireplumber 0.5.8";
     const fs::path rules = root / "config" / "wireplumber" / "wireplumber.conf.d";
-    fs::create_directories(rules);
-    EXPECT_EQ(Set(true, 0).outcome, MixerOwnerOutcome::Owned);
-    fs::permissions(rules, fs::perms::owner_read | fs::perms::owner_exec);
-    fs::permissions(root / "config", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(rules.c_str(), W_OK) != 0) {
-        const MixerOwnerAnswer off = Set(false, 0);
-        EXPECT_FALSE(off.Done());
-        EXPECT_EQ(off.outcome, MixerOwnerOutcome::NotRemoved);
-        EXPECT_FALSE(off.error.empty());
-        EXPECT_TRUE(driver::OwnsMixer("pci-0000:00:05.0", places));
+    fs::create_directories(rules.parent_path());
+    std::ofstream(rules) << "a file where the rules' folder goes\n";
+    const MixerOwnerAnswer on = Set(true, 0);
+    EXPECT_FALSE(on.Done());
+    EXPECT_EQ(on.outcome, MixerOwnerOutcome::NotWritten);
+    EXPECT_EQ(on.file, (rules / "60-orvalo-owns-pci-0000-00-05-0.conf").string());
+    EXPECT_EQ(on.busPath, "pci-0000:00:05.0");
 
-        const MixerOwnerAnswer on = Set(true, 1);
-        EXPECT_FALSE(on.Done()) << "a configuration folder it may not write to";
-        EXPECT_EQ(on.outcome, MixerOwnerOutcome::NotWritten);
-        EXPECT_EQ(on.file, (rules / "60-orvalo-owns-pci-0000-00-1b-0.conf").string());
-    }
-    fs::permissions(rules, fs::perms::owner_all);
-    fs::permissions(root / "config", fs::perms::owner_all);
+    // A folder where the rule's file goes: no file can take its place, and none can remove it.
+    fs::remove(rules);
+    const fs::path rule = rules / "60-orvalo-owns-pci-0000-00-05-0.conf";
+    fs::create_directories(rule / "something");
+    EXPECT_EQ(Set(true, 0).outcome, MixerOwnerOutcome::NotWritten);
+    const MixerOwnerAnswer off = Set(false, 0);
+    EXPECT_FALSE(off.Done());
+    EXPECT_EQ(off.outcome, MixerOwnerOutcome::NotRemoved);
+    EXPECT_EQ(off.file, rule.string());
+    EXPECT_FALSE(off.error.empty());
+    EXPECT_TRUE(fs::exists(rule / "something"));
 }
 
 } // namespace
