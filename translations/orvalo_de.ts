@@ -137,7 +137,7 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     </message>
     <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
-        <translation>keine Aktion &apos;%1&apos; mit %2 Parametern (recall nimmt einen Namen, hide keinen)</translation>
+        <translation>keine Aktion &apos;%1&apos; mit %2 Parametern (recall erwartet einen Namen, hide keinen)</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@ Schlüssel (KEY):
     </message>
     <message>
         <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
-        <translation>&apos;%1&apos; lässt sich nicht mit --set, --get oder --recall verbinden</translation>
+        <translation>&apos;%1&apos; lässt sich nicht mit --set, --get oder --recall kombinieren</translation>
     </message>
     <message>
         <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>

@@ -137,11 +137,11 @@ parte de la palabra:
     </message>
     <message>
         <source>no snapshot (.ovs) among the files to open</source>
-        <translation>no hay ninguna instantánea (.ovs) entre los archivos que abrir</translation>
+        <translation>no hay ninguna instantánea (.ovs) entre los archivos que se van a abrir</translation>
     </message>
     <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
-        <translation>no hay ninguna acción &apos;%1&apos; con %2 parámetros (recall toma un nombre; hide, ninguno)</translation>
+        <translation>no hay ninguna acción &apos;%1&apos; con %2 parámetros (recall espera un nombre; hide, ninguno)</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@ Claves (KEY):
     </message>
     <message>
         <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
-        <translation>control &apos;%1&apos; desconocido (orvalo --help los enumera)</translation>
+        <translation>control &apos;%1&apos; desconocido (orvalo --help muestra la lista)</translation>
     </message>
     <message>
         <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>

@@ -141,7 +141,7 @@ dans le mot&#xa0;:
     </message>
     <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
-        <translation>aucune action &apos;%1&apos; avec %2 paramètres (recall prend un nom, hide aucun)</translation>
+        <translation>aucune action &apos;%1&apos; avec %2 paramètres (recall attend un nom, hide aucun)</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
-        <translation>commande &apos;%1&apos; inconnue (orvalo --help les énumère)</translation>
+        <translation>commande &apos;%1&apos; inconnue (orvalo --help en donne la liste)</translation>
     </message>
     <message>
         <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
