@@ -62,7 +62,7 @@ TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("Aufruf: orvalo "));
 
-    // Answered before any application of the desk's exists: the mixer-owner choice and a script's refusal.
+    // Answered before the desk's application starts: the mixer-owner choice and a script's refusals.
     struct Answer {
         QStringList arguments;
         const char* line;
@@ -70,8 +70,7 @@ TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
     const Answer answers[] = {
         {{QStringLiteral("--own-mixer=on")},
          "orvalo: die Karte ist keine Soundkarte des Kernels, also nutzt kein Soundserver ihren Mixer mit; "
-         "es "
-         "wurde nichts geändert\n"},
+         "es wurde nichts geändert\n"},
         {{QStringLiteral("--set"), QStringLiteral("Pan.Line=3")},
          "Orvalo: '3' ist kein Wert für Pan.Line (ein gerades Panorama von -30 bis 30)\n"},
         {{QStringLiteral("--recall")}, "Orvalo: --recall braucht den Namen (NAME) eines Snapshots\n"},
