@@ -47,8 +47,8 @@ std::string RuleText(RuleFormat format, const std::string& busPath);
 // Whether Orvalo's rule for the card is there, in either format.
 bool OwnsMixer(const std::string& busPath, const MixerOwnerPlaces& places);
 
-// What the choice did, as facts; the sentences a person reads are the window's (console/MixerOwnerWords.h),
-// in the person's language.
+// What the choice did, as facts; the sentences a person reads are made from them above this layer
+// (console/MixerOwnerWords.h), in the person's language.
 enum class MixerOwnerOutcome {
     Owned,            // the rule for busPath is written
     GivenBack,        // the rule for busPath is removed
@@ -64,7 +64,7 @@ enum class MixerOwnerOutcome {
 // When a written or removed rule takes effect.
 enum class RuleApplied {
     WirePlumberRestarted,
-    AtNextLogin, // no WirePlumber ran to restart
+    AtNextLogin, // WirePlumber did not run, or would not restart
 };
 
 struct MixerOwnerAnswer {
