@@ -13,7 +13,7 @@ QString SetControl(TfrmMain& window, const QString& key, const QString& value) {
     if (const auto* reason = std::get_if<QString>(&parsed)) {
         return *reason;
     }
-    desk::SetControl(window.Desk(), key, std::get<desk::ParsedValue>(parsed));
+    desk::SetControl(window.Session().Desk(), key, std::get<desk::ParsedValue>(parsed));
     return {};
 }
 
@@ -21,7 +21,7 @@ std::variant<int, QString> GetControl(const TfrmMain& window, const QString& key
     if (!desk::IsControlKey(key)) {
         return QStringLiteral("unknown control '%1' (orvalo --help lists them)").arg(key);
     }
-    return desk::ControlValue(window.Desk().State(), key);
+    return desk::ControlValue(window.Session().Desk().State(), key);
 }
 
 QString CheckRecall(const QString& folder, const QString& name) {

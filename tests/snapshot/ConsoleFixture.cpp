@@ -13,7 +13,7 @@
 void ConsoleFixture::SetUp() {
     install = std::make_unique<FakeCard::Install>(card);
     Restart();
-    ASSERT_TRUE(window->Codec().IsOpen());
+    ASSERT_TRUE(window->Session().Codec().IsOpen());
 }
 
 void ConsoleFixture::TearDown() {
@@ -23,7 +23,7 @@ void ConsoleFixture::TearDown() {
 
 void ConsoleFixture::Restart() {
     window = std::make_unique<TfrmMain>(fake.Platform());
-    window->Codec().Open();
+    window->Session().Codec().Open();
 }
 
 void ConsoleFixture::ClearCodec() {
@@ -65,7 +65,7 @@ ConsoleState Capture(const TfrmMain& w) {
         if (controls.knob != nullptr) {
             state[names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        const bool memory = w.Desk().State().strips[row.strip].muteMemory;
+        const bool memory = w.Session().Desk().State().strips[row.strip].muteMemory;
         state[names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
         if (controls.solo != nullptr) {
             state[names.solo] = SwitchState(controls.solo);

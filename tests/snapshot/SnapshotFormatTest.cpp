@@ -141,7 +141,7 @@ TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirM
 TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedHoldsTheDeskNotTheClosedCodecsAnswers) {
     SetDeskByHand();
     ASSERT_TRUE(window->Session().SaveSnapshot(File("open.ovs")));
-    window->Codec().Close();
+    window->Session().Codec().Close();
     ASSERT_TRUE(window->Session().SaveSnapshot(File("closed.ovs")));
     EXPECT_EQ(folder.Read("closed.ovs"), folder.Read("open.ovs"));
 }
@@ -161,9 +161,9 @@ TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead)
     EXPECT_EQ(state.at("lineRecord"), "on");
     EXPECT_EQ(state.at("micBoost"), "on");
     EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
-    EXPECT_FALSE(window->Desk().State().loopback);
+    EXPECT_FALSE(window->Session().Desk().State().loopback);
     EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
-    EXPECT_EQ(window->Codec().GetRecordSource(), 4);
+    EXPECT_EQ(window->Session().Codec().GetRecordSource(), 4);
 }
 
 TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowTheKnobRules) {
@@ -227,12 +227,12 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedba
     for (const Case& c : cases) {
         Write("source.ovs", c.file);
         ASSERT_TRUE(Load("source.ovs"));
-        EXPECT_EQ(window->Codec().GetRecordSource(), c.codec) << c.file;
+        EXPECT_EQ(window->Session().Codec().GetRecordSource(), c.codec) << c.file;
         const ConsoleState state = Capture(*window);
         for (const char* control : {"lineRecord", "cdRecord", "auxRecord", "videoRecord", "micRecord"}) {
             EXPECT_EQ(state.at(control).starts_with("on"), std::string(control) == c.selected) << c.file;
         }
-        EXPECT_EQ(window->Desk().State().recordSource, c.codec) << c.file;
+        EXPECT_EQ(window->Session().Desk().State().recordSource, c.codec) << c.file;
     }
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
@@ -303,10 +303,10 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
     Write("mid.ovs", "[GENERAL]\n3D=2\nFlags=384\n");
     ASSERT_TRUE(Load("mid.ovs"));
     EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Mid");
-    EXPECT_EQ(window->Desk().State().threeDee, 2);
+    EXPECT_EQ(window->Session().Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
-    EXPECT_EQ(window->Codec().Get3DDepth(), 2);
-    EXPECT_TRUE(window->Desk().State().loopback);
+    EXPECT_EQ(window->Session().Codec().Get3DDepth(), 2);
+    EXPECT_TRUE(window->Session().Desk().State().loopback);
     EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 2");
 
     // Bit 13 alone does not turn 3D on: the 3D mode alone decides it.
@@ -314,7 +314,7 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
     ASSERT_TRUE(Load("bit13.ovs"));
     EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0);
-    EXPECT_FALSE(window->Desk().State().loopback);
+    EXPECT_FALSE(window->Session().Desk().State().loopback);
     EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
 }
 
