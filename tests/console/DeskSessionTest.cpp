@@ -131,4 +131,18 @@ TEST_F(DeskSessionTest, anEndWhileAStartUpBoxIsOpenStartsNothingOfARunningDesk) 
     EXPECT_NE(programFolder.Read("Last.ovs").find("[VOLUMES]"), std::string::npos);
 }
 
+TEST_F(DeskSessionTest, aSnapshotOfAMixLoadsWithoutTheFeedbackQuestionAndANullPathDoesNothing) {
+    console::DeskSession& run = Session();
+    ASSERT_TRUE(run.Codec().Open());
+    programFolder.Write("mix.ovs", "[MISC]\nRecord Source=5\n[VOLUMES]\nLine=7\n");
+    ASSERT_TRUE(run.LoadSnapshot(QString::fromStdString(programFolder.FilePath("mix.ovs"))));
+    EXPECT_EQ(run.Desk().State().recordSource, desk::StereoMixSource);
+    EXPECT_TRUE(view.boxes.empty());
+
+    EXPECT_FALSE(run.LoadSnapshot(QString()));
+    EXPECT_FALSE(run.SaveSnapshot(QString()));
+    EXPECT_EQ(run.Desk().State().strips[desk::Line].level, 7);
+    EXPECT_TRUE(view.boxes.empty());
+}
+
 } // namespace
