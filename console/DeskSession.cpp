@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace console {
@@ -230,9 +231,17 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
 }
 
 bool DeskSession::LoadSnapshot(const QString& pFilename) {
+    if (pFilename.isNull()) {
+        return false;
+    }
+    const std::optional<snapshot::Contents> file = snapshot::Read(snapshot::LocalPath(pFilename));
+    if (!file) {
+        return false;
+    }
     // Whoever loads it (a menu, a script), the whole load is one step.
     const desk::History::Step step(history_, tr("Load %1").arg(QFileInfo(pFilename).fileName()));
-    return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
+    desk_.Load(file->state, file->below);
+    return true;
 }
 
 // After a successful Open or Save As the file is the current snapshot: the view names it and the next

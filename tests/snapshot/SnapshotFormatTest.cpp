@@ -16,7 +16,7 @@
 #include <vector>
 
 // The snapshot file's format between a desk and its file, without a window: a desk on a recording card, its
-// state written with snapshot::Write and read back with snapshot::Read.
+// state written with snapshot::Write, read back with snapshot::Read and put in place with Desk::Load.
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -107,7 +107,14 @@ protected:
     bool Save(const std::string& name) {
         return snapshot::Write(folder.FilePath(name), desk->State(), desk->ReadLevelsBelow());
     }
-    bool Load(const std::string& name) { return snapshot::Read(folder.FilePath(name), *desk); }
+    // As the desk loads: the file's contents put in place by the desk.
+    bool Load(const std::string& name) {
+        const std::optional<snapshot::Contents> file = snapshot::Read(folder.FilePath(name));
+        if (file) {
+            desk->Load(file->state, file->below);
+        }
+        return file.has_value();
+    }
     void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
     Strings SavedLines(const std::string& name) const { return Lines(folder.Read(name)); }
 
@@ -432,7 +439,7 @@ TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
     ASSERT_TRUE(QDir(QString::fromStdString(folder.Path())).mkdir(QStringLiteral("folder.ovs")));
     for (const std::string& path :
          {std::string(), folder.FilePath("missing.ovs"), folder.FilePath("folder.ovs")}) {
-        EXPECT_FALSE(snapshot::Read(path, Desk())) << path;
+        EXPECT_FALSE(snapshot::Read(path)) << path;
     }
     EXPECT_EQ(Show(Desk().State()), before);
     EXPECT_TRUE(card.registerWrites().empty());
