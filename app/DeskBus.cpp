@@ -6,6 +6,7 @@
 #include "shell/SessionBus.h"
 #include "snapshot/SnapshotNames.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusVariant>
 #include <QUrl>
@@ -54,11 +55,14 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
             continue;
         }
         if (!window_.Session().OpenSnapshotFile(path)) {
-            RefuseCall(call, QStringLiteral("could not load the snapshot %1").arg(path));
+            RefuseCall(
+                call,
+                QCoreApplication::translate("app::DeskBus", "could not load the snapshot %1").arg(path));
         }
         return;
     }
-    RefuseCall(call, QStringLiteral("no snapshot (.ovs) among the files to open"));
+    RefuseCall(call,
+               QCoreApplication::translate("app::DeskBus", "no snapshot (.ovs) among the files to open"));
 }
 
 void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter,
@@ -75,9 +79,9 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
         }
         return;
     }
-    RefuseCall(call, QStringLiteral("no action '%1' with %2 parameters (recall takes a name, hide none)")
-                         .arg(name)
-                         .arg(parameter.size()));
+    RefuseCall(call, QCoreApplication::translate(
+                         "app::DeskBus", "no action '%1' with %2 parameters (recall takes a name, hide none)")
+                         .arg(name, QString::number(parameter.size())));
 }
 
 DeskAdaptor::DeskAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show)

@@ -45,9 +45,23 @@ std::variant<ScriptStep, QString> StepOf(ScriptStep::Kind kind, const QString& o
     }
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0) {
-        return QStringLiteral("%1 takes KEY=VALUE, not '%2'").arg(option, text);
+        return QCoreApplication::translate("app::ScriptLine", "%1 takes KEY=VALUE, not '%2'")
+            .arg(option, text);
     }
     return ScriptStep{kind, text.left(equals), text.mid(equals + 1)};
+}
+
+// What an option given last, without its value, lacks.
+QString Missing(ScriptStep::Kind kind) {
+    switch (kind) {
+    case ScriptStep::Kind::Set:
+        return QCoreApplication::translate("app::ScriptLine", "%1 needs KEY=VALUE");
+    case ScriptStep::Kind::Get:
+        return QCoreApplication::translate("app::ScriptLine", "%1 needs a KEY");
+    case ScriptStep::Kind::Recall:
+        break;
+    }
+    return QCoreApplication::translate("app::ScriptLine", "%1 needs a snapshot's NAME");
 }
 
 } // namespace
@@ -79,12 +93,7 @@ Script ParseScript(const QStringList& arguments) {
         const QString optionName = QLatin1String(option->name);
         if (!attached) {
             if (i + 1 >= arguments.size()) {
-                script.refused =
-                    QStringLiteral("%1 needs %2")
-                        .arg(optionName, option->kind == ScriptStep::Kind::Set ? QStringLiteral("KEY=VALUE")
-                                         : option->kind == ScriptStep::Kind::Get
-                                             ? QStringLiteral("a KEY")
-                                             : QStringLiteral("a snapshot's NAME"));
+                script.refused = Missing(option->kind).arg(optionName);
                 return script;
             }
             text = arguments.at(++i);
@@ -97,7 +106,9 @@ Script ParseScript(const QStringList& arguments) {
         script.steps.push_back(std::get<ScriptStep>(std::move(step)));
     }
     if (!script.steps.empty() && !others.isEmpty()) {
-        script.refused = QStringLiteral("'%1' cannot go with --set, --get or --recall").arg(others.front());
+        script.refused =
+            QCoreApplication::translate("app::ScriptLine", "'%1' cannot go with --set, --get or --recall")
+                .arg(others.front());
     }
     return script;
 }
@@ -139,8 +150,9 @@ QString StartingWorkingDir() {
 
 int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err) {
     if (!shell::SessionBusExists() || !shell::SessionBus().isConnected()) {
-        RefusalLine(err, QStringLiteral("a desk is running, but without a session bus it cannot be reached; "
-                                        "nothing changed"));
+        RefusalLine(err, QCoreApplication::translate(
+                             "app::ScriptLine", "a desk is running, but without a session bus it cannot be "
+                                                "reached; nothing changed"));
         return kScriptFailed;
     }
     for (const ScriptStep& step : script.steps) {

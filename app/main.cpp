@@ -94,6 +94,16 @@ std::optional<int> RefuseScript(const QString& refused) {
     return app::kScriptRefused;
 }
 
+// A script refused before any desk is judged again with the desktop's language installed, so that the line
+// is in that language; no display is connected for it.
+int RefuseScriptEarly(const QStringList& arguments, int& argc, char** argv) {
+    const QCoreApplication translating(argc, argv);
+    const app::Translations translations;
+    const app::Script script = app::ParseScript(arguments);
+    Refuse(script.refused.isEmpty() ? app::CheckScript(script) : script.refused);
+    return app::kScriptRefused;
+}
+
 // What the first argument asks for; a script restores the last desk and ends as EXIT does.
 StartFlags ReadStartFlags(const QStringList& arguments, bool scripted) {
     StartFlags startFlags;
@@ -204,8 +214,11 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerInfoRequest(arguments, argc, argv)) {
         return *status;
     }
-    if (const std::optional<int> status = app::RunOwnMixerOption(arguments, device, std::cout, std::cerr)) {
-        return *status;
+    if (app::AsksOwnMixer(arguments)) {
+        // The answer in the desktop's language, without connecting to any display.
+        const QCoreApplication translating(argc, argv);
+        const app::Translations translations;
+        return app::RunOwnMixerOption(arguments, device, std::cout, std::cerr);
     }
 
     // Before anything of Qt's can ask for a session bus that the session does not have.
@@ -214,11 +227,8 @@ int main(int argc, char** argv) {
     // with a window or a box. Whatever can be judged before any desk is judged first.
     const app::Script script = app::ParseScript(arguments);
     const bool scripted = IsScripted(script);
-    if (scripted) {
-        if (const auto status =
-                RefuseScript(script.refused.isEmpty() ? app::CheckScript(script) : script.refused)) {
-            return *status;
-        }
+    if (scripted && !(script.refused.isEmpty() ? app::CheckScript(script) : script.refused).isEmpty()) {
+        return RefuseScriptEarly(arguments, argc, argv);
     }
     const StartFlags startFlags = ReadStartFlags(arguments, scripted);
     ChooseOffscreen(scripted, startFlags);

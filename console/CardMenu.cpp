@@ -1,5 +1,6 @@
 #include "console/CardMenu.h"
 
+#include "console/MixerOwnerWords.h"
 #include "console/TfrmMain.h"
 #include "driver/choice/CardChoice.h"
 #include "platform/gui/MessageBox.h"
@@ -100,13 +101,10 @@ void CardMenu::OwnsMixerTriggered(bool on) {
         }
     }
     const std::optional<int> card = CardNumberInUse();
-    const driver::MixerOwnerAnswer result = driver::SetMixerOwner(on, card, finder_(card), places_, run_);
-    QString text = QString::fromStdString(result.message);
-    text[0] = text[0].toUpper();
-    if (!window_.RunBox([this, &result, &text] {
-            platform_.messageBox.Show(&window_,
-                                      result.done ? text + QLatin1Char('.') : tr("ERROR: %1?").arg(text),
-                                      snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+    const QString text = MixerOwnerBoxText(driver::SetMixerOwner(on, card, finder_(card), places_, run_));
+    if (!window_.RunBox([this, &text] {
+            platform_.messageBox.Show(&window_, text, snapshot::kBoxCaption,
+                                      platform::MessageBox::Buttons::Ok);
         })) {
         return;
     }

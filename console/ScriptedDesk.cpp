@@ -4,6 +4,7 @@
 #include "desk/Controls.h"
 #include "snapshot/SnapshotNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace console {
@@ -19,17 +20,20 @@ QString SetControl(TfrmMain& window, const QString& key, const QString& value) {
 
 std::variant<int, QString> GetControl(const TfrmMain& window, const QString& key) {
     if (!desk::IsControlKey(key)) {
-        return QStringLiteral("unknown control '%1' (orvalo --help lists them)").arg(key);
+        return desk::UnknownControl(key);
     }
     return desk::ControlValue(window.Session().Desk().State(), key);
 }
 
 QString CheckRecall(const QString& folder, const QString& name) {
     if (!snapshot::IsSnapshotName(name)) {
-        return QStringLiteral("'%1' is not a snapshot name (a name without a path or ..)").arg(name);
+        return QCoreApplication::translate("console::ScriptedDesk",
+                                           "'%1' is not a snapshot name (a name without a path or ..)")
+            .arg(name);
     }
     if (!folder.isEmpty() && !QFileInfo(snapshot::SnapshotPath(folder, name)).isFile()) {
-        return QStringLiteral("no snapshot '%1' in %2").arg(name, folder);
+        return QCoreApplication::translate("console::ScriptedDesk", "no snapshot '%1' in %2")
+            .arg(name, folder);
     }
     return {};
 }
@@ -41,7 +45,8 @@ QString RecallSnapshot(TfrmMain& window, const QString& name) {
         return refused;
     }
     if (!session.OpenSnapshotFile(snapshot::SnapshotPath(session.WorkingDir(), name))) {
-        return QStringLiteral("could not load the snapshot '%1'").arg(name);
+        return QCoreApplication::translate("console::ScriptedDesk", "could not load the snapshot '%1'")
+            .arg(name);
     }
     return {};
 }

@@ -377,9 +377,10 @@ void StripView::ShowFeature(desk::Feature feature) {
     static const std::array<QString, ThreeDeeModes> threeDeeCaptions{
         QStringLiteral("3D Off"), QStringLiteral("3D Low"), QStringLiteral("3D Mid"),
         QStringLiteral("3D Hi")};
-    static const std::array<QString, ThreeDeeModes> threeDeeNames{
-        QStringLiteral("3D mode: Off"), QStringLiteral("3D mode: Low"), QStringLiteral("3D mode: Mid"),
-        QStringLiteral("3D mode: Hi")};
+    // Translated as they are shown, never once for the program's life.
+    static constexpr std::array<const char*, ThreeDeeModes> threeDeeNames{
+        QT_TR_NOOP("3D mode: Off"), QT_TR_NOOP("3D mode: Low"), QT_TR_NOOP("3D mode: Mid"),
+        QT_TR_NOOP("3D mode: Hi")};
     const desk::DeskState& state = window_.desk.State();
     TextButton* button = FeatureButton(feature);
     switch (feature) {
@@ -407,7 +408,7 @@ void StripView::ShowFeature(desk::Feature feature) {
     case desk::Feature::ThreeDee: {
         const auto mode = static_cast<std::size_t>(state.threeDee);
         ShowButton(button, threeDeeCaptions[mode], state.threeDee == 0 ? OffColour : ThreeDeeColour,
-                   state.threeDee != 0, threeDeeNames[mode]);
+                   state.threeDee != 0, tr(threeDeeNames[mode]));
         break;
     }
     }

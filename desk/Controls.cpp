@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -92,22 +93,35 @@ std::optional<int> StepOfDecibels(Strip strip, double decibels) {
     return best;
 }
 
-QString Range(const Control& control) {
-    if (control.role == Role::Pan) {
-        return QStringLiteral("an even pan from %1 to %2").arg(control.low).arg(control.high);
+// A script's refusals, in the person's language. Each is one whole sentence for the translators, the
+// control's own range and forms inside it; the key and the value typed stay as they are, and numbers keep
+// the point a script writes them with. Several values go in one arg(), so that a value holding a "%3" is
+// never taken for a place to fill.
+QString NotAValue(const Control& control, const QString& text) {
+    const QString low = QString::number(control.low);
+    const QString high = QString::number(control.high);
+    switch (control.role) {
+    case Role::Pan:
+        return QCoreApplication::translate("desk::Controls",
+                                           "'%1' is not a value for %2 (an even pan from %3 to %4)")
+            .arg(text, control.key, low, high);
+    case Role::Volume:
+        return QCoreApplication::translate("desk::Controls",
+                                           "'%1' is not a value for %2 (%3 to %4, +N or -N or a level in dB)")
+            .arg(text, control.key, low, high);
+    default:
+        return QCoreApplication::translate("desk::Controls",
+                                           "'%1' is not a value for %2 (%3 to %4, +N or -N)")
+            .arg(text, control.key, low, high);
     }
-    return QStringLiteral("%1 to %2").arg(control.low).arg(control.high);
 }
 
-QString NotAValue(const Control& control, const QString& text) {
-    QString forms = Range(control);
-    if (control.role != Role::Pan) {
-        forms += QStringLiteral(", +N or -N");
-    }
-    if (control.role == Role::Volume) {
-        forms += QStringLiteral(" or a level in dB");
-    }
-    return QStringLiteral("'%1' is not a value for %2 (%3)").arg(text, control.key, forms);
+QString OutOfRange(const Control& control, const QString& text) {
+    return (control.role == Role::Pan
+                ? QCoreApplication::translate("desk::Controls",
+                                              "%1 is out of range for %2 (an even pan from %3 to %4)")
+                : QCoreApplication::translate("desk::Controls", "%1 is out of range for %2 (%3 to %4)"))
+        .arg(text, control.key, QString::number(control.low), QString::number(control.high));
 }
 
 } // namespace
@@ -128,10 +142,15 @@ double LevelDecibels(Strip strip, int level) {
     return RowOf(strip).Decibels(level);
 }
 
+QString UnknownControl(const QString& key) {
+    return QCoreApplication::translate("desk::Controls", "unknown control '%1' (orvalo --help lists them)")
+        .arg(key);
+}
+
 std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const QString& text) {
     const Control* control = Find(key);
     if (control == nullptr) {
-        return QStringLiteral("unknown control '%1' (orvalo --help lists them)").arg(key);
+        return UnknownControl(key);
     }
     if (control->role == Role::Volume && text.endsWith(QLatin1String("dB"), Qt::CaseInsensitive)) {
         bool ok = false;
@@ -142,10 +161,9 @@ std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const Q
         }
         const std::optional<int> step = StepOfDecibels(control->strip, decibels);
         if (!step) {
-            return QStringLiteral("%1 is out of range for %2 (%3 dB to %4 dB)")
-                .arg(text, control->key)
-                .arg(LevelDecibels(control->strip, 0))
-                .arg(LevelDecibels(control->strip, control->high));
+            return QCoreApplication::translate("desk::Controls", "%1 is out of range for %2 (%3 dB to %4 dB)")
+                .arg(text, control->key, QString::number(LevelDecibels(control->strip, 0)),
+                     QString::number(LevelDecibels(control->strip, control->high)));
         }
         return ParsedValue{Absolute{*step}};
     }
@@ -163,7 +181,7 @@ std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const Q
         return ParsedValue{Relative{*number}};
     }
     if (*number < control->low || *number > control->high) {
-        return QStringLiteral("%1 is out of range for %2 (%3)").arg(text, control->key, Range(*control));
+        return OutOfRange(*control, text);
     }
     return ParsedValue{Absolute{*number}};
 }

@@ -16,6 +16,8 @@ namespace desk {
 // Every control name, strips first (left to right), then the feature buttons.
 QStringList ControlKeys();
 bool IsControlKey(const QString& key);
+// Why a key is refused: "unknown control 'Volume.Nothing' (orvalo --help lists them)".
+QString UnknownControl(const QString& key);
 
 // A value as a script writes it: a number in the control's units, "+N" or "-N" for a change from where it
 // stands, or for a fader a level in decibels with the suffix "dB" (the nearest step; the mic's +20 dB boost

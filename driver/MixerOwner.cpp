@@ -68,13 +68,13 @@ std::string FileId(const std::string& busPath) {
     return id;
 }
 
-std::string WirePlumberRestart(const RunProgram& run, const SoundServer& server) {
+RuleApplied WirePlumberRestart(const RunProgram& run, const SoundServer& server) {
     std::string output;
     if (server.kind == SoundServerKind::PipeWire &&
         run({"systemctl", "--user", "try-restart", "wireplumber.service"}, output) == 0) {
-        return "WirePlumber restarted";
+        return RuleApplied::WirePlumberRestarted;
     }
-    return "the next login applies it";
+    return RuleApplied::AtNextLogin;
 }
 
 } // namespace
@@ -208,35 +208,38 @@ bool MixerOwnerChoice(const SoundServer& server) {
     return server.holdsCard && server.kind == SoundServerKind::PipeWire;
 }
 
+bool MixerOwnerAnswer::Done() const {
+    return outcome == MixerOwnerOutcome::Owned || outcome == MixerOwnerOutcome::GivenBack ||
+           outcome == MixerOwnerOutcome::AlreadyGivenBack;
+}
+
 MixerOwnerAnswer SetMixerOwner(bool on, std::optional<int> card, const SoundServer& server,
                                const MixerOwnerPlaces& places, const RunProgram& run) {
+    using enum MixerOwnerOutcome;
     if (!card) {
-        return {
-            false,
-            "the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed"};
+        return {.outcome = NotAKernelCard};
     }
     if (server.kind == SoundServerKind::PulseAudio) {
-        return {false,
-                "PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed"};
+        return {.outcome = PulseAudio};
     }
     const std::optional<std::string> busPath = CardBusPath(*card, places);
     if (!busPath) {
-        return {false, "the card's bus path is unknown, so no rule can name it; nothing was changed"};
+        return {.outcome = NoBusPath};
     }
     if (!on) {
         std::error_code error;
         bool removed = false;
         for (const RuleFormat format : {RuleFormat::Lua, RuleFormat::SpaJson}) {
-            removed = fs::remove(RuleFile(format, *busPath, places), error) || removed;
+            const std::string file = RuleFile(format, *busPath, places);
+            removed = fs::remove(file, error) || removed;
             if (error) {
-                return {false, "Orvalo's WirePlumber rule could not be removed: " + error.message()};
+                return {.outcome = NotRemoved, .busPath = *busPath, .file = file, .error = error.message()};
             }
         }
         if (!removed) {
-            return {true, "the sound server already owns the mixer of " + *busPath};
+            return {.outcome = AlreadyGivenBack, .busPath = *busPath};
         }
-        return {true, "the sound server owns the mixer of " + *busPath + " again; " +
-                          WirePlumberRestart(run, server)};
+        return {.outcome = GivenBack, .busPath = *busPath, .applied = WirePlumberRestart(run, server)};
     }
     std::string version;
     if (run({"wireplumber", "--version"}, version) != 0) {
@@ -244,15 +247,15 @@ MixerOwnerAnswer SetMixerOwner(bool on, std::optional<int> card, const SoundServ
     }
     const std::optional<RuleFormat> format = RuleFormatOf(version);
     if (!format) {
-        return {false, "WirePlumber was not found; nothing was changed"};
+        return {.outcome = NoWirePlumber, .busPath = *busPath};
     }
     const std::string file = RuleFile(*format, *busPath, places);
     std::error_code error;
     fs::create_directories(fs::path(file).parent_path(), error);
     if (error || !platform::ReplaceFileAtomically(file, RuleText(*format, *busPath))) {
-        return {false, "WirePlumber's rule could not be written to " + file};
+        return {.outcome = NotWritten, .busPath = *busPath, .file = file};
     }
-    return {true, "Orvalo owns the mixer of " + *busPath + "; " + WirePlumberRestart(run, server)};
+    return {.outcome = Owned, .busPath = *busPath, .file = file, .applied = WirePlumberRestart(run, server)};
 }
 
 } // namespace driver

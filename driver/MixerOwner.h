@@ -47,9 +47,35 @@ std::string RuleText(RuleFormat format, const std::string& busPath);
 // Whether Orvalo's rule for the card is there, in either format.
 bool OwnsMixer(const std::string& busPath, const MixerOwnerPlaces& places);
 
+// What the choice did, as facts; the sentences a person reads are made from them above this layer
+// (console/MixerOwnerWords.h), in the person's language.
+enum class MixerOwnerOutcome {
+    Owned,            // the rule for busPath is written
+    GivenBack,        // the rule for busPath is removed
+    AlreadyGivenBack, // there was no rule for busPath to remove
+    NotAKernelCard,   // the emulated card: no sound server shares its mixer
+    PulseAudio,       // PulseAudio has no per-card rule of this kind
+    NoBusPath,        // no rule could name the card
+    NoWirePlumber,    // no WirePlumber to tell the rule's format
+    NotWritten,       // the rule could not be written to file
+    NotRemoved,       // the rule could not be removed, for the system's reason in error
+};
+
+// When a written or removed rule takes effect.
+enum class RuleApplied {
+    WirePlumberRestarted,
+    AtNextLogin, // WirePlumber did not run, or would not restart
+};
+
 struct MixerOwnerAnswer {
-    bool done = false;
-    std::string message; // what a person is told: what happened, or the one-line reason nothing did
+    MixerOwnerOutcome outcome = MixerOwnerOutcome::NotAKernelCard;
+    std::string busPath{};                          // the card's, once known
+    std::string file{};                             // the rule's file: written, or that failed
+    std::string error{};                            // NotRemoved: the system's reason
+    RuleApplied applied = RuleApplied::AtNextLogin; // Owned and GivenBack
+
+    // Whether the card's mixer is now where the person asked for it.
+    bool Done() const;
 };
 
 // Gives the card to the desk (on) or back to the sound server (off), then restarts WirePlumber if it runs

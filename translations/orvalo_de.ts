@@ -126,10 +126,32 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     </message>
 </context>
 <context>
+    <name>app::DeskBus</name>
+    <message>
+        <source>could not load the snapshot %1</source>
+        <translation>der Snapshot %1 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>no snapshot (.ovs) among the files to open</source>
+        <translation>kein Snapshot (.ovs) unter den zu öffnenden Dateien</translation>
+    </message>
+    <message>
+        <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
+        <translation>keine Aktion &apos;%1&apos; mit %2 Parametern (recall erwartet einen Namen, hide keinen)</translation>
+    </message>
+</context>
+<context>
     <name>app::ExceptionGuard</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>app::OwnMixerOption</name>
+    <message>
+        <source>--own-mixer takes on or off</source>
+        <translation>--own-mixer erwartet on oder off</translation>
     </message>
 </context>
 <context>
@@ -162,6 +184,30 @@ Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs gespeichert
 Schlüssel (KEY):
 </translation>
     </message>
+    <message>
+        <source>%1 takes KEY=VALUE, not &apos;%2&apos;</source>
+        <translation>%1 erwartet KEY=VALUE, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs KEY=VALUE</source>
+        <translation>%1 braucht KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 needs a KEY</source>
+        <translation>%1 braucht einen Schlüssel (KEY)</translation>
+    </message>
+    <message>
+        <source>%1 needs a snapshot&apos;s NAME</source>
+        <translation>%1 braucht den Namen (NAME) eines Snapshots</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
+        <translation>&apos;%1&apos; lässt sich nicht mit --set, --get oder --recall kombinieren</translation>
+    </message>
+    <message>
+        <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
+        <translation>ein Mischpult läuft, ist aber ohne Sitzungsbus nicht erreichbar; es wurde nichts geändert</translation>
+    </message>
 </context>
 <context>
     <name>console::CardMenu</name>
@@ -176,10 +222,6 @@ Schlüssel (KEY):
     <message>
         <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
         <translation>WARNUNG: Orvalo übernimmt den Mixer der Karte: Die Lautstärke des Desktops wird zu einer Software-Verstärkung vor der Karte, und allein das Mischpult stellt den Codec ein. WirePlumber startet neu, um das anzuwenden. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>ERROR: %1?</source>
-        <translation>FEHLER: %1?</translation>
     </message>
 </context>
 <context>
@@ -250,6 +292,72 @@ Schlüssel (KEY):
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::MixerOwner</name>
+    <message>
+        <source>Orvalo owns the mixer of %1; WirePlumber restarted</source>
+        <translation>Orvalo steuert den Mixer von %1 jetzt allein; WirePlumber wurde neu gestartet</translation>
+    </message>
+    <message>
+        <source>Orvalo owns the mixer of %1; the next login applies it</source>
+        <translation>Orvalo steuert den Mixer von %1 jetzt allein; das gilt ab der nächsten Anmeldung</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; WirePlumber restarted</source>
+        <translation>der Soundserver steuert den Mixer von %1 wieder; WirePlumber wurde neu gestartet</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; the next login applies it</source>
+        <translation>der Soundserver steuert den Mixer von %1 wieder; das gilt ab der nächsten Anmeldung</translation>
+    </message>
+    <message>
+        <source>the sound server already owns the mixer of %1</source>
+        <translation>der Soundserver steuert den Mixer von %1 bereits</translation>
+    </message>
+    <message>
+        <source>the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed</source>
+        <translation>die Karte ist keine Soundkarte des Kernels, also nutzt kein Soundserver ihren Mixer mit; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed</source>
+        <translation>PulseAudio kennt keine Regel je Karte, die Orvalo den Mixer überlässt; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>the card&apos;s bus path is unknown, so no rule can name it; nothing was changed</source>
+        <translation>der Buspfad der Karte ist unbekannt, also kann keine Regel sie benennen; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>WirePlumber was not found; nothing was changed</source>
+        <translation>WirePlumber wurde nicht gefunden; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>WirePlumber&apos;s rule could not be written to %1</source>
+        <translation>die Regel für WirePlumber konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Orvalo&apos;s WirePlumber rule could not be removed: %1</source>
+        <translation>die WirePlumber-Regel von Orvalo konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>FEHLER: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>console::ScriptedDesk</name>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot name (a name without a path or ..)</source>
+        <translation>&apos;%1&apos; ist kein Snapshot-Name (ein Name ohne Pfad und ohne ..)</translation>
+    </message>
+    <message>
+        <source>no snapshot &apos;%1&apos; in %2</source>
+        <translation>kein Snapshot &apos;%1&apos; in %2</translation>
+    </message>
+    <message>
+        <source>could not load the snapshot &apos;%1&apos;</source>
+        <translation>der Snapshot &apos;%1&apos; konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -496,6 +604,22 @@ Schlüssel (KEY):
         <source>Mono mix record</source>
         <translation>Mono-Summe aufnehmen</translation>
     </message>
+    <message>
+        <source>3D mode: Off</source>
+        <translation>3D-Modus: Aus</translation>
+    </message>
+    <message>
+        <source>3D mode: Low</source>
+        <translation>3D-Modus: Niedrig</translation>
+    </message>
+    <message>
+        <source>3D mode: Mid</source>
+        <translation>3D-Modus: Mittel</translation>
+    </message>
+    <message>
+        <source>3D mode: Hi</source>
+        <translation>3D-Modus: Hoch</translation>
+    </message>
 </context>
 <context>
     <name>console::SurfaceLearn</name>
@@ -506,6 +630,37 @@ Schlüssel (KEY):
     <message>
         <source>Forget MIDI</source>
         <translation>MIDI-Zuordnung löschen</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Controls</name>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (an even pan from %3 to %4)</source>
+        <translation>&apos;%1&apos; ist kein Wert für %2 (ein gerades Panorama von %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N or a level in dB)</source>
+        <translation>&apos;%1&apos; ist kein Wert für %2 (%3 bis %4, +N oder -N oder ein Pegel in dB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N)</source>
+        <translation>&apos;%1&apos; ist kein Wert für %2 (%3 bis %4, +N oder -N)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (an even pan from %3 to %4)</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2 (ein gerades Panorama von %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 to %4)</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2 (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>unbekannter Regler &apos;%1&apos; (orvalo --help listet sie auf)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2 (%3 dB bis %4 dB)</translation>
     </message>
 </context>
 <context>

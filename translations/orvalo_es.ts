@@ -130,10 +130,32 @@ parte de la palabra:
     </message>
 </context>
 <context>
+    <name>app::DeskBus</name>
+    <message>
+        <source>could not load the snapshot %1</source>
+        <translation>no se pudo cargar la instantánea %1</translation>
+    </message>
+    <message>
+        <source>no snapshot (.ovs) among the files to open</source>
+        <translation>no hay ninguna instantánea (.ovs) entre los archivos que se van a abrir</translation>
+    </message>
+    <message>
+        <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
+        <translation>no hay ninguna acción &apos;%1&apos; con %2 parámetros (recall espera un nombre; hide, ninguno)</translation>
+    </message>
+</context>
+<context>
     <name>app::ExceptionGuard</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Se produjo un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>app::OwnMixerOption</name>
+    <message>
+        <source>--own-mixer takes on or off</source>
+        <translation>--own-mixer espera on u off</translation>
     </message>
 </context>
 <context>
@@ -166,6 +188,30 @@ si no, la última consola sin ventana, guardada de nuevo como Last.ovs):
 Claves (KEY):
 </translation>
     </message>
+    <message>
+        <source>%1 takes KEY=VALUE, not &apos;%2&apos;</source>
+        <translation>%1 espera KEY=VALUE, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs KEY=VALUE</source>
+        <translation>%1 necesita KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 needs a KEY</source>
+        <translation>%1 necesita una clave (KEY)</translation>
+    </message>
+    <message>
+        <source>%1 needs a snapshot&apos;s NAME</source>
+        <translation>%1 necesita el nombre (NAME) de una instantánea</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
+        <translation>&apos;%1&apos; no se puede combinar con --set, --get o --recall</translation>
+    </message>
+    <message>
+        <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
+        <translation>hay una consola en marcha, pero sin bus de sesión no se puede llegar a ella; no se ha cambiado nada</translation>
+    </message>
 </context>
 <context>
     <name>console::CardMenu</name>
@@ -180,10 +226,6 @@ Claves (KEY):
     <message>
         <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
         <translation>AVISO: Orvalo se quedará con el mezclador de la tarjeta: el volumen del escritorio pasa a ser una ganancia por software delante de la tarjeta, y solo la consola ajusta el códec. WirePlumber se reinicia para aplicarlo. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>ERROR: %1?</source>
-        <translation>ERROR: ¿%1?</translation>
     </message>
 </context>
 <context>
@@ -254,6 +296,72 @@ Claves (KEY):
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::MixerOwner</name>
+    <message>
+        <source>Orvalo owns the mixer of %1; WirePlumber restarted</source>
+        <translation>Orvalo controla el mezclador de %1; WirePlumber se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>Orvalo owns the mixer of %1; the next login applies it</source>
+        <translation>Orvalo controla el mezclador de %1; se aplicará en el próximo inicio de sesión</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; WirePlumber restarted</source>
+        <translation>el servidor de sonido vuelve a controlar el mezclador de %1; WirePlumber se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; the next login applies it</source>
+        <translation>el servidor de sonido vuelve a controlar el mezclador de %1; se aplicará en el próximo inicio de sesión</translation>
+    </message>
+    <message>
+        <source>the sound server already owns the mixer of %1</source>
+        <translation>el servidor de sonido ya controla el mezclador de %1</translation>
+    </message>
+    <message>
+        <source>the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed</source>
+        <translation>la tarjeta no es una tarjeta de sonido del núcleo, así que ningún servidor de sonido comparte su mezclador; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed</source>
+        <translation>PulseAudio no tiene ninguna regla por tarjeta que deje el mezclador a Orvalo; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>the card&apos;s bus path is unknown, so no rule can name it; nothing was changed</source>
+        <translation>se desconoce la ruta de bus de la tarjeta, así que ninguna regla puede nombrarla; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>WirePlumber was not found; nothing was changed</source>
+        <translation>no se encontró WirePlumber; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>WirePlumber&apos;s rule could not be written to %1</source>
+        <translation>no se pudo escribir la regla de WirePlumber en %1</translation>
+    </message>
+    <message>
+        <source>Orvalo&apos;s WirePlumber rule could not be removed: %1</source>
+        <translation>no se pudo eliminar la regla de WirePlumber de Orvalo: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>ERROR: ¿%1?</translation>
+    </message>
+</context>
+<context>
+    <name>console::ScriptedDesk</name>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot name (a name without a path or ..)</source>
+        <translation>&apos;%1&apos; no es un nombre de instantánea (un nombre sin ruta ni ..)</translation>
+    </message>
+    <message>
+        <source>no snapshot &apos;%1&apos; in %2</source>
+        <translation>no hay ninguna instantánea &apos;%1&apos; en %2</translation>
+    </message>
+    <message>
+        <source>could not load the snapshot &apos;%1&apos;</source>
+        <translation>no se pudo cargar la instantánea &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -500,6 +608,22 @@ Claves (KEY):
         <source>Mono mix record</source>
         <translation>Grabar la mezcla mono</translation>
     </message>
+    <message>
+        <source>3D mode: Off</source>
+        <translation>Modo 3D: apagado</translation>
+    </message>
+    <message>
+        <source>3D mode: Low</source>
+        <translation>Modo 3D: bajo</translation>
+    </message>
+    <message>
+        <source>3D mode: Mid</source>
+        <translation>Modo 3D: medio</translation>
+    </message>
+    <message>
+        <source>3D mode: Hi</source>
+        <translation>Modo 3D: alto</translation>
+    </message>
 </context>
 <context>
     <name>console::SurfaceLearn</name>
@@ -510,6 +634,37 @@ Claves (KEY):
     <message>
         <source>Forget MIDI</source>
         <translation>Olvidar la asignación MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Controls</name>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (an even pan from %3 to %4)</source>
+        <translation>&apos;%1&apos; no es un valor para %2 (un panorama par de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N or a level in dB)</source>
+        <translation>&apos;%1&apos; no es un valor para %2 (%3 a %4, +N o -N o un nivel en dB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N)</source>
+        <translation>&apos;%1&apos; no es un valor para %2 (%3 a %4, +N o -N)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (an even pan from %3 to %4)</source>
+        <translation>%1 está fuera del intervalo de %2 (un panorama par de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 to %4)</source>
+        <translation>%1 está fuera del intervalo de %2 (%3 a %4)</translation>
+    </message>
+    <message>
+        <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>control &apos;%1&apos; desconocido (orvalo --help muestra la lista)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
+        <translation>%1 está fuera del intervalo de %2 (%3 dB a %4 dB)</translation>
     </message>
 </context>
 <context>

@@ -130,10 +130,32 @@ dans le mot&#xa0;:
     </message>
 </context>
 <context>
+    <name>app::DeskBus</name>
+    <message>
+        <source>could not load the snapshot %1</source>
+        <translation>impossible de charger l&apos;instantané %1</translation>
+    </message>
+    <message>
+        <source>no snapshot (.ovs) among the files to open</source>
+        <translation>aucun instantané (.ovs) parmi les fichiers à ouvrir</translation>
+    </message>
+    <message>
+        <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
+        <translation>aucune action &apos;%1&apos; avec %2 paramètres (recall attend un nom, hide aucun)</translation>
+    </message>
+</context>
+<context>
     <name>app::ExceptionGuard</name>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>app::OwnMixerOption</name>
+    <message>
+        <source>--own-mixer takes on or off</source>
+        <translation>--own-mixer attend on ou off</translation>
     </message>
 </context>
 <context>
@@ -166,6 +188,30 @@ la dernière console sans fenêtre, enregistrée à nouveau dans Last.ovs)&#xa0;
 Clés (KEY)&#xa0;:
 </translation>
     </message>
+    <message>
+        <source>%1 takes KEY=VALUE, not &apos;%2&apos;</source>
+        <translation>%1 attend KEY=VALUE, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs KEY=VALUE</source>
+        <translation>%1 requiert KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>%1 needs a KEY</source>
+        <translation>%1 requiert une clé (KEY)</translation>
+    </message>
+    <message>
+        <source>%1 needs a snapshot&apos;s NAME</source>
+        <translation>%1 requiert le nom (NAME) d&apos;un instantané</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot go with --set, --get or --recall</source>
+        <translation>&apos;%1&apos; ne se combine pas avec --set, --get ou --recall</translation>
+    </message>
+    <message>
+        <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
+        <translation>une console est ouverte, mais sans bus de session elle est injoignable&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
 </context>
 <context>
     <name>console::CardMenu</name>
@@ -179,11 +225,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>WARNING: Orvalo will own the card&apos;s mixer: the desktop&apos;s volume becomes a software gain in front of the card, and the desk alone sets the codec. WirePlumber restarts to apply it. Continue?</source>
-        <translation>AVERTISSEMENT : Orvalo va prendre le mixeur de la carte : le volume du bureau devient un gain logiciel devant la carte, et seule la console règle le codec. WirePlumber redémarre pour l'appliquer. Continuer ?</translation>
-    </message>
-    <message>
-        <source>ERROR: %1?</source>
-        <translation>ERREUR : %1 ?</translation>
+        <translation>AVERTISSEMENT&#xa0;: Orvalo va prendre le mixeur de la carte&#xa0;: le volume du bureau devient un gain logiciel devant la carte, et seule la console règle le codec. WirePlumber redémarre pour l&apos;appliquer. Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -254,6 +296,72 @@ Clés (KEY)&#xa0;:
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>console::MixerOwner</name>
+    <message>
+        <source>Orvalo owns the mixer of %1; WirePlumber restarted</source>
+        <translation>Orvalo gère seul le mixeur de %1&#xa0;; WirePlumber a redémarré</translation>
+    </message>
+    <message>
+        <source>Orvalo owns the mixer of %1; the next login applies it</source>
+        <translation>Orvalo gère seul le mixeur de %1&#xa0;; cela s&apos;appliquera à la prochaine ouverture de session</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; WirePlumber restarted</source>
+        <translation>le serveur de son gère de nouveau le mixeur de %1&#xa0;; WirePlumber a redémarré</translation>
+    </message>
+    <message>
+        <source>the sound server owns the mixer of %1 again; the next login applies it</source>
+        <translation>le serveur de son gère de nouveau le mixeur de %1&#xa0;; cela s&apos;appliquera à la prochaine ouverture de session</translation>
+    </message>
+    <message>
+        <source>the sound server already owns the mixer of %1</source>
+        <translation>le serveur de son gère déjà le mixeur de %1</translation>
+    </message>
+    <message>
+        <source>the card is not a kernel sound card, so no sound server shares its mixer; nothing was changed</source>
+        <translation>la carte n&apos;est pas une carte son du noyau, aucun serveur de son ne partage donc son mixeur&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>PulseAudio has no per-card rule that leaves the mixer to Orvalo; nothing was changed</source>
+        <translation>PulseAudio n&apos;a pas de règle par carte qui laisse le mixeur à Orvalo&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the card&apos;s bus path is unknown, so no rule can name it; nothing was changed</source>
+        <translation>le chemin de bus de la carte est inconnu, aucune règle ne peut donc la désigner&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>WirePlumber was not found; nothing was changed</source>
+        <translation>WirePlumber est introuvable&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>WirePlumber&apos;s rule could not be written to %1</source>
+        <translation>la règle de WirePlumber n&apos;a pas pu être écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Orvalo&apos;s WirePlumber rule could not be removed: %1</source>
+        <translation>la règle WirePlumber d&apos;Orvalo n&apos;a pas pu être supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1?</source>
+        <translation>ERREUR&#xa0;: %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>console::ScriptedDesk</name>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot name (a name without a path or ..)</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nom d&apos;instantané (un nom sans chemin ni ..)</translation>
+    </message>
+    <message>
+        <source>no snapshot &apos;%1&apos; in %2</source>
+        <translation>aucun instantané &apos;%1&apos; dans %2</translation>
+    </message>
+    <message>
+        <source>could not load the snapshot &apos;%1&apos;</source>
+        <translation>impossible de charger l&apos;instantané &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -482,15 +590,15 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>Mic input: MIC 2</source>
-        <translation>Entrée micro : MIC 2</translation>
+        <translation>Entrée micro&#xa0;: MIC 2</translation>
     </message>
     <message>
         <source>Mic input: MIC 1</source>
-        <translation>Entrée micro : MIC 1</translation>
+        <translation>Entrée micro&#xa0;: MIC 1</translation>
     </message>
     <message>
         <source>Emu In to Emu Out loopback</source>
-        <translation>Boucle d'Emu In vers Emu Out</translation>
+        <translation>Boucle d&apos;Emu In vers Emu Out</translation>
     </message>
     <message>
         <source>Stereo mix record</source>
@@ -499,6 +607,22 @@ Clés (KEY)&#xa0;:
     <message>
         <source>Mono mix record</source>
         <translation>Enregistrer le mixage mono</translation>
+    </message>
+    <message>
+        <source>3D mode: Off</source>
+        <translation>Mode 3D&#xa0;: désactivé</translation>
+    </message>
+    <message>
+        <source>3D mode: Low</source>
+        <translation>Mode 3D&#xa0;: faible</translation>
+    </message>
+    <message>
+        <source>3D mode: Mid</source>
+        <translation>Mode 3D&#xa0;: moyen</translation>
+    </message>
+    <message>
+        <source>3D mode: Hi</source>
+        <translation>Mode 3D&#xa0;: élevé</translation>
     </message>
 </context>
 <context>
@@ -510,6 +634,37 @@ Clés (KEY)&#xa0;:
     <message>
         <source>Forget MIDI</source>
         <translation>Oublier l&apos;affectation MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>desk::Controls</name>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (an even pan from %3 to %4)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur pour %2 (un panoramique pair de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N or a level in dB)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur pour %2 (%3 à %4, +N ou -N ou un niveau en dB)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a value for %2 (%3 to %4, +N or -N)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur pour %2 (%3 à %4, +N ou -N)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (an even pan from %3 to %4)</source>
+        <translation>%1 est hors plage pour %2 (un panoramique pair de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 to %4)</source>
+        <translation>%1 est hors plage pour %2 (%3 à %4)</translation>
+    </message>
+    <message>
+        <source>unknown control &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>commande &apos;%1&apos; inconnue (orvalo --help en donne la liste)</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2 (%3 dB to %4 dB)</source>
+        <translation>%1 est hors plage pour %2 (%3 dB à %4 dB)</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 namespace {
 
 struct OptionRun {
-    std::optional<int> status;
+    int status;
     std::string out;
     std::string err;
 };
@@ -16,13 +16,14 @@ struct OptionRun {
 OptionRun OwnMixer(const QStringList& arguments, const std::string& device) {
     std::ostringstream out;
     std::ostringstream err;
-    const std::optional<int> status = app::RunOwnMixerOption(arguments, device, out, err);
+    const int status = app::RunOwnMixerOption(arguments, device, out, err);
     return {status, out.str(), err.str()};
 }
 
 TEST(OwnMixerOption, isTheFirstArgumentAndRefusesInOneLine) {
-    EXPECT_EQ(OwnMixer({"orvalo"}, "emulated").status, std::nullopt);
-    EXPECT_EQ(OwnMixer({"orvalo", "EXIT", "--own-mixer=on"}, "emulated").status, std::nullopt);
+    EXPECT_FALSE(app::AsksOwnMixer({"orvalo"}));
+    EXPECT_FALSE(app::AsksOwnMixer({"orvalo", "EXIT", "--own-mixer=on"}));
+    EXPECT_TRUE(app::AsksOwnMixer({"orvalo", "--own-mixer=maybe"}));
 
     const OptionRun bad = OwnMixer({"orvalo", "--own-mixer=maybe"}, "emulated");
     EXPECT_EQ(bad.status, 2);

@@ -53,7 +53,7 @@ TEST_F(ProgramRunTest, helpAndVersionPrintTheirTextWithoutAWindow) {
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("Orvalo " ORVALO_VERSION "\n"));
 }
 
-TEST_F(ProgramRunTest, helpAndUnattendedReasonsSpeakTheDesktopsLanguage) {
+TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
     QProcessEnvironment environment = process.processEnvironment();
     environment.remove(QStringLiteral("LC_ALL"));
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
@@ -61,6 +61,26 @@ TEST_F(ProgramRunTest, helpAndUnattendedReasonsSpeakTheDesktopsLanguage) {
     ASSERT_TRUE(Run(BuiltProgram(), {QStringLiteral("--help")}));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("Aufruf: orvalo "));
+
+    // Answered before the desk's application starts: the mixer-owner choice and a script's refusals.
+    struct Answer {
+        QStringList arguments;
+        const char* line;
+    };
+    const Answer answers[] = {
+        {{QStringLiteral("--own-mixer=on")},
+         "orvalo: die Karte ist keine Soundkarte des Kernels, also nutzt kein Soundserver ihren Mixer mit; "
+         "es wurde nichts geändert\n"},
+        {{QStringLiteral("--set"), QStringLiteral("Pan.Line=3")},
+         "Orvalo: '3' ist kein Wert für Pan.Line (ein gerades Panorama von -30 bis 30)\n"},
+        {{QStringLiteral("--recall")}, "Orvalo: --recall braucht den Namen (NAME) eines Snapshots\n"},
+    };
+    for (const Answer& answer : answers) {
+        ASSERT_TRUE(Run(BuiltProgram(), answer.arguments));
+        EXPECT_EQ(process.exitCode(), 2) << answer.line;
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(answer.line));
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    }
 
     // A copy of the program in a folder without any snapshot: the restore's box, written to standard error,
     // in German. The copy keeps whatever it writes in a folder of its own.

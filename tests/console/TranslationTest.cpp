@@ -1,8 +1,12 @@
+#include "app/OwnMixerOption.h"
 #include "app/Translations.h"
+#include "console/MixerOwnerWords.h"
+#include "console/ScriptedDesk.h"
 #include "console/TfrmMain.h"
 #include "shell/NotificationArea.h"
 #include "shell/about.h"
 #include "support/core/FakeCard.h"
+#include "support/gui/DeskControls.h"
 #include "support/gui/FakePlatform.h"
 #include "support/gui/MenuAction.h"
 #include "support/gui/TempProgramFolder.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -34,7 +39,11 @@ struct Expected {
     const char* lineVolumeHint;
     const char* lineLevelName; // what a screen reader calls the Line fader
     const char* centrePan;     // and says of a knob at the centre
+    const char* threeDeeOff;   // and calls the 3D button
+    const char* panRefused;    // a script's refusal of an odd pan
     const char* ownsMixer;     // an item of the Card menu
+    const char* ownedBox;      // and its box once the rule is written
+    const char* emulatedLine;  // what `orvalo --own-mixer=on` says for the emulated card
     const char* aboutAuthors;
     const char* qtYes; // a button of Qt's own boxes, from Qt's translations
 };
@@ -50,7 +59,12 @@ const Expected kLanguages[] = {
      "Line Volume",
      "Line level",
      "centre",
+     "3D mode: Off",
+     "'3' is not a value for Pan.Line (an even pan from -30 to 30)",
      "Orvalo &Owns the Mixer",
+     "Orvalo owns the mixer of pci-0000:00:05.0; the next login applies it.",
+     "orvalo: the card is not a kernel sound card, so no sound server shares its mixer; nothing was "
+     "changed\n",
      "By the Orvalo authors.",
      "&Yes"},
     {"German",
@@ -64,7 +78,12 @@ const Expected kLanguages[] = {
      "Pegel (Line)",
      "Pegel Line",
      "Mitte",
+     "3D-Modus: Aus",
+     "'3' ist kein Wert für Pan.Line (ein gerades Panorama von -30 bis 30)",
      "Orvalo &steuert den Mixer allein",
+     "Orvalo steuert den Mixer von pci-0000:00:05.0 jetzt allein; das gilt ab der nächsten Anmeldung.",
+     "orvalo: die Karte ist keine Soundkarte des Kernels, also nutzt kein Soundserver ihren Mixer mit; es "
+     "wurde nichts geändert\n",
      "Von den Orvalo-Autoren.",
      "&Ja"},
     {"French",
@@ -78,7 +97,13 @@ const Expected kLanguages[] = {
      "Niveau (Line)",
      "Niveau Line",
      "centre",
+     "Mode 3D\u00a0: désactivé",
+     "'3' n'est pas une valeur pour Pan.Line (un panoramique pair de -30 à 30)",
      "Orvalo &gère seul le mixeur",
+     "Orvalo gère seul le mixeur de pci-0000:00:05.0\u00a0; cela s'appliquera à la prochaine ouverture de "
+     "session.",
+     "orvalo: la carte n'est pas une carte son du noyau, aucun serveur de son ne partage donc son "
+     "mixeur\u00a0; rien n'a été modifié\n",
      "Par les auteurs d'Orvalo.",
      "&Oui"},
     {"Spanish",
@@ -92,7 +117,12 @@ const Expected kLanguages[] = {
      "Nivel (Line)",
      "Nivel Line",
      "centro",
+     "Modo 3D: apagado",
+     "'3' no es un valor para Pan.Line (un panorama par de -30 a 30)",
      "Orvalo &controla el mezclador",
+     "Orvalo controla el mezclador de pci-0000:00:05.0; se aplicará en el próximo inicio de sesión.",
+     "orvalo: la tarjeta no es una tarjeta de sonido del núcleo, así que ningún servidor de sonido comparte "
+     "su mezclador; no se ha cambiado nada\n",
      "Por los autores de Orvalo.",
      "&Sí"},
 };
@@ -160,7 +190,19 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         EXPECT_EQ(window.View(desk::Line).Controls().fader->accessibleName(),
                   QString::fromUtf8(expected.lineLevelName));
         EXPECT_EQ(window.View(desk::Line).Controls().knob->panText(), QString::fromUtf8(expected.centrePan));
+        EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->accessibleName(),
+                  QString::fromUtf8(expected.threeDeeOff));
+        EXPECT_EQ(console::SetControl(window, QStringLiteral("Pan.Line"), QStringLiteral("3")),
+                  QString::fromUtf8(expected.panRefused));
         EXPECT_EQ(MenuAction(window, "OwnsMixer1")->text(), QString::fromUtf8(expected.ownsMixer));
+        const driver::MixerOwnerAnswer owned{.outcome = driver::MixerOwnerOutcome::Owned,
+                                             .busPath = "pci-0000:00:05.0",
+                                             .applied = driver::RuleApplied::AtNextLogin};
+        EXPECT_EQ(console::MixerOwnerBoxText(owned), QString::fromUtf8(expected.ownedBox));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::RunOwnMixerOption({"orvalo", "--own-mixer=on"}, "emulated", out, err), 2);
+        EXPECT_EQ(QString::fromLocal8Bit(err.str()), QString::fromUtf8(expected.emulatedLine));
 
         desktop.fileDialogs.AnswerNext(QString::fromStdString(programFolder.FilePath("missing.ovs")));
         MenuAction(window, "OpenSnapshot1")->trigger();

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
+#include <stdlib.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using driver::MixerOwnerAnswer;
+using driver::MixerOwnerOutcome;
+using driver::RuleApplied;
 using driver::RuleFormat;
 using driver::SoundServer;
 using driver::SoundServerKind;
@@ -112,8 +114,11 @@ TEST_F(MixerOwnerTest, onWritesOneRuleFileOfItsOwnAndRestartsWirePlumberOffRemov
         std::ofstream(root / "config" / "wireplumber" / "main.lua.d" / "51-mine.lua") << "-- mine\n";
 
         const MixerOwnerAnswer on = Set(true, 0);
-        EXPECT_TRUE(on.done);
-        EXPECT_EQ(on.message, "Orvalo owns the mixer of pci-0000:00:05.0; WirePlumber restarted");
+        EXPECT_TRUE(on.Done());
+        EXPECT_EQ(on.outcome, MixerOwnerOutcome::Owned);
+        EXPECT_EQ(on.busPath, "pci-0000:00:05.0");
+        EXPECT_EQ(on.file, (root / "config" / c.file).string());
+        EXPECT_EQ(on.applied, RuleApplied::WirePlumberRestarted);
         EXPECT_EQ(ran.back(), restart);
         ASSERT_EQ(Files().size(), 2u);
         const std::string text = Read(root / "config" / c.file);
@@ -124,9 +129,10 @@ TEST_F(MixerOwnerTest, onWritesOneRuleFileOfItsOwnAndRestartsWirePlumberOffRemov
         EXPECT_FALSE(driver::OwnsMixer("pci-0000:00:1b.0", places));
 
         const MixerOwnerAnswer off = Set(false, 0);
-        EXPECT_TRUE(off.done);
-        EXPECT_EQ(off.message,
-                  "the sound server owns the mixer of pci-0000:00:05.0 again; WirePlumber restarted");
+        EXPECT_TRUE(off.Done());
+        EXPECT_EQ(off.outcome, MixerOwnerOutcome::GivenBack);
+        EXPECT_EQ(off.busPath, "pci-0000:00:05.0");
+        EXPECT_EQ(off.applied, RuleApplied::WirePlumberRestarted);
         EXPECT_EQ(Files(), (std::vector<std::string>{"wireplumber/main.lua.d/51-mine.lua"}));
         EXPECT_EQ(Read(root / "config" / "wireplumber" / "main.lua.d" / "51-mine.lua"), "-- mine\n");
         EXPECT_FALSE(driver::OwnsMixer("pci-0000:00:05.0", places));
@@ -135,46 +141,72 @@ TEST_F(MixerOwnerTest, onWritesOneRuleFileOfItsOwnAndRestartsWirePlumberOffRemov
 
 TEST_F(MixerOwnerTest, withoutARunningWirePlumberTheNextLoginAppliesIt) {
     restartStatus = 5;
-    EXPECT_EQ(Set(true, 0).message, "Orvalo owns the mixer of pci-0000:00:05.0; the next login applies it");
+    const MixerOwnerAnswer on = Set(true, 0);
+    EXPECT_EQ(on.outcome, MixerOwnerOutcome::Owned);
+    EXPECT_EQ(on.applied, RuleApplied::AtNextLogin);
     ran.clear();
-    EXPECT_EQ(Set(false, 0, SoundServerKind::None).message,
-              "the sound server owns the mixer of pci-0000:00:05.0 again; the next login applies it");
+    const MixerOwnerAnswer off = Set(false, 0, SoundServerKind::None);
+    EXPECT_EQ(off.outcome, MixerOwnerOutcome::GivenBack);
+    EXPECT_EQ(off.applied, RuleApplied::AtNextLogin);
     EXPECT_EQ(ran.size(), 0u) << "no server runs: nothing to restart";
-    EXPECT_EQ(Set(false, 0).message, "the sound server already owns the mixer of pci-0000:00:05.0");
+    const MixerOwnerAnswer again = Set(false, 0);
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(again.outcome, MixerOwnerOutcome::AlreadyGivenBack);
+    EXPECT_EQ(again.busPath, "pci-0000:00:05.0");
 }
 
-TEST_F(MixerOwnerTest, whereNoRuleCanBeMadeNothingChangesAndTheReasonIsOneLine) {
+TEST_F(MixerOwnerTest, whereNoRuleCanBeMadeNothingChangesAndTheAnswerSaysWhy) {
     struct Case {
         const char* name;
         std::optional<int> card;
         SoundServerKind kind;
         const char* version;
-        const char* reason;
+        MixerOwnerOutcome outcome;
     };
     const Case cases[] = {
         {"PulseAudio", 0, SoundServerKind::PulseAudio, "Linked with libwireplumber 0.4.13",
-         "PulseAudio has no"},
+         MixerOwnerOutcome::PulseAudio},
         {"the emulated card", std::nullopt, SoundServerKind::None, "Linked with libwireplumber 0.4.13",
-         "not a kernel sound card"},
+         MixerOwnerOutcome::NotAKernelCard},
         {"no bus path", 2, SoundServerKind::PipeWire, "Linked with libwireplumber 0.4.13",
-         "bus path is unknown"},
-        {"no WirePlumber", 0, SoundServerKind::PipeWire, "", "WirePlumber was not found"},
+         MixerOwnerOutcome::NoBusPath},
+        {"no WirePlumber", 0, SoundServerKind::PipeWire, "", MixerOwnerOutcome::NoWirePlumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         version = c.version;
         const MixerOwnerAnswer answer = Set(true, c.card, c.kind);
-        EXPECT_FALSE(answer.done);
-        EXPECT_NE(answer.message.find(c.reason), std::string::npos) << answer.message;
-        EXPECT_EQ(answer.message.find('\n'), std::string::npos);
+        EXPECT_FALSE(answer.Done());
+        EXPECT_EQ(answer.outcome, c.outcome);
         EXPECT_TRUE(Files().empty());
     }
-    fs::create_directories(root / "config");
-    fs::permissions(root / "config", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((root / "config").c_str(), W_OK) != 0) {
-        EXPECT_FALSE(Set(true, 0).done) << "a configuration folder it may not write to";
-    }
-    fs::permissions(root / "config", fs::perms::owner_all);
+}
+
+// What the file system refuses, even to root (no permissions needed to refuse): the answer names the file that could not be written, or the
+// system's reason the rule could not be removed, and the rule stays as it was.
+TEST_F(MixerOwnerTest, aRuleTheFileSystemRefusesIsReportedAndNothingChanges) {
+    // A file where the rules' folder goes.
+    version = "Linked with libwireplumber 0.5.8";
+    const fs::path rules = root / "config" / "wireplumber" / "wireplumber.conf.d";
+    fs::create_directories(rules.parent_path());
+    std::ofstream(rules) << "a file where the rules' folder goes\n";
+    const MixerOwnerAnswer on = Set(true, 0);
+    EXPECT_FALSE(on.Done());
+    EXPECT_EQ(on.outcome, MixerOwnerOutcome::NotWritten);
+    EXPECT_EQ(on.file, (rules / "60-orvalo-owns-pci-0000-00-05-0.conf").string());
+    EXPECT_EQ(on.busPath, "pci-0000:00:05.0");
+
+    // A folder where the rule's file goes: no file can take its place, and none can remove it.
+    fs::remove(rules);
+    const fs::path rule = rules / "60-orvalo-owns-pci-0000-00-05-0.conf";
+    fs::create_directories(rule / "something");
+    EXPECT_EQ(Set(true, 0).outcome, MixerOwnerOutcome::NotWritten);
+    const MixerOwnerAnswer off = Set(false, 0);
+    EXPECT_FALSE(off.Done());
+    EXPECT_EQ(off.outcome, MixerOwnerOutcome::NotRemoved);
+    EXPECT_EQ(off.file, rule.string());
+    EXPECT_FALSE(off.error.empty());
+    EXPECT_TRUE(fs::exists(rule / "something"));
 }
 
 } // namespace
