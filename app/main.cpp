@@ -178,7 +178,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
              const app::Script& script, bool scripted, int& scriptStatus) {
     auto* frmMain = new TfrmMain(platform, startFlags);
     frmMain->setAttribute(Qt::WA_DeleteOnClose);
-    frmMain->Codec().SetMessageBox(codecBox);
+    frmMain->Session().Codec().SetMessageBox(codecBox);
     // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
     QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
     // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.

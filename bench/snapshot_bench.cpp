@@ -59,11 +59,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     TfrmMain window(app::DesktopPlatform());
-    if (!window.Codec().Open()) {
+    if (!window.Session().Codec().Open()) {
         std::cerr << "snapshot_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    window.Codec().Initialize();
+    window.Session().Codec().Initialize();
     SetUpDesk(window);
     mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.Codec().Close();
+    window.Session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

@@ -77,8 +77,8 @@ bool Arrived(int level) {
     int left = -1;
     int right = -1;
     bool muted = false;
-    return deskWindow->Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) && left == level &&
-           right == level;
+    return deskWindow->Session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) &&
+           left == level && right == level;
 }
 
 void CcToRegisterWrite(benchmark::State& state) {
@@ -145,11 +145,11 @@ int main(int argc, char** argv) {
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, desktop.textMeasure,
                                 ports};
     TfrmMain window(platform);
-    if (!window.Codec().Open()) {
+    if (!window.Session().Codec().Open()) {
         std::cerr << "surface_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    window.Codec().Initialize();
+    window.Session().Codec().Initialize();
     window.Session().SetIniFileName(settings);
     window.Session().OpenSurface();
     // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     window.Session().CloseSurface();
-    window.Codec().Close();
+    window.Session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

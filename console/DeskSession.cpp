@@ -1,11 +1,8 @@
 #include "console/DeskSession.h"
 
-#include "codec/Ac97.h"
 #include "console/SurfaceControls.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
-#include "desk/Desk.h"
-#include "desk/History.h"
 #include "driver/choice/CardChoice.h"
 #include "platform/AppFolder.h"
 #include "platform/Profile.h"
@@ -23,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace console {
@@ -38,24 +36,21 @@ platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& fo
 
 } // namespace
 
-DeskSession::DeskSession(Ac97& codec, desk::Desk& desk, desk::History& history, DeskView& view,
-                         platform::Platform& platform, StartFlags flags, const shell::DeskTray::Desk& tray,
-                         QObject* parent)
-    : QObject(parent), codec_(codec), desk_(desk), history_(history), view_(view), platform_(platform),
-      startFlags_(flags) {
+DeskSession::DeskSession(DeskView& view, platform::Platform& platform, StartFlags flags, QObject* parent)
+    : QObject(parent), view_(view), platform_(platform), startFlags_(flags) {
     setObjectName(QStringLiteral("deskSession"));
     hideTimer_ = new QTimer(this);
     hideTimer_->setObjectName(QStringLiteral("hideTimer"));
     hideTimer_->setSingleShot(true);
     hideTimer_->setInterval(1000);
-
-    // The item or icon waits in the notification area from the window's first show to its destruction,
-    // shown or hidden; a notification area that appears later still receives it.
-    tray_ = new shell::DeskTray(tray, this);
-    tray_->setObjectName(QStringLiteral("deskTray"));
 }
 
-DeskSession::~DeskSession() = default;
+DeskSession::~DeskSession() {
+    // The children that watch the card or the desk go before the codec and the desk they watch, which are
+    // members and would go first.
+    UnwatchCard();
+    delete std::exchange(restSave_, nullptr);
+}
 
 QString DeskSession::CardTitle(const driver::CardSummary& card) {
     // The emulated card's title is the program's own words, shown in its language; a real card's names the
@@ -66,7 +61,11 @@ QString DeskSession::CardTitle(const driver::CardSummary& card) {
     return QString::fromStdString(card.title);
 }
 
-void DeskSession::Create() {
+void DeskSession::Create(const shell::DeskTray::Desk& tray) {
+    // The item or icon waits in the notification area from the window's first show to its destruction,
+    // shown or hidden; a notification area that appears later still receives it.
+    tray_ = new shell::DeskTray(tray, this);
+    tray_->setObjectName(QStringLiteral("deskTray"));
     // Made here, after the view's own: the tray reads Line Out's controls, which show the change by then.
     connect(&desk_, &desk::Desk::stripChanged, this, &DeskSession::DeskChanged);
     connect(&desk_, &desk::Desk::featureChanged, this, &DeskSession::DeskChanged);
@@ -232,9 +231,17 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
 }
 
 bool DeskSession::LoadSnapshot(const QString& pFilename) {
+    if (pFilename.isNull()) {
+        return false;
+    }
+    const std::optional<snapshot::Contents> file = snapshot::Read(snapshot::LocalPath(pFilename));
+    if (!file) {
+        return false;
+    }
     // Whoever loads it (a menu, a script), the whole load is one step.
     const desk::History::Step step(history_, tr("Load %1").arg(QFileInfo(pFilename).fileName()));
-    return !pFilename.isNull() && snapshot::Read(snapshot::LocalPath(pFilename), desk_);
+    desk_.Load(file->state, file->below);
+    return true;
 }
 
 // After a successful Open or Save As the file is the current snapshot: the view names it and the next

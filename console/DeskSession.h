@@ -1,6 +1,9 @@
 #pragma once
 
+#include "codec/Ac97.h"
 #include "console/StartFlags.h"
+#include "desk/Desk.h"
+#include "desk/History.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/DeskTray.h"
@@ -12,14 +15,8 @@
 #include <string>
 #include <vector>
 
-class Ac97;
 class QSocketNotifier;
 class QTimer;
-
-namespace desk {
-class Desk;
-class History;
-} // namespace desk
 
 namespace driver {
 struct CardSummary;
@@ -72,20 +69,28 @@ protected:
     ~DeskView() = default;
 };
 
-// A run of the desk: the codec session (open, initialise, follow the card, close), the save at rest, the
-// snapshot and settings commands, the control surface and the tray, and the start-up and close sequences
-// that bind them together. It holds no widget: the view shows what it reports and asks what it needs.
+// A run of the desk: the card's codec and the desk over it with its history, the codec session (open,
+// initialise, follow the card, close), the save at rest, the snapshot and settings commands, the control
+// surface and the tray, and the start-up and close sequences that bind them together. It holds no widget:
+// the view shows its desk and what it reports, and asks what it needs.
 class DeskSession : public QObject {
     Q_OBJECT
 
 public:
-    DeskSession(Ac97& codec, desk::Desk& desk, desk::History& history, DeskView& view,
-                platform::Platform& platform, StartFlags flags, const shell::DeskTray::Desk& tray,
-                QObject* parent = nullptr);
+    DeskSession(DeskView& view, platform::Platform& platform, StartFlags flags, QObject* parent = nullptr);
     ~DeskSession() override;
 
-    // Before the first show: the settings file and the working folder it holds.
-    void Create();
+    // The card's codec, which this session opens, initialises and closes, and which its desk writes.
+    Ac97& Codec() { return codec_; }
+    // The desk's state and rules, which the view shows.
+    desk::Desk& Desk() { return desk_; }
+    const desk::Desk& Desk() const { return desk_; }
+    // The desk's changes since the activation, for undo and redo.
+    desk::History& History() { return history_; }
+
+    // Before the first show, once the view has made the controls the tray follows: the tray, the settings
+    // file and the working folder it holds.
+    void Create(const shell::DeskTray::Desk& tray);
     // Once the window is first on screen: opens and initialises the card, restores the last desk and
     // follows the card; then the save at rest, the surface and the hide timer. Once per run, and never
     // once the desk is closing.
@@ -97,6 +102,7 @@ public:
     // The second after the activation of a HIDE or EXIT start has passed.
     void HideTimerTimer();
     QTimer* HideTimer() const { return hideTimer_; }
+    // Null before Create.
     shell::DeskTray* Tray() const { return tray_; }
 
     // Following the card: changes made by other programs (or echoed back by the card) are taken over by
@@ -158,14 +164,15 @@ private:
     void Warn(const QString& text);
     void DeskChanged();
 
-    Ac97& codec_;
-    desk::Desk& desk_;
-    desk::History& history_;
+    // Before everything that writes or watches them, so that they go last.
+    Ac97 codec_;
+    desk::Desk desk_{codec_};
+    desk::History history_{desk_};
     DeskView& view_;
     platform::Platform& platform_;
     const StartFlags startFlags_;
     QTimer* hideTimer_;
-    shell::DeskTray* tray_;
+    shell::DeskTray* tray_ = nullptr;
     QString iniFileName_;
     QString snapshotFileName_;
     QString workingDir_;

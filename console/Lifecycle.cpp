@@ -128,7 +128,8 @@ void TfrmMain::CloseOpenParts() {
 
 void TfrmMain::FormCreate() {
     FitOuterHeight(*this);
-    session_->Create();
+    const console::StripControls& master = View(desk::Master).Controls();
+    session_->Create(shell::DeskTray::Desk{this, master.fader, master.mute, [this] { trayIconDblClick(); }});
     // Before the first show, so that the placement store's restore reads this file.
     frmPlacement->setIniFileName(session_->IniFileName());
 }

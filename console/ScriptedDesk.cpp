@@ -14,7 +14,7 @@ QString SetControl(TfrmMain& window, const QString& key, const QString& value) {
     if (const auto* reason = std::get_if<QString>(&parsed)) {
         return *reason;
     }
-    desk::SetControl(window.Desk(), key, std::get<desk::ParsedValue>(parsed));
+    desk::SetControl(window.Session().Desk(), key, std::get<desk::ParsedValue>(parsed));
     return {};
 }
 
@@ -22,7 +22,7 @@ std::variant<int, QString> GetControl(const TfrmMain& window, const QString& key
     if (!desk::IsControlKey(key)) {
         return desk::UnknownControl(key);
     }
-    return desk::ControlValue(window.Desk().State(), key);
+    return desk::ControlValue(window.Session().Desk().State(), key);
 }
 
 QString CheckRecall(const QString& folder, const QString& name) {

@@ -33,7 +33,7 @@ void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::St
     using namespace platform::settings;
     const desk::Strip strip = row.strip;
     const StripControls& widgets = w.View(strip).Controls();
-    desk::Desk& desk = w.Desk();
+    desk::Desk& desk = w.Session().Desk();
     const auto state = [&desk, strip]() -> const desk::StripState& { return desk.State().strips[strip]; };
 
     controls.push_back({Key(midimap::kVolume, row.key),
@@ -64,7 +64,7 @@ void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::St
 }
 
 SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureRow& row) {
-    desk::Desk& desk = w.Desk();
+    desk::Desk& desk = w.Session().Desk();
     const desk::DeskState& state = desk.State();
     const StripView& view = w.View(row.strip);
     QWidget* widget = row.feature == desk::Feature::Boost ? static_cast<QWidget*>(view.MicBoost())

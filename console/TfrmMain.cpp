@@ -32,7 +32,10 @@ constexpr int kDeskWidth = 476;
 } // namespace
 
 TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), startFlags_(flags) {
+    : QMainWindow(parent), platform_(platform), startFlags_(flags),
+      session_(
+          std::make_unique<console::DeskSession>(static_cast<console::DeskView&>(*this), platform, flags)),
+      desk_(session_->Desk()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(shell::ProgramTitle());
     // The icon goes to the window system once the desk is drawn: X11 takes every size of it as the window
@@ -44,18 +47,13 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     BuildLayout();
-    console::DeskView& view = *this;
-    const console::StripControls& master = View(desk::Master).Controls();
-    session_ = std::make_unique<console::DeskSession>(
-        codec_, desk_, history_, view, platform_, startFlags_,
-        shell::DeskTray::Desk{this, master.fader, master.mute, [this] { trayIconDblClick(); }});
     BuildMenu();
 
     frmPlacement = new FormPlacement(this, QString::fromLatin1(platform::settings::kWindowPlacement));
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
     ConnectHandlers();
-    new console::EditMenu(*this, history_, File1);
+    new console::EditMenu(*this, session_->History(), File1);
 
     FormCreate();
 }

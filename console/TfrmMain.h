@@ -1,12 +1,10 @@
 #pragma once
 
-#include "codec/Ac97.h"
 #include "console/DeskSession.h"
 #include "console/Helper.h"
 #include "console/StartFlags.h"
 #include "console/StripView.h"
 #include "desk/Desk.h"
-#include "desk/History.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/Platform.h"
@@ -45,7 +43,8 @@ public:
     explicit TfrmMain(platform::Platform& platform, StartFlags flags = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // The run of the desk: the card, the snapshot and settings files, the control surface and the tray.
+    // The run of the desk: the card's codec and the desk the window shows, with its history, the snapshot
+    // and settings files, the control surface and the tray.
     console::DeskSession& Session() { return *session_; }
     const console::DeskSession& Session() const { return *session_; }
 
@@ -140,14 +139,6 @@ public:
     // The view of each strip, which has its controls and those of the features its panel carries.
     console::StripView& View(desk::Strip strip) const { return *views_[strip]; }
 
-    // The desk's state and rules, which the controls show.
-    // The card's codec: the one this window opens, initialises and closes, and its desk writes.
-    Ac97& Codec() { return codec_; }
-    desk::Desk& Desk() { return desk_; }
-    const desk::Desk& Desk() const { return desk_; }
-    // The desk's changes since the activation, for the Edit menu's undo and redo.
-    desk::History& History() { return history_; }
-
     TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
 
 signals:
@@ -210,12 +201,10 @@ private:
 
     platform::Platform& platform_;
     const StartFlags startFlags_;
-    Ac97 codec_;
-    desk::Desk desk_{codec_};
-    desk::History history_{desk_};
-    // Made once the controls are, which the tray follows, and before the menus, which show its files. Goes
-    // before the controls: the surface's learning lets go of them.
+    // Made first: the controls show its desk, the menus its files. Goes before the controls: the surface's
+    // learning lets go of them.
     std::unique_ptr<console::DeskSession> session_;
+    desk::Desk& desk_;       // the session's, which the controls show
     Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse
     std::array<console::StripView*, desk::StripCount> views_{}; // children of the desk area
     widgets::NameEdit* nameEdit = nullptr;

@@ -110,6 +110,14 @@ public:
     // rules, since the state given already holds their outcome.
     void Restore(const DeskState& target);
 
+    // Puts a stored desk (a snapshot) in place with the desk's own operations, in the order a snapshot has
+    // always been applied, so that it has exactly the effect of the same changes made by hand: the
+    // features, every mute forced (it reaches the codec and becomes the mute its strip returns to) with
+    // the solos off, the record source, the mic boost, the levels, the pans (each strip written whatever
+    // changed), the card's levels below the faders' bottoms and the names. A stored value no control takes
+    // is judged as its control judges it; stored solos and mute memories are not looked at.
+    void Load(const DeskState& stored, const LevelsBelow& below = {});
+
     // Following the card: reads what the desk shows from the card and takes over every field that another
     // program changed since the last look, without writing. The first look only learns the card.
     void FollowCard();

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-// Putting a whole state back (an undo, a redo): the desk goes there field by field, writing the codec and
-// reporting each change as any operation does, so that the window, the tray, a control surface and the save
-// at rest follow it as an ordinary change. The codec then holds what the desk shows, and its echo changes
-// nothing.
+// Putting a whole state back. An undo or a redo goes there field by field, writing the codec and reporting
+// each change as any operation does, so that the window, the tray, a control surface and the save at rest
+// follow it as an ordinary change; the codec then holds what the desk shows, and its echo changes nothing.
+// A stored desk (a snapshot) is put in place by the desk's operations, as a person would set it.
 namespace desk {
 
 void Desk::Restore(const DeskState& target) {
@@ -67,6 +67,49 @@ void Desk::Restore(const DeskState& target) {
     }
     for (const StripRow& row : Strips) {
         SetLabel(row.strip, target.strips[row.strip].label);
+    }
+}
+
+void Desk::Load(const DeskState& stored, const LevelsBelow& below) {
+    const Operation operation(*this);
+    Set3DMode(stored.threeDee);
+    SetLoopback(stored.loopback);
+    SetMicInput(stored.mic2);
+
+    // Forcing each mute makes it reach the codec even when the desk already shows it, and every mute
+    // memory ends equal to the stored mute; then no solo is left on.
+    for (const Strip strip : MuteFileOrder) {
+        ForceMute(strip, stored.strips[strip].mute);
+        SetSolo(strip, false);
+    }
+
+    SelectRecordSource(DeskSourceFor(stored.recordSource));
+    SetMicBoost(stored.micBoost);
+
+    for (const StripRow& row : Strips) {
+        const int before = state_.strips[row.strip].level;
+        SetLevel(row.strip, stored.strips[row.strip].level);
+        // The pans below write every other strip's levels anyway; Mic has no knob, so an unchanged Mic level
+        // would leave the codec at its reset level.
+        if (!row.hasKnob && state_.strips[row.strip].level == before) {
+            WriteLevels(row.strip);
+        }
+    }
+    for (const StripRow& row : Strips) {
+        if (row.hasKnob) {
+            SetPan(row.strip, stored.strips[row.strip].frame);
+        }
+    }
+
+    // Last, as the pans above have written every level the faders give.
+    for (const StripRow& row : Strips) {
+        if (const auto& levels = below[row.strip]) {
+            SetLevelsBelow(row.strip, levels->first, levels->second);
+        }
+    }
+
+    for (const StripRow& row : Strips) {
+        SetLabel(row.strip, stored.strips[row.strip].label);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -132,6 +133,15 @@ void CheckWrites(const FakeCard& card) {
     }
 }
 
+// A snapshot load as the desk makes it: the file read, then put in place by the desk.
+bool Load(const std::string& path, desk::Desk& desk) {
+    const std::optional<snapshot::Contents> file = snapshot::Read(path);
+    if (file) {
+        desk.Load(file->state, file->below);
+    }
+    return file.has_value();
+}
+
 std::string Differences(const std::map<std::string, std::string>& a,
                         const std::map<std::string, std::string>& b) {
     std::string text;
@@ -160,12 +170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string baseline = h.File("baseline.ovs");
     WriteFile(baseline, kBaseline, sizeof kBaseline - 1);
-    Check(snapshot::Read(baseline, desk), "the baseline does not load");
+    Check(Load(baseline, desk), "the baseline does not load");
     h.card.clearRecords();
 
     const std::string input = h.File("input.ovs");
     WriteFile(input, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    Check(snapshot::Read(input, desk), "an existing file did not load");
+    Check(Load(input, desk), "an existing file did not load");
     CheckRanges(desk.State());
     CheckWrites(h.card);
     Check(h.card.boxes.empty(), "a load showed a box");
@@ -175,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = h.File("saved.ovs");
     std::filesystem::remove(saved);
     Check(snapshot::Write(saved, desk.State(), desk.ReadLevelsBelow()), "a save into the folder failed");
-    Check(snapshot::Read(saved, desk), "a saved snapshot did not load");
+    Check(Load(saved, desk), "a saved snapshot did not load");
     CheckRanges(desk.State());
     CheckWrites(h.card);
     const auto reloaded = Shown(desk.State());

@@ -5,10 +5,10 @@
 #include "platform/Text.h"
 #include "snapshot/SnapshotKeys.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace snapshot {
 
@@ -81,62 +81,46 @@ bool Write(const std::string& path, const desk::DeskState& state, const desk::Le
     return document.Save(path);
 }
 
-bool Read(const std::string& path, desk::Desk& desk) {
+std::optional<Contents> Read(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
+        return std::nullopt;
     }
     const ProfileDocument document = ProfileDocument::Load(path);
     const auto read = [&document](const char* section, const char* key) {
         return document.GetInt(section, key, 0);
     };
 
-    desk.Set3DMode(read(kGeneral, general::k3D));
+    Contents contents;
+    desk::DeskState& state = contents.state;
+    state.threeDee = read(kGeneral, general::k3D);
+    // The 3D enable bit is the 3D mode's: only loopback and the mic input are read from the flags.
     const int flags = read(kGeneral, general::kFlags);
-    desk.SetLoopback((flags & desk::LoopbackBit) != 0);
-    desk.SetMicInput((flags & desk::Mic2Bit) != 0);
+    state.loopback = (flags & desk::LoopbackBit) != 0;
+    state.mic2 = (flags & desk::Mic2Bit) != 0;
 
-    // Forcing each mute makes it reach the codec even when the desk already shows it, and every manual mute
-    // memory ends equal to the stored value; then no solo is left on.
     for (const desk::Strip strip : desk::MuteFileOrder) {
-        desk.ForceMute(strip, read(kMutes, desk::RowOf(strip).muteKey) != 0);
-        desk.SetSolo(strip, false);
+        state.strips[strip].mute = read(kMutes, desk::RowOf(strip).muteKey) != 0;
     }
-
-    desk.SelectRecordSource(desk::DeskSourceFor(read(kMisc, misc::kRecordSource)));
-    desk.SetMicBoost(read(kMisc, misc::kMicBoost) != 0);
+    state.recordSource = read(kMisc, misc::kRecordSource);
+    state.micBoost = read(kMisc, misc::kMicBoost) != 0;
 
     for (const desk::StripRow& row : desk::Strips) {
-        const int before = desk.State().strips[row.strip].level;
-        desk.SetLevel(row.strip, read(kVolumes, row.key));
-        // The pans below write every other strip's levels anyway; Mic has no knob, so an unchanged Mic level
-        // would leave the codec at its reset level.
-        if (!row.hasKnob && desk.State().strips[row.strip].level == before) {
-            desk.WriteLevels(row.strip);
-        }
-    }
-
-    for (const desk::StripRow& row : desk::Strips) {
+        desk::StripState& strip = state.strips[row.strip];
+        strip.level = read(kVolumes, row.key);
         if (row.hasKnob) {
-            desk.SetPan(row.strip, desk::FrameOfPan(read(kPans, row.key)));
+            strip.frame = desk::FrameOfPan(read(kPans, row.key));
         }
-    }
-
-    // Last, as the pans above have written every level the faders give.
-    for (const desk::StripRow& row : desk::Strips) {
         std::istringstream stored(document.Get(kVolumes, CardLevelsKey(row)).value_or(std::string()));
         int left = 0;
         int right = 0;
         if (stored >> left >> right) {
-            desk.SetLevelsBelow(row.strip, left, right);
+            contents.below[row.strip] = std::pair{left, right};
         }
+        const std::optional<std::string> label = document.Get(kLabels, row.labelKey);
+        strip.label = label ? LabelFromFile(*label) : QString::fromLatin1(row.labelKey);
     }
-
-    for (const desk::StripRow& row : desk::Strips) {
-        const std::optional<std::string> stored = document.Get(kLabels, row.labelKey);
-        desk.SetLabel(row.strip, stored ? LabelFromFile(*stored) : QString::fromLatin1(row.labelKey));
-    }
-    return true;
+    return contents;
 }
 
 } // namespace snapshot

@@ -154,7 +154,7 @@ TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
     QAccessibleInterface* fader = Of(window.View(desk::Line).Controls().fader);
     ASSERT_NE(fader, nullptr);
     fader->valueInterface()->setCurrentValue(28);
-    EXPECT_EQ(window.Desk().State().strips[desk::Line].level, 28);
+    EXPECT_EQ(window.Session().Desk().State().strips[desk::Line].level, 28);
     EXPECT_EQ(card.reg(reg::Line) & 0x1F1F, 0x0303) << "three steps down on both sides";
     EXPECT_EQ(fader->text(QAccessible::Value), QStringLiteral("+7.5 dB"));
     EXPECT_TRUE(Readout(window)->isVisibleTo(&window)) << "shown as for a key on the fader";
@@ -170,7 +170,7 @@ TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
     QAccessibleInterface* knob = Of(window.View(desk::Line).Controls().knob);
     card.clearRecords();
     knob->valueInterface()->setCurrentValue(-12);
-    EXPECT_EQ(window.Desk().State().strips[desk::Line].frame, 9);
+    EXPECT_EQ(window.Session().Desk().State().strips[desk::Line].frame, 9);
     EXPECT_EQ(knob->text(QAccessible::Value), QStringLiteral("left 40 %"));
     EXPECT_EQ(card.reg(reg::Line) & 0x1F00, 0x0000) << "the left side keeps the level";
     EXPECT_NE(card.reg(reg::Line) & 0x001F, 0x0000) << "the right side is lowered";
@@ -185,7 +185,8 @@ TEST_F(AccessibleDeskTest, aPressThroughTheBusIsAClick) {
     EXPECT_TRUE(Of(window.View(desk::Cd).Controls().mute)->state().checked);
 
     ASSERT_TRUE(Press(window.View(desk::Aux).Controls().solo, QAccessibleActionInterface::toggleAction()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Desk().State().strips[desk::Aux].solo; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.Session().Desk().State().strips[desk::Aux].solo; }, 20000));
     EXPECT_TRUE(MuteBit(card.reg(reg::Line))) << "a solo mutes the other solo strips";
     EXPECT_FALSE(MuteBit(card.reg(reg::Aux)));
 

@@ -17,7 +17,7 @@
 class DeskActionsTest : public ::testing::Test {
 protected:
     DeskActionsTest() {
-        window.Codec().Open();
+        window.Session().Codec().Open();
         card.clearRecords();
     }
 

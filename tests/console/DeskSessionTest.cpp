@@ -1,9 +1,6 @@
 #include "console/DeskSession.h"
 
-#include "codec/Ac97.h"
 #include "console/SurfaceControls.h"
-#include "desk/Desk.h"
-#include "desk/History.h"
 #include "snapshot/RestSave.h"
 #include "support/core/FakeCard.h"
 #include "support/gui/FakePlatform.h"
@@ -56,10 +53,8 @@ public:
 class DeskSessionTest : public ::testing::Test {
 protected:
     console::DeskSession& Session(StartFlags flags = {}) {
-        session = std::make_unique<console::DeskSession>(
-            codec, desk, history, view, desktop.Platform(), flags,
-            shell::DeskTray::Desk{&shown, &lineOut, &lineOutMute, [] {}});
-        session->Create();
+        session = std::make_unique<console::DeskSession>(view, desktop.Platform(), flags);
+        session->Create(shell::DeskTray::Desk{&shown, &lineOut, &lineOutMute, [] {}});
         return *session;
     }
 
@@ -67,9 +62,6 @@ protected:
     FakeCard::Install install{card};
     TempProgramFolder programFolder;
     FakePlatform desktop;
-    Ac97 codec;
-    desk::Desk desk{codec};
-    desk::History history{desk};
     QWidget shown; // what the tray brings back; never shown here
     widgets::Fader lineOut;
     widgets::Switch lineOutMute{widgets::Switch::Kind::Mute};
@@ -104,19 +96,19 @@ TEST_F(DeskSessionTest, aRunningDeskStartsOnceAndItsCloseSavesWhatTheDeskHolds) 
     EXPECT_EQ(done.count(), 1);
     EXPECT_TRUE(view.boxes.empty());
     EXPECT_TRUE(view.running);
-    EXPECT_EQ(desk.State().strips[desk::Line].level, 5);
+    EXPECT_EQ(run.Desk().State().strips[desk::Line].level, 5);
     EXPECT_NE(run.findChild<snapshot::RestSave*>(), nullptr);
     ASSERT_TRUE(run.HideTimer()->isActive());
     run.HideTimerTimer();
     EXPECT_EQ(view.hides, 1);
     EXPECT_EQ(view.closes, 0);
 
-    desk.SetLevel(desk::Line, 9);
+    run.Desk().SetLevel(desk::Line, 9);
     run.Close();
     EXPECT_FALSE(view.running);
     EXPECT_NE(programFolder.Read("Last.ovs").find("Line=9"), std::string::npos);
     // A close is once: the session's end afterwards writes nothing more.
-    desk.SetLevel(desk::Line, 12);
+    run.Desk().SetLevel(desk::Line, 12);
     run.SessionEndSave();
     EXPECT_EQ(programFolder.Read("Last.ovs").find("Line=12"), std::string::npos);
 }
@@ -137,6 +129,20 @@ TEST_F(DeskSessionTest, anEndWhileAStartUpBoxIsOpenStartsNothingOfARunningDesk) 
     // The close that follows saves the desk as the card holds it.
     run.Close();
     EXPECT_NE(programFolder.Read("Last.ovs").find("[VOLUMES]"), std::string::npos);
+}
+
+TEST_F(DeskSessionTest, aSnapshotOfAMixLoadsWithoutTheFeedbackQuestionAndANullPathDoesNothing) {
+    console::DeskSession& run = Session();
+    ASSERT_TRUE(run.Codec().Open());
+    programFolder.Write("mix.ovs", "[MISC]\nRecord Source=5\n[VOLUMES]\nLine=7\n");
+    ASSERT_TRUE(run.LoadSnapshot(QString::fromStdString(programFolder.FilePath("mix.ovs"))));
+    EXPECT_EQ(run.Desk().State().recordSource, desk::StereoMixSource);
+    EXPECT_TRUE(view.boxes.empty());
+
+    EXPECT_FALSE(run.LoadSnapshot(QString()));
+    EXPECT_FALSE(run.SaveSnapshot(QString()));
+    EXPECT_EQ(run.Desk().State().strips[desk::Line].level, 7);
+    EXPECT_TRUE(view.boxes.empty());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 class LabelRenameTest : public DeskActionsTest {
 protected:
     void SetUp() override {
-        window.Codec().Close();
+        window.Session().Codec().Close();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }

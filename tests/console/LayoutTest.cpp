@@ -261,7 +261,7 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
     EXPECT_EQ(RenameField(window)->text(), QLatin1String("nameEdit"));
     EXPECT_TRUE(Readout(window)->isHidden());
     EXPECT_EQ(window.EditedStrip(), std::nullopt);
-    EXPECT_FALSE(window.Desk().SoloUpdating());
+    EXPECT_FALSE(window.Session().Desk().SoloUpdating());
     EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
 }
 

@@ -21,7 +21,7 @@ namespace {
 class LayoutWiringTest : public LifecycleFixture {
 protected:
     LayoutWiringTest() {
-        window.Codec().Open();
+        window.Session().Codec().Open();
         card.clearRecords();
     }
 
@@ -159,11 +159,11 @@ TEST_F(LayoutWiringTest, featureControlsReachTheirHandlers) {
     EXPECT_NE(card.reg(0x0E) & 0x0040, 0);
 
     emit FeatureButton(window, desk::Feature::Loopback)->clicked();
-    EXPECT_TRUE(window.Desk().State().loopback);
+    EXPECT_TRUE(window.Session().Desk().State().loopback);
     emit FeatureButton(window, desk::Feature::MicSelect)->clicked();
     EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QLatin1String("MIC 2"));
     emit FeatureButton(window, desk::Feature::ThreeDee)->clicked();
-    EXPECT_EQ(window.Desk().State().threeDee, 1);
+    EXPECT_EQ(window.Session().Desk().State().threeDee, 1);
 }
 
 TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) {

@@ -28,7 +28,7 @@ protected:
         for (const auto& [feature, source] : {std::pair{desk::Feature::StereoMix, desk::StereoMixSource},
                                               std::pair{desk::Feature::MonoMix, desk::MonoMixSource}}) {
             const widgets::TextButton* mix = FeatureButton(window, feature);
-            const bool selected = window.Desk().State().recordSource == source;
+            const bool selected = window.Session().Desk().State().recordSource == source;
             const bool red = mix->fontColor() == Red && selected;
             const bool grey = mix->fontColor() == LightGrey && !selected;
             shown += red ? '1' : grey ? '0' : '?';

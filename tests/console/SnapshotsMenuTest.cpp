@@ -98,25 +98,25 @@ TEST_F(SnapshotsMenuTest, ctrlTwoLoadsTheSecondAsOpenDoesAndTheMenuChecksIt) {
 TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNext) {
     window.Session().LoadListed(1);
     EXPECT_FALSE(window.isWindowModified());
-    window.Desk().SetLevel(desk::Master, 3);
+    window.Session().Desk().SetLevel(desk::Master, 3);
     EXPECT_TRUE(window.isWindowModified());
     window.SaveSnapshot1Click();
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_NE(programFolder.Read("Studio.ovs").find("Master=3"), std::string::npos);
-    window.Desk().SetMute(desk::Cd, true);
+    window.Session().Desk().SetMute(desk::Cd, true);
     EXPECT_TRUE(window.isWindowModified());
     window.Session().LoadListed(0);
     EXPECT_FALSE(window.isWindowModified());
     // Without a current snapshot the title is the program's alone.
     Snapshot("Default.ovs", 20);
     window.LoadDefaults1Click();
-    window.Desk().SetLevel(desk::Master, 5);
+    window.Session().Desk().SetLevel(desk::Master, 5);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1");
     EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBadNames) {
-    window.Desk().SetLevel(desk::Line, 7);
+    window.Session().Desk().SetLevel(desk::Line, 7);
     AnswerName("Live");
     window.findChild<console::SnapshotsMenu*>()->SaveAsNew();
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());

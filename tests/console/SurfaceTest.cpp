@@ -132,8 +132,8 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 
     Arrive({Cc(1, 0, 0), Cc(1, 17, 3), Cc(1, 50, 127)});
     EXPECT_EQ(Fader(desk::Line)->value(), 0);
-    EXPECT_EQ(window.Desk().State().strips[desk::Cd].frame, 18);
-    EXPECT_EQ(window.Desk().State().threeDee, 3);
+    EXPECT_EQ(window.Session().Desk().State().strips[desk::Cd].frame, 18);
+    EXPECT_EQ(window.Session().Desk().State().threeDee, 3);
     EXPECT_TRUE(Port().sent.empty()); // nothing the surface did comes back to it
 
     // The solo mutes CD on the way: that goes back, the solo itself does not.

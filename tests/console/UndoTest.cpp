@@ -47,7 +47,7 @@ protected:
         window->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QObject::connect(&window->Desk(), &desk::Desk::operationEnded,
+        QObject::connect(&window->Session().Desk(), &desk::Desk::operationEnded,
                          [this](desk::Origin origin) { follows += origin == desk::Origin::Card ? 1 : 0; });
         // The activation's own writes come back as notices; they pass before a test begins.
         Mark(20);
@@ -138,7 +138,7 @@ TEST_F(UndoTest, theEditMenuFollowsFileWithNothingToUndoAtTheStart) {
 
 TEST_F(UndoTest, aFaderDragIsOneStepHoweverLongItTakes) {
     std::chrono::steady_clock::time_point now{};
-    window->History().SetClock([&] { return now; });
+    window->Session().History().SetClock([&] { return now; });
     widgets::Fader* fader = Fader(desk::Line);
     const QPoint grip = widgets::faderThumbRect(fader->size(), 10, 31).center();
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, grip);

@@ -32,8 +32,8 @@ protected:
 
     void Start() {
         window = std::make_unique<TfrmMain>(desktop.Platform());
-        window->Codec().SetTickCount([this] { return ticks += 5; });
-        window->Codec().SetMessageBox([this](std::string_view text, std::string_view caption) {
+        window->Session().Codec().SetTickCount([this] { return ticks += 5; });
+        window->Session().Codec().SetMessageBox([this](std::string_view text, std::string_view caption) {
             codecBoxes.push_back(std::string(caption) + ": " + std::string(text));
         });
         window->show();

@@ -28,7 +28,7 @@ std::vector<std::string> BoxTexts(const FakePlatform& desktop) {
 }
 
 void ExpectDeskInRange(const TfrmMain& w) {
-    const desk::DeskState& state = w.Desk().State();
+    const desk::DeskState& state = w.Session().Desk().State();
     int selected = 0;
     for (const desk::StripRow& row : desk::Strips) {
         const console::StripControls& controls = w.View(row.strip).Controls();

@@ -48,7 +48,7 @@ TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
         EXPECT_EQ(Labels(*window)[i]->caption().toStdString(), kNames[i].readBack.toStdString())
             << "strip " << i;
     }
-    EXPECT_EQ(window->Desk().State().threeDee, 0) << "no name may set a key of its own";
+    EXPECT_EQ(window->Session().Desk().State().threeDee, 0) << "no name may set a key of its own";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // Six sections, 35 keys, nothing else.

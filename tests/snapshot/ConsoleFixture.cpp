@@ -8,12 +8,10 @@
 #include "widgets/Switch.h"
 #include "widgets/TextButton.h"
 
-#include <sstream>
-
 void ConsoleFixture::SetUp() {
     install = std::make_unique<FakeCard::Install>(card);
     Restart();
-    ASSERT_TRUE(window->Codec().IsOpen());
+    ASSERT_TRUE(window->Session().Codec().IsOpen());
 }
 
 void ConsoleFixture::TearDown() {
@@ -23,14 +21,7 @@ void ConsoleFixture::TearDown() {
 
 void ConsoleFixture::Restart() {
     window = std::make_unique<TfrmMain>(fake.Platform());
-    window->Codec().Open();
-}
-
-void ConsoleFixture::ClearCodec() {
-    for (int reg = 0; reg < 0x80; reg += 2) {
-        card.setReg(static_cast<std::uint8_t>(reg), 0);
-    }
-    card.clearRecords();
+    window->Session().Codec().Open();
 }
 
 namespace {
@@ -65,7 +56,7 @@ ConsoleState Capture(const TfrmMain& w) {
         if (controls.knob != nullptr) {
             state[names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        const bool memory = w.Desk().State().strips[row.strip].muteMemory;
+        const bool memory = w.Session().Desk().State().strips[row.strip].muteMemory;
         state[names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
         if (controls.solo != nullptr) {
             state[names.solo] = SwitchState(controls.solo);
@@ -90,27 +81,4 @@ std::map<int, int> MixerRegisters(const FakeCard& card) {
         registers[reg] = card.reg(static_cast<std::uint8_t>(reg));
     }
     return registers;
-}
-
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::istringstream stream(bytes);
-    std::string section;
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty()) {
-            continue;
-        }
-        if (line.front() == ';') {
-            lines.push_back(line);
-        } else if (line.front() == '[') {
-            section = line.substr(1, line.size() - 2);
-            lines.push_back(line);
-        } else {
-            lines.push_back(section + "/" + line);
-        }
-    }
-    return lines;
 }

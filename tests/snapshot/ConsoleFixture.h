@@ -21,8 +21,6 @@ protected:
 
     // A fresh window on the same card and program folder, as after a restart, with its codec's channel open.
     void Restart();
-    // Every codec register as zeros, so that a load has to write what it means.
-    void ClearCodec();
 
     QString File(const std::string& name) const { return QString::fromStdString(folder.FilePath(name)); }
 
@@ -39,6 +37,3 @@ ConsoleState Capture(const TfrmMain& window);
 
 // The codec's mixer registers 0x02..0x22 by number.
 std::map<int, int> MixerRegisters(const FakeCard& card);
-
-// A snapshot file's lines without blank ones, as "section/key=value" or "[section]".
-std::vector<std::string> Lines(const std::string& bytes);

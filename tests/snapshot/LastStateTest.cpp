@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ConsoleFixture::SetUp();
         // The activation opens the channel itself.
-        window->Codec().Close();
+        window->Session().Codec().Close();
         folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     }
 

@@ -95,7 +95,7 @@ class SaveAtRestTest : public ConsoleFixture {
 protected:
     void SetUp() override {
         ConsoleFixture::SetUp();
-        window->Codec().Close();
+        window->Session().Codec().Close();
         // The card tells the desk of its changes, the desk's own writes coming back as a real card's do.
         card.EnableChangeNotice();
         folder.Write("Default.ovs", "[VOLUMES]\nCd=31\n[LABELS]\nMic=Mic\n");
@@ -166,7 +166,7 @@ TEST_F(SaveAtRestTest, theSessionsEndSavesWhatACloseWouldAndTheDeskRunsOn) {
     EXPECT_EQ(LastValue("VOLUMES", "Cd"), "9");
     EXPECT_TRUE(std::filesystem::exists(folder.FilePath("Orvalo.INI")));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->Codec().IsOpen());
+    EXPECT_TRUE(window->Session().Codec().IsOpen());
 }
 
 } // namespace

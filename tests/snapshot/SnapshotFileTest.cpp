@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 // Snapshot files against the desk alone: no window, only the desk's state, a desk on a recording card and
@@ -83,7 +84,9 @@ TEST_F(SnapshotFileTest, aStateWrittenAndReadOnAFreshDeskComesBackWithTheCodecWr
     ASSERT_TRUE(snapshot::Write(path, written));
 
     desk::Desk fresh(install.codec);
-    ASSERT_TRUE(snapshot::Read(path, fresh));
+    const std::optional<snapshot::Contents> file = snapshot::Read(path);
+    ASSERT_TRUE(file);
+    fresh.Load(file->state, file->below);
     const desk::DeskState& read = fresh.State();
     for (const desk::StripRow& row : desk::Strips) {
         SCOPED_TRACE(row.key);

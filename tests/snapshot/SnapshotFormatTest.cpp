@@ -1,148 +1,229 @@
-#include "ConsoleFixture.h"
-#include "support/gui/DeskControls.h"
-#include "widgets/Fader.h"
-#include "widgets/Knob.h"
-#include "widgets/StripLabel.h"
-#include "widgets/Switch.h"
-#include "widgets/TextButton.h"
+#include "codec/Ac97.h"
+#include "desk/Desk.h"
+#include "snapshot/Snapshot.h"
+#include "support/core/FakeCard.h"
+#include "support/gui/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
+// The snapshot file's format between a desk and its file, without a window: a desk on a recording card, its
+// state written with snapshot::Write, read back with snapshot::Read and put in place with Desk::Load.
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class SnapshotFormatTest : public ConsoleFixture {
+// A snapshot file's lines without blank ones, as "section/key=value" or "[section]".
+Strings Lines(const std::string& bytes) {
+    Strings lines;
+    std::istringstream stream(bytes);
+    std::string section;
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        if (line.front() == ';') {
+            lines.push_back(line);
+        } else if (line.front() == '[') {
+            section = line.substr(1, line.size() - 2);
+            lines.push_back(line);
+        } else {
+            lines.push_back(section + "/" + line);
+        }
+    }
+    return lines;
+}
+
+bool Holds(const Strings& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Every field of a desk's state, one line each, for comparing two desks in one assertion.
+std::string Show(const desk::DeskState& state) {
+    std::ostringstream shown;
+    for (const desk::StripRow& row : desk::Strips) {
+        const desk::StripState& strip = state.strips[row.strip];
+        shown << row.key << ": level " << strip.level << " frame " << strip.frame << " mute " << strip.mute
+              << " memory " << strip.muteMemory << " solo " << strip.solo << " label '"
+              << strip.label.toStdString() << "'\n";
+    }
+    shown << "source " << state.recordSource << " boost " << state.micBoost << " loopback " << state.loopback
+          << " mic2 " << state.mic2 << " 3D " << state.threeDee << '\n';
+    return shown.str();
+}
+
+// The codec's mixer registers 0x02..0x22 by number.
+std::map<int, int> MixerRegisters(const FakeCard& card) {
+    std::map<int, int> registers;
+    for (int reg = 0x02; reg <= 0x22; reg += 2) {
+        registers[reg] = card.reg(static_cast<std::uint8_t>(reg));
+    }
+    return registers;
+}
+
+class SnapshotFormatTest : public ::testing::Test {
 protected:
-    // A desk set by hand, every control away from its start-up value.
+    SnapshotFormatTest() { install.codec.Open(); }
+
+    desk::Desk& Desk() { return *desk; }
+    const desk::StripState& Strip(desk::Strip strip) const { return desk->State().strips[strip]; }
+
+    // A desk set by hand, every setting away from its start-up value.
     void SetDeskByHand() {
-        window->Set3DMode(2);
-        window->SetLoopback(true);
-        window->SetMicInput(1);
-        window->View(desk::Master).Controls().mute->setStateOn(true);
-        window->View(desk::Cd).Controls().mute->setStateOn(true);
-        window->View(desk::Input).Controls().mute->setStateOn(true);
-        window->SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
-        MicBoost(*window)->setStateOn(true);
+        Desk().Set3DMode(2);
+        Desk().SetLoopback(true);
+        Desk().SetMicInput(true);
+        Desk().SetMute(desk::Master, true);
+        Desk().SetMute(desk::Cd, true);
+        Desk().SetMute(desk::Input, true);
+        Desk().SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
+        Desk().SetMicBoost(true);
         const int levels[] = {20, 19, 18, 17, 16, 15, 9, 25};
-        widgets::Fader* faders[] = {
-            window->View(desk::Line).Controls().fader,  window->View(desk::Cd).Controls().fader,
-            window->View(desk::Aux).Controls().fader,   window->View(desk::Video).Controls().fader,
-            window->View(desk::Mic).Controls().fader,   window->View(desk::Pcm).Controls().fader,
-            window->View(desk::Input).Controls().fader, window->View(desk::Master).Controls().fader};
-        for (int i = 0; i < 8; ++i) {
-            faders[i]->setValue(levels[i]);
+        for (const desk::StripRow& row : desk::Strips) {
+            Desk().SetLevel(row.strip, levels[row.strip]);
         }
         const int frames[] = {0, 30, 14, 16, 15, 5, 25};
         const desk::Strip panned[] = {desk::Line, desk::Cd,    desk::Aux,   desk::Video,
                                       desk::Pcm,  desk::Input, desk::Master};
         for (int i = 0; i < 7; ++i) {
-            window->View(panned[i]).Controls().knob->setInactiveGlyph(frames[i]);
-            window->UpdatePan(panned[i]);
+            Desk().SetPan(panned[i], frames[i]);
         }
-        window->SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
-        window->SetChannelLabel(QStringLiteral("Sampler"), desk::Pcm);
+        Desk().SetLabel(desk::Cd, QStringLiteral("Drums"));
+        Desk().SetLabel(desk::Pcm, QStringLiteral("Sampler"));
     }
 
-    std::string Write(const std::string& name, const std::string& bytes) {
-        folder.Write(name, bytes);
-        return name;
+    // As the desk saves: its state, and the card's levels below the faders' bottoms.
+    bool Save(const std::string& name) {
+        return snapshot::Write(folder.FilePath(name), desk->State(), desk->ReadLevelsBelow());
+    }
+    // As the desk loads: the file's contents put in place by the desk.
+    bool Load(const std::string& name) {
+        const std::optional<snapshot::Contents> file = snapshot::Read(folder.FilePath(name));
+        if (file) {
+            desk->Load(file->state, file->below);
+        }
+        return file.has_value();
+    }
+    void Write(const std::string& name, const std::string& bytes) const { folder.Write(name, bytes); }
+    Strings SavedLines(const std::string& name) const { return Lines(folder.Read(name)); }
+
+    // A new desk on the same card, as after a restart.
+    void Restart() { desk = std::make_unique<desk::Desk>(install.codec); }
+    // Every codec register as zeros, so that a load has to write what it means.
+    void ClearCodec() {
+        for (int reg = 0; reg < 0x80; reg += 2) {
+            card.setReg(static_cast<std::uint8_t>(reg), 0);
+        }
+        card.clearRecords();
     }
 
-    bool Load(const std::string& name) { return window->Session().LoadSnapshot(File(name)); }
+    TempProgramFolder folder;
+    FakeCard card;
+    FakeCard::Install install{card};
+    std::unique_ptr<desk::Desk> desk = std::make_unique<desk::Desk>(install.codec);
 };
 
 TEST_F(SnapshotFormatTest, writesTheThirtyFiveKeysInOrderWithTheirSpelling) {
     SetDeskByHand();
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("desk.ovs")));
-    EXPECT_EQ(Lines(folder.Read("desk.ovs")), (Strings{"[GENERAL]",
-                                                       "GENERAL/3D=2",
-                                                       "GENERAL/Flags=8576",
-                                                       "[MUTES]",
-                                                       "MUTES/Master=1",
-                                                       "MUTES/Line=0",
-                                                       "MUTES/Cd=1",
-                                                       "MUTES/Video=0",
-                                                       "MUTES/Aux=0",
-                                                       "MUTES/PCM=0",
-                                                       "MUTES/Mic=0",
-                                                       "MUTES/Record=1",
-                                                       "[MISC]",
-                                                       "MISC/Record Source=3",
-                                                       "MISC/Mic Boost=1",
-                                                       "[VOLUMES]",
-                                                       "VOLUMES/Line=20",
-                                                       "VOLUMES/Cd=19",
-                                                       "VOLUMES/Aux=18",
-                                                       "VOLUMES/Video=17",
-                                                       "VOLUMES/Mic=16",
-                                                       "VOLUMES/PCM=15",
-                                                       "VOLUMES/Input=9",
-                                                       "VOLUMES/Master=25",
-                                                       "[PANS]",
-                                                       "PANS/Line=-30",
-                                                       "PANS/Cd=30",
-                                                       "PANS/Aux=-2",
-                                                       "PANS/Video=2",
-                                                       "PANS/PCM=0",
-                                                       "PANS/Input=-20",
-                                                       "PANS/Master=20",
-                                                       "[LABELS]",
-                                                       "LABELS/Line=Line",
-                                                       "LABELS/CD=Drums",
-                                                       "LABELS/Aux=Aux",
-                                                       "LABELS/Video=Video",
-                                                       "LABELS/Mic=Mic",
-                                                       "LABELS/PCM=Sampler",
-                                                       "LABELS/Input=Emu In",
-                                                       "LABELS/Master=Line Out"}));
+    ASSERT_TRUE(Save("desk.ovs"));
+    EXPECT_EQ(SavedLines("desk.ovs"), (Strings{"[GENERAL]",
+                                               "GENERAL/3D=2",
+                                               "GENERAL/Flags=8576",
+                                               "[MUTES]",
+                                               "MUTES/Master=1",
+                                               "MUTES/Line=0",
+                                               "MUTES/Cd=1",
+                                               "MUTES/Video=0",
+                                               "MUTES/Aux=0",
+                                               "MUTES/PCM=0",
+                                               "MUTES/Mic=0",
+                                               "MUTES/Record=1",
+                                               "[MISC]",
+                                               "MISC/Record Source=3",
+                                               "MISC/Mic Boost=1",
+                                               "[VOLUMES]",
+                                               "VOLUMES/Line=20",
+                                               "VOLUMES/Cd=19",
+                                               "VOLUMES/Aux=18",
+                                               "VOLUMES/Video=17",
+                                               "VOLUMES/Mic=16",
+                                               "VOLUMES/PCM=15",
+                                               "VOLUMES/Input=9",
+                                               "VOLUMES/Master=25",
+                                               "[PANS]",
+                                               "PANS/Line=-30",
+                                               "PANS/Cd=30",
+                                               "PANS/Aux=-2",
+                                               "PANS/Video=2",
+                                               "PANS/PCM=0",
+                                               "PANS/Input=-20",
+                                               "PANS/Master=20",
+                                               "[LABELS]",
+                                               "LABELS/Line=Line",
+                                               "LABELS/CD=Drums",
+                                               "LABELS/Aux=Aux",
+                                               "LABELS/Video=Video",
+                                               "LABELS/Mic=Mic",
+                                               "LABELS/PCM=Sampler",
+                                               "LABELS/Input=Emu In",
+                                               "LABELS/Master=Line Out"}));
 }
 
-TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshConsoleAndCodec) {
+TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshDeskAndCodec) {
     SetDeskByHand();
-    const ConsoleState byHand = Capture(*window);
+    const std::string byHand = Show(Desk().State());
     const auto codecByHand = MixerRegisters(card);
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("desk.ovs")));
+    ASSERT_TRUE(Save("desk.ovs"));
 
     Restart();
     ClearCodec();
     ASSERT_TRUE(Load("desk.ovs"));
-    EXPECT_EQ(Capture(*window), byHand);
+    EXPECT_EQ(Show(Desk().State()), byHand);
     EXPECT_EQ(MixerRegisters(card), codecByHand);
-    EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirMemory) {
-    window->View(desk::Cd).Controls().mute->setStateOn(true); // muted by hand before the solo
-    window->View(desk::Line).Controls().solo->setStateOn(true);
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("solo.ovs")));
-    const Strings lines = Lines(folder.Read("solo.ovs"));
+    Desk().SetMute(desk::Cd, true); // muted by hand before the solo
+    Desk().SetSolo(desk::Line, true);
+    ASSERT_TRUE(Save("solo.ovs"));
+    const Strings lines = SavedLines("solo.ovs");
     for (const char* muted : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=1", "MUTES/PCM=1", "MUTES/Mic=1",
                               "MUTES/Line=0", "MUTES/Master=0"}) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), muted), lines.end()) << muted;
+        EXPECT_TRUE(Holds(lines, muted)) << muted;
     }
 
     // Loaded while the solo is still on: every solo ends off, every mute and its memory as stored.
     ASSERT_TRUE(Load("solo.ovs"));
-    const ConsoleState state = Capture(*window);
-    for (const char* solo : {"lineSolo", "cdSolo", "auxSolo", "videoSolo", "micSolo", "pcmSolo"}) {
-        EXPECT_EQ(state.at(solo), "off") << solo;
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_FALSE(Strip(row.strip).solo) << row.key;
     }
-    for (const char* mute : {"cdMute", "auxMute", "videoMute", "micMute", "pcmMute"}) {
-        EXPECT_EQ(state.at(mute), "on memory on") << mute;
+    for (const desk::Strip strip : {desk::Cd, desk::Aux, desk::Video, desk::Mic, desk::Pcm}) {
+        EXPECT_TRUE(Strip(strip).mute) << desk::RowOf(strip).key;
+        EXPECT_TRUE(Strip(strip).muteMemory) << desk::RowOf(strip).key;
     }
-    EXPECT_EQ(state.at("lineMute"), "off memory off");
+    EXPECT_FALSE(Strip(desk::Line).mute);
+    EXPECT_FALSE(Strip(desk::Line).muteMemory);
     EXPECT_EQ(card.reg(0x10) & 0x8000, 0);
     EXPECT_EQ(card.reg(0x14) & 0x8000, 0x8000);
 }
 
 TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedHoldsTheDeskNotTheClosedCodecsAnswers) {
     SetDeskByHand();
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("open.ovs")));
-    window->Codec().Close();
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("closed.ovs")));
+    Desk().SetLevel(desk::Video, 0); // a strip at its bottom, whose levels below it the card is asked for
+    ASSERT_TRUE(Save("open.ovs"));
+    install.codec.Close();
+    ASSERT_TRUE(Save("closed.ovs"));
     EXPECT_EQ(folder.Read("closed.ovs"), folder.Read("open.ovs"));
 }
 
@@ -151,19 +232,18 @@ TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead)
     Write("closed.ovs", "[GENERAL]\n3D=0\nFlags=0\n[MUTES]\nMaster=-1\nLine=-1\nCd=-1\nVideo=-1\nAux=-1\n"
                         "PCM=-1\nMic=-1\nRecord=-1\n[MISC]\nRecord Source=-1\nMic Boost=-1\n");
     ASSERT_TRUE(Load("closed.ovs"));
-    const ConsoleState state = Capture(*window);
-    for (const char* mute :
-         {"lineMute", "cdMute", "auxMute", "videoMute", "micMute", "pcmMute", "masterMute"}) {
-        EXPECT_EQ(state.at(mute), "on memory on") << mute;
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_TRUE(Strip(row.strip).mute) << row.key;
+        // The record mute keeps no memory.
+        EXPECT_EQ(Strip(row.strip).muteMemory, row.strip != desk::Input) << row.key;
     }
-    EXPECT_EQ(state.at("inputMute"), "on memory off"); // the record mute keeps no memory
     EXPECT_EQ(card.reg(0x1C) & 0x8000, 0x8000);
-    EXPECT_EQ(state.at("lineRecord"), "on");
-    EXPECT_EQ(state.at("micBoost"), "on");
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
-    EXPECT_FALSE(window->Desk().State().loopback);
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
-    EXPECT_EQ(window->Codec().GetRecordSource(), 4);
+    EXPECT_TRUE(Desk().State().Records(desk::Line));
+    EXPECT_EQ(install.codec.GetRecordSource(), 4);
+    EXPECT_TRUE(Desk().State().micBoost);
+    EXPECT_EQ(Desk().State().threeDee, 0);
+    EXPECT_FALSE(Desk().State().loopback);
+    EXPECT_FALSE(Desk().State().mic2);
 }
 
 TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowTheKnobRules) {
@@ -177,74 +257,67 @@ TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowThe
                           {"0", 15, true},  {"junk", 15, true}, {"29", 29, true},
                           {"31", 30, true}, {"32", 10, true},   {"-32", -1, false}};
     for (const Case& c : cases) {
-        window->View(desk::Line).Controls().fader->setValue(0);
-        window->View(desk::Line).Controls().knob->setInactiveGlyph(10);
-        window->UpdatePan(desk::Line);
+        Desk().SetLevel(desk::Line, 0);
+        Desk().SetPan(desk::Line, 10);
         // Attenuation fields that no level of 0 would give, to see whether the level was written.
         card.setReg(0x10, 0x0A0B);
         Write("pan.ovs", std::string("[PANS]\nLine=") + c.pan + "\n");
         ASSERT_TRUE(Load("pan.ovs"));
-        EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), c.frame) << c.pan;
+        EXPECT_EQ(Strip(desk::Line).frame, c.frame) << c.pan;
         EXPECT_EQ(card.reg(0x10) & 0x1F1F, c.levelApplied ? 0x1F1F : 0x0A0B) << c.pan;
     }
 
     // A knob left without a frame is stored as -32.
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("saved.ovs")));
-    const Strings lines = Lines(folder.Read("saved.ovs"));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "PANS/Line=-32"), lines.end());
+    ASSERT_TRUE(Save("saved.ovs"));
+    EXPECT_TRUE(Holds(SavedLines("saved.ovs"), "PANS/Line=-32"));
 }
 
 TEST_F(SnapshotFormatTest, storedVolumesAreClampedByTheFaders) {
     Write("volumes.ovs", "[VOLUMES]\nInput=31\nLine=-5\nMaster=99\nCd=+12\nAux=7abc\n");
     ASSERT_TRUE(Load("volumes.ovs"));
-    EXPECT_EQ(window->View(desk::Input).Controls().fader->value(), 15);
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 0);
-    EXPECT_EQ(window->View(desk::Master).Controls().fader->value(), 31);
-    EXPECT_EQ(window->View(desk::Cd).Controls().fader->value(), 12);
-    EXPECT_EQ(window->View(desk::Aux).Controls().fader->value(), 7);
-    EXPECT_EQ(window->View(desk::Mic).Controls().fader->value(), 0);
+    const std::map<desk::Strip, int> levels = {{desk::Input, 15}, {desk::Line, 0}, {desk::Master, 31},
+                                               {desk::Cd, 12},    {desk::Aux, 7},  {desk::Mic, 0}};
+    for (const auto& [strip, level] : levels) {
+        EXPECT_EQ(Strip(strip).level, level) << desk::RowOf(strip).key;
+    }
 }
 
 TEST_F(SnapshotFormatTest, theMicLevelReachesTheCodecEvenWhenTheFaderAlreadyShowsIt) {
-    window->View(desk::Mic).Controls().fader->setValue(20);
+    Desk().SetLevel(desk::Mic, 20);
     ClearCodec();
     Write("mic.ovs", "[VOLUMES]\nMic=20\n");
     ASSERT_TRUE(Load("mic.ovs"));
     EXPECT_EQ(card.reg(0x0E) & 0x1F1F, 0x0B0B);
 }
 
-TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControlWithoutTheFeedbackWarning) {
+TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControl) {
     struct Case {
         const char* file;
-        const char* selected;
+        std::optional<desk::Strip> recording; // the strip whose record switch is on; none for a mix
         int codec;
     };
     const Case cases[] = {
-        {"[MISC]\nRecord Source=5\n", "stereoRecord", 5}, {"[MISC]\nRecord Source=6\n", "monoRecord", 6},
-        {"[MISC]\nRecord Source=2\n", "videoRecord", 2},  {"[MISC]\nRecord Source=7\n", "lineRecord", 4},
-        {"[MISC]\nRecord Source=-1\n", "lineRecord", 4},  {"[MISC]\n", "micRecord", 0},
+        {"[MISC]\nRecord Source=5\n", std::nullopt, 5}, {"[MISC]\nRecord Source=6\n", std::nullopt, 6},
+        {"[MISC]\nRecord Source=2\n", desk::Video, 2},  {"[MISC]\nRecord Source=7\n", desk::Line, 4},
+        {"[MISC]\nRecord Source=-1\n", desk::Line, 4},  {"[MISC]\n", desk::Mic, 0},
     };
     for (const Case& c : cases) {
         Write("source.ovs", c.file);
         ASSERT_TRUE(Load("source.ovs"));
-        EXPECT_EQ(window->Codec().GetRecordSource(), c.codec) << c.file;
-        const ConsoleState state = Capture(*window);
-        for (const char* control : {"lineRecord", "cdRecord", "auxRecord", "videoRecord", "micRecord"}) {
-            EXPECT_EQ(state.at(control).starts_with("on"), std::string(control) == c.selected) << c.file;
+        EXPECT_EQ(install.codec.GetRecordSource(), c.codec) << c.file;
+        EXPECT_EQ(Desk().State().recordSource, c.codec) << c.file;
+        for (const desk::StripRow& row : desk::Strips) {
+            EXPECT_EQ(Desk().State().Records(row.strip), row.strip == c.recording) << c.file << row.key;
         }
-        EXPECT_EQ(window->Desk().State().recordSource, c.codec) << c.file;
     }
-    EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharacterBoundary) {
-    const QString seventy = QString(70, QLatin1Char('x'));
-    window->SetChannelLabel(seventy, desk::Cd);
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("long.ovs")));
-    const Strings lines = Lines(folder.Read("long.ovs"));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/CD=" + std::string(70, 'x')), lines.end());
+    Desk().SetLabel(desk::Cd, QString(70, QLatin1Char('x')));
+    ASSERT_TRUE(Save("long.ovs"));
+    EXPECT_TRUE(Holds(SavedLines("long.ovs"), "LABELS/CD=" + std::string(70, 'x')));
     ASSERT_TRUE(Load("long.ovs"));
-    EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), QString(63, QLatin1Char('x')));
+    EXPECT_EQ(Strip(desk::Cd).label, QString(63, QLatin1Char('x')));
 
     struct Case {
         std::string stored;
@@ -262,73 +335,70 @@ TEST_F(SnapshotFormatTest, labelsAreWrittenWholeAndReadBackCutTo63BytesAtACharac
     for (const Case& c : cases) {
         Write("names.ovs", "[LABELS]\nCD=" + c.stored + "\n");
         ASSERT_TRUE(Load("names.ovs"));
-        EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), c.shown) << c.stored;
-        EXPECT_EQ(window->View(desk::Cd).Controls().label->hint(), c.shown) << c.stored;
+        EXPECT_EQ(Strip(desk::Cd).label, c.shown) << c.stored;
     }
 }
 
-TEST_F(SnapshotFormatTest, anEmptyStoredNameGivesAnEmptyCentredLabelNotTheRenameBoxText) {
-    window->SetChannelLabel(QStringLiteral("A name far too wide"), desk::Video);
-    ASSERT_EQ(window->View(desk::Video).Controls().label->alignment(), Qt::AlignLeft);
+TEST_F(SnapshotFormatTest, anEmptyStoredNameGivesAnEmptyLabelNotTheRenameBoxText) {
+    Desk().SetLabel(desk::Video, QStringLiteral("A name far too wide"));
     Write("empty.ovs", "[LABELS]\nVideo=\n");
     ASSERT_TRUE(Load("empty.ovs"));
-    EXPECT_EQ(window->View(desk::Video).Controls().label->caption(), QString());
-    EXPECT_EQ(window->View(desk::Video).Controls().label->hint(), QString());
-    EXPECT_EQ(window->View(desk::Video).Controls().label->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(Strip(desk::Video).label, QString());
 }
 
-TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWordsAndWideNamesAreLeftJustified) {
+TEST_F(SnapshotFormatTest, missingLabelsTakeTheirKeyWords) {
     Write("labels.ovs", "[LABELS]\nAux=Overheads left\n");
     ASSERT_TRUE(Load("labels.ovs"));
-    const ConsoleState state = Capture(*window);
-    EXPECT_EQ(state.at("auxLabel"), "'Overheads left' hint 'Overheads left' left");
-    EXPECT_EQ(state.at("cdLabel"), "'CD' hint 'CD' centred");
-    EXPECT_EQ(state.at("pcmLabel"), "'PCM' hint 'PCM' centred");
-    EXPECT_EQ(state.at("inputLabel"), "'Input' hint 'Input' centred");
-    EXPECT_EQ(state.at("masterLabel"), "'Master' hint 'Master' centred");
+    const std::map<desk::Strip, QString> labels = {{desk::Aux, QStringLiteral("Overheads left")},
+                                                   {desk::Cd, QStringLiteral("CD")},
+                                                   {desk::Pcm, QStringLiteral("PCM")},
+                                                   {desk::Input, QStringLiteral("Input")},
+                                                   {desk::Master, QStringLiteral("Master")}};
+    for (const auto& [strip, label] : labels) {
+        EXPECT_EQ(Strip(strip).label, label) << desk::RowOf(strip).key;
+    }
 }
 
 TEST_F(SnapshotFormatTest, aNameWithLineBreaksNeverAddsKeysOrSections) {
-    window->SetChannelLabel(QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"), desk::Line);
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("breaks.ovs")));
-    const Strings lines = Lines(folder.Read("breaks.ovs"));
+    Desk().SetLabel(desk::Line, QStringLiteral("Kick\r\n[MUTES]\nMaster=1\rEnd"));
+    ASSERT_TRUE(Save("breaks.ovs"));
+    const Strings lines = SavedLines("breaks.ovs");
     EXPECT_EQ(lines.size(), 41u);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "LABELS/Line=Kick  [MUTES] Master=1 End"), lines.end());
+    EXPECT_TRUE(Holds(lines, "LABELS/Line=Kick  [MUTES] Master=1 End"));
     ASSERT_TRUE(Load("breaks.ovs"));
-    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), "Kick  [MUTES] Master=1 End");
-    EXPECT_FALSE(window->View(desk::Master).Controls().mute->stateOn());
+    EXPECT_EQ(Strip(desk::Line).label, "Kick  [MUTES] Master=1 End");
+    EXPECT_FALSE(Strip(desk::Master).mute);
 }
 
-TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatureButtons) {
+TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatures) {
     Write("mid.ovs", "[GENERAL]\n3D=2\nFlags=384\n");
     ASSERT_TRUE(Load("mid.ovs"));
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Mid");
-    EXPECT_EQ(window->Desk().State().threeDee, 2);
+    EXPECT_EQ(Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
-    EXPECT_EQ(window->Codec().Get3DDepth(), 2);
-    EXPECT_TRUE(window->Desk().State().loopback);
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 2");
+    EXPECT_EQ(install.codec.Get3DDepth(), 2);
+    EXPECT_TRUE(Desk().State().loopback);
+    EXPECT_TRUE(Desk().State().mic2);
 
     // Bit 13 alone does not turn 3D on: the 3D mode alone decides it.
     Write("bit13.ovs", "[GENERAL]\n3D=0\nFlags=8192\n");
     ASSERT_TRUE(Load("bit13.ovs"));
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Off");
+    EXPECT_EQ(Desk().State().threeDee, 0);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0);
-    EXPECT_FALSE(window->Desk().State().loopback);
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::MicSelect)->caption(), "MIC 1");
+    EXPECT_FALSE(Desk().State().loopback);
+    EXPECT_FALSE(Desk().State().mic2);
 }
 
-TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheButtonAsItWas) {
-    window->Set3DMode(1);
+TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheModeAsItWas) {
+    Desk().Set3DMode(1);
     const std::uint16_t low = card.reg(0x22);
     Write("high.ovs", "[GENERAL]\n3D=4\n");
     ASSERT_TRUE(Load("high.ovs"));
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Low");
+    EXPECT_EQ(Desk().State().threeDee, 1);
     EXPECT_EQ(card.reg(0x22), low);
 
     Write("negative.ovs", "[GENERAL]\n3D=-1\n");
     ASSERT_TRUE(Load("negative.ovs"));
-    EXPECT_EQ(FeatureButton(*window, desk::Feature::ThreeDee)->caption(), "3D Low");
+    EXPECT_EQ(Desk().State().threeDee, 1);
     EXPECT_EQ(card.reg(0x22), 0xFFFC);
 }
 
@@ -337,12 +407,12 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
                        "[GENERAL]\n3D=0\nComment=keep me\n"
                        "[Extra]\nfoo=bar\n"
                        "[misc]\nmic boost=0\n");
-    MicBoost(*window)->setStateOn(true);
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("known.ovs")));
-    const Strings lines = Lines(folder.Read("known.ovs"));
+    Desk().SetMicBoost(true);
+    ASSERT_TRUE(Save("known.ovs"));
+    const Strings lines = SavedLines("known.ovs");
     for (const char* kept : {"; tuned for the rehearsal room", "GENERAL/Comment=keep me", "[Extra]",
                              "Extra/foo=bar", "[misc]", "misc/mic boost=1"}) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), kept), lines.end()) << kept;
+        EXPECT_TRUE(Holds(lines, kept)) << kept;
     }
     const auto boosts = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return QString::fromStdString(line).contains(QStringLiteral("mic boost"), Qt::CaseInsensitive);
@@ -352,39 +422,38 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
 }
 
 TEST_F(SnapshotFormatTest, aSaveThatCannotReplaceTheFileFailsAndLeavesItWhole) {
-    EXPECT_FALSE(window->Session().SaveSnapshot(QString()));
-    EXPECT_FALSE(window->Session().SaveSnapshot(File("no such folder/desk.ovs")));
+    EXPECT_FALSE(Save("no such folder/desk.ovs"));
     EXPECT_FALSE(folder.Exists("no such folder"));
 
     // A file too large to be a snapshot is never read, so it is not overwritten with what was not seen.
     const std::string huge = "[LABELS]\nLine=mine\n" + std::string(1024 * 1024, ';') + "\n";
     Write("huge.ovs", huge);
-    EXPECT_FALSE(window->Session().SaveSnapshot(File("huge.ovs")));
+    EXPECT_FALSE(Save("huge.ovs"));
     EXPECT_EQ(folder.Read("huge.ovs"), huge);
 }
 
 TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
-    window->View(desk::Line).Controls().fader->setValue(12);
-    const ConsoleState before = Capture(*window);
+    Desk().SetLevel(desk::Line, 12);
+    const std::string before = Show(Desk().State());
     card.clearRecords();
-    ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("folder.ovs")));
-    for (const QString& path :
-         {QString(), QString(QLatin1String("")), File("missing.ovs"), File("folder.ovs")}) {
-        EXPECT_FALSE(window->Session().LoadSnapshot(path)) << path.toStdString();
+    ASSERT_TRUE(QDir(QString::fromStdString(folder.Path())).mkdir(QStringLiteral("folder.ovs")));
+    for (const std::string& path :
+         {std::string(), folder.FilePath("missing.ovs"), folder.FilePath("folder.ovs")}) {
+        EXPECT_FALSE(snapshot::Read(path)) << path;
     }
-    EXPECT_EQ(Capture(*window), before);
+    EXPECT_EQ(Show(Desk().State()), before);
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
 TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
-    window->SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
-    window->View(desk::Cd).Controls().mute->setStateOn(true);
+    Desk().SetLabel(desk::Cd, QStringLiteral("Drums"));
+    Desk().SetMute(desk::Cd, true);
     Write("huge.ovs", "[VOLUMES]\nLine=20\n[LABELS]\nCD=Bass\n" + std::string(1024 * 1024, ';') + "\n");
     ASSERT_TRUE(Load("huge.ovs"));
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 0);
-    EXPECT_EQ(window->View(desk::Cd).Controls().label->caption(), "CD");
-    EXPECT_FALSE(window->View(desk::Cd).Controls().mute->stateOn());
-    EXPECT_EQ(window->View(desk::Mic).Controls().record->stateOn(), true);
+    EXPECT_EQ(Strip(desk::Line).level, 0);
+    EXPECT_EQ(Strip(desk::Cd).label, "CD");
+    EXPECT_FALSE(Strip(desk::Cd).mute);
+    EXPECT_TRUE(Desk().State().Records(desk::Mic));
 }
 
 TEST_F(SnapshotFormatTest, theSharedLastDeskLoadsIntoTheCodecAndSavesBackByteForByte) {
@@ -401,7 +470,7 @@ TEST_F(SnapshotFormatTest, theSharedLastDeskLoadsIntoTheCodecAndSavesBackByteFor
     EXPECT_EQ(card.reg(0x10), 0x810C);
     EXPECT_EQ(card.reg(0x1C), 0x0C07);
     EXPECT_EQ(card.reg(0x20), 0x2180);
-    ASSERT_TRUE(window->Session().SaveSnapshot(File("Last.ovs")));
+    ASSERT_TRUE(Save("Last.ovs"));
     EXPECT_EQ(folder.Read("Last.ovs"), fixture);
 }
 
@@ -415,25 +484,17 @@ TEST_F(SnapshotFormatTest, theShippedDefaultSnapshotUnmutesEveryStripAndRecordsL
     }();
     Write("Default.ovs", shipped);
     ASSERT_TRUE(Load("Default.ovs"));
-    const ConsoleState state = Capture(*window);
-    for (const char* mute :
-         {"lineMute", "cdMute", "auxMute", "videoMute", "micMute", "pcmMute", "inputMute", "masterMute"}) {
-        EXPECT_EQ(state.at(mute), "off memory off") << mute;
+    for (const desk::StripRow& row : desk::Strips) {
+        SCOPED_TRACE(row.key);
+        EXPECT_FALSE(Strip(row.strip).mute);
+        EXPECT_FALSE(Strip(row.strip).muteMemory);
+        EXPECT_EQ(Strip(row.strip).frame, desk::CentreFrame);
+        EXPECT_GT(Strip(row.strip).level, 0);
+        EXPECT_LT(Strip(row.strip).level, row.maxLevel);
     }
-    for (const char* knob : {"linePan", "cdPan", "auxPan", "videoPan", "pcmPan", "inputPan", "masterPan"}) {
-        EXPECT_EQ(state.at(knob), "15") << knob;
-    }
-    for (const widgets::Fader* fader :
-         {window->View(desk::Line).Controls().fader, window->View(desk::Cd).Controls().fader,
-          window->View(desk::Aux).Controls().fader, window->View(desk::Video).Controls().fader,
-          window->View(desk::Mic).Controls().fader, window->View(desk::Pcm).Controls().fader,
-          window->View(desk::Input).Controls().fader, window->View(desk::Master).Controls().fader}) {
-        EXPECT_GT(fader->value(), 0);
-        EXPECT_LT(fader->value(), fader->maxValue());
-    }
-    EXPECT_TRUE(window->View(desk::Line).Controls().record->stateOn());
-    EXPECT_EQ(state.at("pcmLabel"), "'Emu Out' hint 'Emu Out' centred");
-    EXPECT_EQ(state.at("masterLabel"), "'Line Out' hint 'Line Out' centred");
+    EXPECT_TRUE(Desk().State().Records(desk::Line));
+    EXPECT_EQ(Strip(desk::Pcm).label, "Emu Out");
+    EXPECT_EQ(Strip(desk::Master).label, "Line Out");
 }
 
 } // namespace

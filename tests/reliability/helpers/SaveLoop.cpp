@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
     FakeCard::Install install(card);
     FakePlatform desktop;
     TfrmMain window(desktop.Platform());
-    install.Wire(window.Codec());
-    window.Codec().Open();
+    install.Wire(window.Session().Codec());
+    window.Session().Codec().Open();
     std::puts("ready");
     std::fflush(stdout);
 
