@@ -40,9 +40,10 @@ if(TARGET orvalo)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${restore_unit}\")")
 
   # The theme's fixed sizes are rendered at build time from the program's own drawings, by the renderer
-  # that draws the icon in the window: the pixel-grid drawing for 16, the full one above.
+  # that draws the icon in the window (Qt's SVG image plugin): the pixel-grid drawing for 16, the full one
+  # above.
   add_executable(render_icon tools/render_icon.cpp)
-  target_link_libraries(render_icon PRIVATE Qt6::Svg)
+  target_link_libraries(render_icon PRIVATE Qt6::Gui)
   set(theme_icons)
   foreach(size 16 32 48)
     if(size LESS_EQUAL 24)

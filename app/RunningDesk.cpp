@@ -1,11 +1,11 @@
 #include "app/RunningDesk.h"
 
+#include "app/LineSocket.h"
 #include "app/SingleDesk.h"
 #include "shell/SessionBus.h"
 
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 
 namespace app::RunningDesk {
@@ -22,19 +22,7 @@ QString SocketPath() {
 }
 
 std::optional<QString> Ask(const QString& request) {
-    QLocalSocket socket;
-    const QDeadlineTimer deadline(kAnswerTimeoutMs);
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(int(deadline.remainingTime()))) {
-        return std::nullopt;
-    }
-    socket.write(request.toUtf8() + '\n');
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            return std::nullopt;
-        }
-    }
-    return QString::fromUtf8(socket.readLine()).trimmed();
+    return AskLine(SocketPath(), request, QDeadlineTimer(kAnswerTimeoutMs));
 }
 
 bool Show() {

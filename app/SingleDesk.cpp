@@ -1,13 +1,12 @@
 #include "app/SingleDesk.h"
 
+#include "app/LineSocket.h"
 #include "app/RunningDesk.h"
 #include "shell/SessionBus.h"
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
 
@@ -34,30 +33,13 @@ bool SingleDesk::Claim() {
     if (!lock_->tryLock(0)) {
         return false;
     }
-    // The lock is ours, so a socket file there is a crashed desk's.
-    QLocalServer::removeServer(socketPath);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            Serve(socket);
-        }
-    });
-    if (!server_->listen(socketPath)) {
+    // The lock is ours, so a socket file there is a crashed desk's, which Listen replaces.
+    server_ = new LineServer([this](const QString& request) { return Answer(request); }, this);
+    if (QString error; !server_->Listen(socketPath, error)) {
         // The desk still runs, and later starts still find the lock: they only cannot bring it forward.
-        qCWarning(lcSingleDesk) << "cannot listen at" << socketPath << ":" << server_->errorString();
+        qCWarning(lcSingleDesk) << "cannot listen at" << socketPath << ":" << error;
     }
     return true;
-}
-
-void SingleDesk::Serve(QLocalSocket* socket) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        while (socket->canReadLine()) {
-            const QString request = QString::fromUtf8(socket->readLine()).trimmed();
-            socket->write(Answer(request).toUtf8() + '\n');
-        }
-    });
 }
 
 QString SingleDesk::Answer(const QString& request) {

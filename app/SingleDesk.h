@@ -4,11 +4,11 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
 
 namespace app {
+
+class LineServer;
 
 // One desk per user. The running desk holds a lock in the runtime folder and listens beside it on a local
 // socket, where a later start asks it to show itself (RunningDesk). The lock decides, with or without a
@@ -46,10 +46,8 @@ signals:
     void showRequested();
 
 private:
-    void Serve(QLocalSocket* socket);
-
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    LineServer* server_ = nullptr;
 };
 
 } // namespace app

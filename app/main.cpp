@@ -144,7 +144,6 @@ void SetUpApplication() {
     // The application's name, "Orvalo", names its windows' class for the desktop. It is not set as the
     // display name, which X11 would append to every caption ("Orvalo v1.1 — Orvalo").
     QGuiApplication::setApplicationName(QStringLiteral("Orvalo"));
-    QGuiApplication::setWindowIcon(widgets::ProgramIcon());
     // The style Qt chose, or the one the user asked for, with the menu bar's unseen overflow arrow read
     // only if it is ever drawn.
     QApplication::setStyle(new widgets::DeskStyle(QStyleFactory::create(QApplication::style()->name())));
@@ -201,7 +200,11 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     }
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                      [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
-    shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] { singleDesk.ClaimBusName(); });
+    // The boxes' and dialogs' icon, and the bus name, once the desk is drawn: neither holds up its first show.
+    shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] {
+        QGuiApplication::setWindowIcon(widgets::ProgramIcon());
+        singleDesk.ClaimBusName();
+    });
     frmMain->show();
     QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "console/SurfaceLink.h"
 #include "platform/SettingsFile.h"
 #include "shell/FormPlacement.h"
+#include "shell/OnScreen.h"
 #include "shell/ProgramTitle.h"
 #include "widgets/DeskFont.h"
 #include "widgets/Fader.h"
@@ -37,7 +38,9 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
       desk_(session_->Desk()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(shell::ProgramTitle());
-    setWindowIcon(widgets::ProgramIcon());
+    // The icon goes to the window system once the desk is drawn: X11 takes every size of it as the window
+    // is made, and drawing them first would hold the window back from the screen.
+    shell::WhenFirstOnScreen(this, this, [this] { setWindowIcon(widgets::ProgramIcon()); });
     setFont(widgets::DeskFont(widgets::WindowFontPixels));
     // A fixed desk: it can be minimised and closed, never maximised or resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

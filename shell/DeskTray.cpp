@@ -5,6 +5,7 @@
 #include "shell/SessionBus.h"
 #include "shell/StatusNotifierItem.h"
 #include "widgets/Fader.h"
+#include "widgets/ProgramIcon.h"
 #include "widgets/Switch.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ DeskTray::DeskTray(const Desk& desk, QObject* parent)
 }
 
 void DeskTray::ConnectToDesktop() {
-    icon_ = new QSystemTrayIcon(desk_.window->windowIcon(), this);
+    icon_ = new QSystemTrayIcon(widgets::ProgramIcon(), this);
     icon_->setObjectName(QStringLiteral("trayIcon"));
     icon_->setToolTip(toolTip_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -67,7 +68,7 @@ void DeskTray::ConnectToPanels() {
         ShowIcon(true);
         return;
     }
-    const QIcon programIcon = desk_.window->windowIcon();
+    const QIcon programIcon = widgets::ProgramIcon();
     const QString themeFolder =
         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/orvalo-icons");
     const bool themeWritten = WriteIconTheme(programIcon, QLatin1String(kIconName), kThemeSizes, themeFolder);

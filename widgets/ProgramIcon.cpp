@@ -2,13 +2,11 @@
 
 #include "widgets/DeskResources.h"
 
-#include <QCoreApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QPointer>
-#include <QSvgRenderer>
 
 namespace widgets {
 
@@ -17,19 +15,6 @@ namespace {
 constexpr auto LargeDrawing = ":/orvalo/icons/orvalo.svg";
 constexpr auto SmallDrawing = ":/orvalo/icons/orvalo-small.svg";
 constexpr int SmallDrawingUpTo = 24;
-
-// Each drawing is read once per run and kept by the application, which frees it when it ends.
-QSvgRenderer& drawingFor(int side) {
-    static QPointer<QSvgRenderer> small;
-    static QPointer<QSvgRenderer> large;
-    QPointer<QSvgRenderer>& drawing = side <= SmallDrawingUpTo ? small : large;
-    if (drawing.isNull()) {
-        drawing =
-            new QSvgRenderer(QString::fromLatin1(side <= SmallDrawingUpTo ? SmallDrawing : LargeDrawing),
-                             QCoreApplication::instance());
-    }
-    return *drawing;
-}
 
 // Renders the icon on demand, once per size for the whole program: a start-up that draws every size up
 // front pays for pictures nobody looks at, and the application, the desk and the About box each hold an
@@ -64,12 +49,12 @@ public:
     QIconEngine* clone() const override { return new ProgramIconEngine; }
 
 private:
+    // Through Qt's SVG image plugin, which is loaded the first time a picture is drawn, not at every start:
+    // the program does not link the SVG library for its one icon.
     static QPixmap render(int side) {
-        QPixmap picture(side, side);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        drawingFor(side).render(&painter);
-        return picture;
+        QImageReader drawing(QString::fromLatin1(side <= SmallDrawingUpTo ? SmallDrawing : LargeDrawing));
+        drawing.setScaledSize(QSize(side, side));
+        return QPixmap::fromImage(drawing.read());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -280,9 +281,10 @@ TEST_F(LayoutTest, windowIsAFixedDeskWithoutMaximise) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    EXPECT_FALSE(window.windowIcon().isNull());
 
     ShowAndActivate();
+    // The icon follows the first draw.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.windowIcon().isNull(); }, 20000));
     // The outer height, menu bar and any frame included, is 350 pixels.
     EXPECT_EQ(window.frameGeometry().height(), 350);
     EXPECT_EQ(window.centralWidget()->y(), window.menuBar()->height());

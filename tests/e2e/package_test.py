@@ -103,7 +103,8 @@ class Package(unittest.TestCase):
         self.assertEqual(self.control("Section"), "sound")
         self.assertEqual(self.control("Priority"), "optional")
         self.assertRegex(self.control("Maintainer"), r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+>$")
-        # dpkg-shlibdeps found the libraries the programs link.
+        # dpkg-shlibdeps found the libraries the programs link; the SVG image plugin's library, which the
+        # program icon needs and no program links, is named by the package itself.
         depends = self.control("Depends")
         for library in ("libc6", "libstdc++6", "libqt6widgets6", "libqt6svg6"):
             self.assertRegex(depends, rf"(^|, ){re.escape(library)} \(>= ", depends)
