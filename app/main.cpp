@@ -200,7 +200,8 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     }
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                      [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
-    // The boxes' and dialogs' icon, and the bus name, once the desk is drawn: neither holds up its first show.
+    // The boxes' and dialogs' icon, and the bus name, once the desk is drawn: neither holds up its first
+    // show.
     shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] {
         QGuiApplication::setWindowIcon(widgets::ProgramIcon());
         singleDesk.ClaimBusName();

@@ -155,8 +155,9 @@ TEST_P(OutsideEndTest, whateverIsOpenClosesFirstThenTheDeskClosesOnceAndSavesEve
         const app::OutsideEnd outsideEnd(*desk);
 
         // Once it is open: a change from another program, then, a moment later, the end.
-        const auto isOpen = opening.isOpen ? opening.isOpen
-                                           : [](TfrmMain&) { return QApplication::activeModalWidget() != nullptr; };
+        const auto isOpen = opening.isOpen ? opening.isOpen : [](TfrmMain&) {
+            return QApplication::activeModalWidget() != nullptr;
+        };
         int step = 0;
         QTimer watch;
         watch.setInterval(20);

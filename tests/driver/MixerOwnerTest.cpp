@@ -182,8 +182,9 @@ TEST_F(MixerOwnerTest, whereNoRuleCanBeMadeNothingChangesAndTheAnswerSaysWhy) {
     }
 }
 
-// What the file system refuses, even to root (no permissions needed to refuse): the answer names the file that could not be written, or the
-// system's reason the rule could not be removed, and the rule stays as it was.
+// What the file system refuses, even to root (no permissions needed to refuse): the answer names the file
+// that could not be written, or the system's reason the rule could not be removed, and the rule stays as it
+// was.
 TEST_F(MixerOwnerTest, aRuleTheFileSystemRefusesIsReportedAndNothingChanges) {
     // A file where the rules' folder goes.
     version = "Linked with libwireplumber 0.5.8";
