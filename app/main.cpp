@@ -62,13 +62,19 @@ void Refuse(const QString& reason) {
     std::cerr << "Orvalo: " << reason.toLocal8Bit().constData() << '\n';
 }
 
+// A core application with the desktop's language installed, for the answers given without any display.
+struct TranslatingCore {
+    TranslatingCore(int& argc, char** argv) : application(argc, argv) {}
+    QCoreApplication application;
+    app::Translations translations;
+};
+
 // --help and --version, answered without connecting to any display; nullopt when neither was asked.
 std::optional<int> AnswerInfoRequest(const QStringList& arguments, int& argc, char** argv) {
     switch (app::RequestedInfo(arguments)) {
     case app::InfoRequest::Help: {
         // The usage in the desktop's language.
-        const QCoreApplication translating(argc, argv);
-        const app::Translations translations;
+        const TranslatingCore translating(argc, argv);
         Print(app::UsageText(arguments.value(0, QStringLiteral("orvalo"))));
         return 0;
     }
@@ -85,6 +91,11 @@ bool IsScripted(const app::Script& script) {
     return !script.steps.empty() || !script.refused.isEmpty();
 }
 
+// Why a script cannot run, judged before any desk: what the parse refused, else the check's reason.
+QString EarlyRefusal(const app::Script& script) {
+    return script.refused.isEmpty() ? app::CheckScript(script) : script.refused;
+}
+
 // A script's refusal, once written to standard error, is the program's status.
 std::optional<int> RefuseScript(const QString& refused) {
     if (refused.isEmpty()) {
@@ -97,10 +108,8 @@ std::optional<int> RefuseScript(const QString& refused) {
 // A script refused before any desk is judged again with the desktop's language installed, so that the line
 // is in that language; no display is connected for it.
 int RefuseScriptEarly(const QStringList& arguments, int& argc, char** argv) {
-    const QCoreApplication translating(argc, argv);
-    const app::Translations translations;
-    const app::Script script = app::ParseScript(arguments);
-    Refuse(script.refused.isEmpty() ? app::CheckScript(script) : script.refused);
+    const TranslatingCore translating(argc, argv);
+    Refuse(EarlyRefusal(app::ParseScript(arguments)));
     return app::kScriptRefused;
 }
 
@@ -220,8 +229,7 @@ int main(int argc, char** argv) {
     }
     if (app::AsksOwnMixer(arguments)) {
         // The answer in the desktop's language, without connecting to any display.
-        const QCoreApplication translating(argc, argv);
-        const app::Translations translations;
+        const TranslatingCore translating(argc, argv);
         return app::RunOwnMixerOption(arguments, device, std::cout, std::cerr);
     }
 
@@ -231,7 +239,7 @@ int main(int argc, char** argv) {
     // with a window or a box. Whatever can be judged before any desk is judged first.
     const app::Script script = app::ParseScript(arguments);
     const bool scripted = IsScripted(script);
-    if (scripted && !(script.refused.isEmpty() ? app::CheckScript(script) : script.refused).isEmpty()) {
+    if (scripted && !EarlyRefusal(script).isEmpty()) {
         return RefuseScriptEarly(arguments, argc, argv);
     }
     const StartFlags startFlags = ReadStartFlags(arguments, scripted);
