@@ -47,6 +47,11 @@ QString SingleDesk::Answer(const QString& request) {
         Show();
         return QLatin1String(RunningDesk::kDone);
     }
+    if (more_) {
+        if (const std::optional<QString> answer = more_(request)) {
+            return *answer;
+        }
+    }
     return QLatin1String(RunningDesk::kUnknown);
 }
 

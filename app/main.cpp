@@ -6,20 +6,25 @@
 #include "app/FontConfigPreload.h"
 #include "app/OutsideEnd.h"
 #include "app/OwnMixerOption.h"
+#include "app/RemoteOption.h"
 #include "app/RunningDesk.h"
 #include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
 #include "app/Translations.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
+#include "console/RemoteWindow.h"
 #include "console/TfrmMain.h"
 #include "driver/SoundServer.h"
 #include "driver/choice/CardChoice.h"
+#include "platform/SettingsFile.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
+#include "remote/RemoteControl.h"
 #include "shell/DeskTray.h"
 #include "shell/OnScreen.h"
 #include "shell/SessionBus.h"
+#include "snapshot/ProgramFiles.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
@@ -184,7 +189,7 @@ Ac97::MessageBox ChooseCodecBox(bool unattended, platform::StandardErrorMessageB
 // to the script if there is one, which leaves its status in `scriptStatus`; runs until the window is gone.
 void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
              const Ac97::MessageBox& codecBox, const StartFlags& startFlags, app::SingleDesk& singleDesk,
-             const app::Script& script, bool scripted, int& scriptStatus) {
+             const app::Script& script, bool scripted, int& scriptStatus, const QString& language) {
     auto* frmMain = new TfrmMain(platform, startFlags);
     frmMain->setAttribute(Qt::WA_DeleteOnClose);
     frmMain->Session().Codec().SetMessageBox(codecBox);
@@ -207,13 +212,32 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
             },
             Qt::QueuedConnection);
     }
+    // The web remote, off unless turned on; a run that only sets the card never starts it.
+    auto* remoteControl = new remote::RemoteControl(frmMain->Session().Desk(),
+                                                    frmMain->Session().IniFileName(), language, frmMain);
+    singleDesk.AnswerMore([remoteControl](const QString& request) {
+        return app::AnswerRemoteRequest(*remoteControl, request);
+    });
+    QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
+    console::AddRemoteMenu(*frmMain, *remoteControl);
+    const bool withRemote = !scripted && !startFlags.exitAfterStart;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                      [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
     // The boxes' and dialogs' icon, and the bus name, once the desk is drawn: neither holds up its first
     // show.
-    shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] {
+    shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk, frmMain, remoteControl, withRemote] {
         QGuiApplication::setWindowIcon(widgets::ProgramIcon());
         singleDesk.ClaimBusName();
+        // The remote's server, with its network libraries, once the desk is drawn and its last state back.
+        if (!withRemote) {
+            return;
+        }
+        if (frmMain->Session().activated()) {
+            remoteControl->StartIfEnabled();
+        } else {
+            QObject::connect(&frmMain->Session(), &console::DeskSession::activationDone, remoteControl,
+                             &remote::RemoteControl::StartIfEnabled);
+        }
     });
     frmMain->show();
     QApplication::exec();
@@ -231,6 +255,11 @@ int main(int argc, char** argv) {
         // The answer in the desktop's language, without connecting to any display.
         const TranslatingCore translating(argc, argv);
         return app::RunOwnMixerOption(arguments, device, std::cout, std::cerr);
+    }
+    if (const std::optional<QString> request = app::RemoteRequest(arguments)) {
+        const TranslatingCore translating(argc, argv);
+        return app::RunRemoteOption(*request, snapshot::ProgramFile(platform::settings::kFileName), std::cout,
+                                    std::cerr);
     }
 
     // Before anything of Qt's can ask for a session bus that the session does not have.
@@ -287,7 +316,8 @@ int main(int argc, char** argv) {
     fontConfig.wait();
     int scriptStatus = app::kScriptDone;
     try {
-        RunDesk(application, platform, codecBox, startFlags, singleDesk, script, scripted, scriptStatus);
+        RunDesk(application, platform, codecBox, startFlags, singleDesk, script, scripted, scriptStatus,
+                translations.language());
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }
