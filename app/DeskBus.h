@@ -57,6 +57,11 @@ public slots:
     QStringList Keys();
     void Recall(const QString& name, const QDBusMessage& call);
 
+signals:
+    // Every change of the desk from any source, the controls that changed with their new values, as the
+    // web remote's clients are told it.
+    void Changed(const QVariantMap& values);
+
 private:
     TfrmMain& window_;
     std::function<void()> show_;

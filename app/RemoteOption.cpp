@@ -20,10 +20,6 @@ constexpr char kForget[] = "forget";
 constexpr char kOk[] = "ok ";
 constexpr char kRefused[] = "refused ";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("app::RemoteOption", text);
-}
-
 void Line(std::ostream& stream, const QString& text) {
     stream << text.toLocal8Bit().constData() << '\n';
 }
@@ -53,7 +49,9 @@ std::optional<QString> RemoteRequest(const QStringList& arguments) {
 
 int RunRemoteOption(const QString& request, const QString& iniPath, std::ostream& out, std::ostream& err) {
     if (request.isEmpty()) {
-        Line(err, Tr("Orvalo: --remote takes on or off (or use --remote-link, --remote-forget)"));
+        Line(err, QCoreApplication::translate(
+                      "app::RemoteOption",
+                      "Orvalo: --remote takes on or off (or use --remote-link, --remote-forget)"));
         return 2;
     }
     const QString what = request.mid(qsizetype(std::size(kRequestPrefix)) - 1);
@@ -67,23 +65,27 @@ int RunRemoteOption(const QString& request, const QString& iniPath, std::ostream
     }
     // No desk runs: the setting waits in Orvalo.INI for the next start.
     if (what == QLatin1String(kLink)) {
-        Line(err, Tr("Orvalo: no desk runs with the remote on"));
+        Line(err,
+             QCoreApplication::translate("app::RemoteOption", "Orvalo: no desk runs with the remote on"));
         return 1;
     }
     if (what == QLatin1String(kForget)) {
         if (!remote::WriteDevices(iniPath, {})) {
-            Line(err, Tr("Orvalo: could not write %1").arg(iniPath));
+            Line(err,
+                 QCoreApplication::translate("app::RemoteOption", "Orvalo: could not write %1").arg(iniPath));
             return 2;
         }
-        Line(out, Tr("every paired device is revoked"));
+        Line(out, QCoreApplication::translate("app::RemoteOption", "every paired device is revoked"));
         return 0;
     }
     const bool on = what == QLatin1String(kOn);
     if (!remote::RemoteSettings::WriteEnabled(iniPath, on)) {
-        Line(err, Tr("Orvalo: could not write %1").arg(iniPath));
+        Line(err,
+             QCoreApplication::translate("app::RemoteOption", "Orvalo: could not write %1").arg(iniPath));
         return 2;
     }
-    Line(out, on ? Tr("the remote is on from the next start") : Tr("the remote is off"));
+    Line(out, on ? QCoreApplication::translate("app::RemoteOption", "the remote is on from the next start")
+                 : QCoreApplication::translate("app::RemoteOption", "the remote is off"));
     return 0;
 }
 
@@ -100,16 +102,20 @@ std::optional<QString> AnswerRemoteRequest(remote::RemoteControl& remote, const 
         if (!why.isEmpty()) {
             return refused + why;
         }
-        return ok + (on ? Tr("the remote is on at %1").arg(remote.PageAddress()) : Tr("the remote is off"));
+        return ok + (on ? QCoreApplication::translate("app::RemoteOption", "the remote is on at %1")
+                              .arg(remote.PageAddress())
+                        : QCoreApplication::translate("app::RemoteOption", "the remote is off"));
     }
     if (what == QLatin1String(kLink)) {
         const QString link = remote.PairingLink();
-        return link.isEmpty() ? refused + Tr("the desk's remote is off (orvalo --remote=on turns it on)")
+        return link.isEmpty() ? refused + QCoreApplication::translate(
+                                              "app::RemoteOption",
+                                              "the desk's remote is off (orvalo --remote=on turns it on)")
                               : ok + link;
     }
     if (what == QLatin1String(kForget)) {
         remote.Revoke(QString());
-        return ok + Tr("every paired device is revoked");
+        return ok + QCoreApplication::translate("app::RemoteOption", "every paired device is revoked");
     }
     return std::nullopt;
 }

@@ -28,6 +28,7 @@
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QSessionManager>
@@ -201,7 +202,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
     new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
-    new app::DeskAdaptor(&singleDesk, *frmMain, show);
+    auto* deskAdaptor = new app::DeskAdaptor(&singleDesk, *frmMain, show);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
@@ -220,6 +221,15 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     });
     QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
     console::AddRemoteMenu(*frmMain, *remoteControl);
+    // The same change stream on the session bus, each value a D-Bus int32 as Get answers it.
+    QObject::connect(&remoteControl->Changes(), &remote::ChangeStream::changed, deskAdaptor,
+                     [deskAdaptor](const QJsonObject& values) {
+                         QVariantMap changed;
+                         for (auto value = values.begin(); value != values.end(); ++value) {
+                             changed.insert(value.key(), value->toInt());
+                         }
+                         emit deskAdaptor->Changed(changed);
+                     });
     const bool withRemote = !scripted && !startFlags.exitAfterStart;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                      [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });

@@ -9,11 +9,13 @@ import base64
 import hashlib
 import json
 import os
+import select
 import socket
+import subprocess
 import time
 import unittest
 
-from orvalo_e2e import PATIENCE, EndToEndTest, read_ini, run_tests, wait_until
+from orvalo_e2e import PATIENCE, EndToEndTest, SessionBus, read_ini, run_tests, tool, wait_until
 from remote_e2e import RemoteDesk, closed, connect, listening, pair, receive, run, websockets
 
 SECURITY_FIELDS = {
@@ -295,6 +297,28 @@ class RemoteOn(EndToEndTest):
 
         self.assertEqual([set(message) for message in run(scenario())], [{"error"}])
         self.assertNotIn(("remotedevices",), read_ini(self.desk.program.path("Orvalo.INI")))
+
+
+class ChangesOnTheBus(EndToEndTest):
+    def test_a_remotes_change_is_a_signal_of_the_desk_on_the_session_bus(self):
+        bus = SessionBus(self.processes, self.root)
+        desk = RemoteDesk(self, bus=bus)
+        wait_until(lambda: bus.has_owner("org.example.orvalo"), "the desk's name on the bus")
+        monitor = self.processes.start([tool("gdbus"), "monitor", "--session", "--dest", "org.example.orvalo"],
+                                       env=bus.env(os.environ), stdout=subprocess.PIPE, text=True)
+        wait_until(lambda: select.select([monitor.stdout], [], [], 0.1)[0], "the monitor to start")
+        monitor.stdout.readline()
+
+        async def scenario():
+            client, _, _ = await pair(desk)
+            await client.send(json.dumps({"set": {"Volume.Line": 5}}))
+            await receive(client)
+            await client.close()
+
+        run(scenario())
+        line = wait_until(lambda: next((line for line in iter(monitor.stdout.readline, "")
+                                        if "org.example.orvalo.Desk.Changed" in line), None), "the signal")
+        self.assertIn("'Volume.Line': <5>}", line)
 
 
 if __name__ == "__main__":
