@@ -95,9 +95,7 @@ QString DeskServer::NewPairingCode() {
 }
 
 int DeskServer::OpenConnections() {
-    std::erase_if(upgrading_, [this](const QPointer<QTcpSocket>& socket) {
-        return socket.isNull() || socket->parent() != &tcp_;
-    });
+    std::erase_if(upgrading_, [](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
     return int(reading_.size() + upgrading_.size() + peers_.size());
 }
 
@@ -183,6 +181,11 @@ void DeskServer::Upgraded() {
         socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
         Peer peer;
         peer.address = PeerAddress(socket->peerAddress());
+        // Its handshake is over: the connection counts as a peer now, no longer as an upgrade.
+        std::erase_if(upgrading_, [socket](const QPointer<QTcpSocket>& upgrading) {
+            return upgrading.isNull() || (upgrading->peerPort() == socket->peerPort() &&
+                                          upgrading->peerAddress() == socket->peerAddress());
+        });
         peer.unpaired = new QTimer(socket);
         peer.unpaired->setSingleShot(true);
         connect(peer.unpaired, &QTimer::timeout, socket, [socket] {
@@ -205,7 +208,6 @@ void DeskServer::Upgraded() {
             pingTimer_.start();
         }
     }
-    OpenConnections();
 }
 
 void DeskServer::Drop(QWebSocket* socket) {

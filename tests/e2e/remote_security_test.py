@@ -254,6 +254,27 @@ class RemoteOn(EndToEndTest):
         wait_until(lambda: http(self.desk.port, f"GET / HTTP/1.1\r\nHost: 127.0.0.1:{self.desk.port}\r\n\r\n"
                                 .encode())[0] == 200, "the server to take connections again")
 
+    def test_sixteen_paired_peers_fit_and_a_seventeenth_connection_is_closed(self):
+        async def scenario():
+            first, token, _ = await pair(self.desk)
+            peers = [first]
+            for _ in range(15):
+                peer = await connect(self.desk)
+                await peer.send(json.dumps({"token": token}))
+                self.assertIn("desk", await receive(peer))
+                peers.append(peer)
+            try:
+                await connect(self.desk)
+            except (websockets.InvalidHandshake, OSError, EOFError):
+                refused = True
+            else:
+                refused = False
+            for peer in peers:
+                await peer.close()
+            return refused
+
+        self.assertTrue(run(scenario()))
+
     def test_a_peer_that_never_answers_pings_is_dropped(self):
         async def token():
             client, token, _ = await pair(self.desk)
