@@ -1,8 +1,8 @@
 #include "app/ScriptLine.h"
 
 #include "app/SingleDesk.h"
+#include "console/DeskSession.h"
 #include "console/ScriptedDesk.h"
-#include "console/TfrmMain.h"
 #include "desk/Controls.h"
 #include "platform/Profile.h"
 #include "platform/SettingsFile.h"
@@ -190,15 +190,15 @@ int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err
     return kScriptDone;
 }
 
-int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err) {
+int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream& out, std::ostream& err) {
     for (const ScriptStep& step : script.steps) {
         QString refused;
         switch (step.kind) {
         case ScriptStep::Kind::Set:
-            refused = console::SetControl(window, step.key, step.value);
+            refused = console::SetControl(session, step.key, step.value);
             break;
         case ScriptStep::Kind::Get: {
-            const std::variant<int, QString> value = console::GetControl(window, step.key);
+            const std::variant<int, QString> value = console::GetControl(session, step.key);
             if (const auto* reason = std::get_if<QString>(&value)) {
                 refused = *reason;
             } else {
@@ -207,7 +207,7 @@ int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::os
             break;
         }
         case ScriptStep::Kind::Recall:
-            refused = console::RecallSnapshot(window, step.key);
+            refused = console::RecallSnapshot(session, step.key);
             break;
         }
         if (!refused.isEmpty()) {

@@ -5,7 +5,9 @@
 #include <iosfwd>
 #include <vector>
 
-class TfrmMain;
+namespace console {
+class DeskSession;
+}
 
 // The desk under scripts and hotkeys: `--set KEY=VALUE` (any number, applied in order), `--get KEY` and
 // `--recall NAME`. With a desk running the commands go to it over the session bus and the program ends at
@@ -46,7 +48,7 @@ inline constexpr int kScriptRefused = 2; // bad input, nothing changed
 int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err);
 
 // Runs the script on this run's own desk.
-int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err);
+int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream& out, std::ostream& err);
 
 // The lines of --help that name the script's options and every control.
 QString ScriptUsage();

@@ -201,21 +201,22 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
-    new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
-    auto* deskAdaptor = new app::DeskAdaptor(&singleDesk, *frmMain, show);
+    new app::ApplicationAdaptor(&singleDesk, frmMain->Session(), show, [frmMain] { frmMain->HideDesk(); });
+    auto* deskAdaptor = new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
             &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
             [frmMain, &script, &scriptStatus] {
-                scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
+                scriptStatus = app::RunOnDesk(frmMain->Session(), script, std::cout, std::cerr);
                 frmMain->close();
             },
             Qt::QueuedConnection);
     }
     // The web remote, off unless turned on; a run that only sets the card never starts it.
-    auto* remoteControl = new remote::RemoteControl(frmMain->Session().Desk(),
-                                                    frmMain->Session().IniFileName(), language, frmMain);
+    auto* remoteControl =
+        new remote::RemoteControl(frmMain->Session().Desk(), frmMain->Session().ControlChanges(),
+                                  frmMain->Session().IniFileName(), language, frmMain);
     singleDesk.AnswerMore([remoteControl](const QString& request) {
         return app::AnswerRemoteRequest(*remoteControl, request);
     });

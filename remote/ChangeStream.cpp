@@ -1,14 +1,23 @@
 #include "remote/ChangeStream.h"
 
+#include "desk/ControlChanges.h"
 #include "desk/Controls.h"
 #include "desk/Desk.h"
 
+#include <utility>
+
 namespace remote {
 
-ChangeStream::ChangeStream(const desk::Desk& desk, QObject* parent) : QObject(parent), desk_(desk) {
-    told_ = Values();
+ChangeStream::ChangeStream(const desk::Desk& desk, const desk::ControlChanges& changes, QObject* parent)
+    : QObject(parent), desk_(desk) {
     toldLabels_ = Labels();
-    connect(&desk_, &desk::Desk::operationEnded, this, &ChangeStream::OperationEnded);
+    connect(&changes, &desk::ControlChanges::controlChanged, this,
+            [this](const desk::Control& control, int value) { batch_.insert(control.key, value); });
+    connect(&changes, &desk::ControlChanges::changesEnded, this, [this] {
+        const QJsonObject batch = std::exchange(batch_, {});
+        emit changed(batch);
+    });
+    connect(&desk_, &desk::Desk::operationEnded, this, &ChangeStream::LabelsMayHaveChanged);
 }
 
 QJsonObject ChangeStream::Values() const {
@@ -27,18 +36,7 @@ QJsonObject ChangeStream::Labels() const {
     return labels;
 }
 
-void ChangeStream::OperationEnded() {
-    const QJsonObject now = Values();
-    QJsonObject news;
-    for (auto value = now.begin(); value != now.end(); ++value) {
-        if (told_.value(value.key()) != value.value()) {
-            news.insert(value.key(), value.value());
-        }
-    }
-    told_ = now;
-    if (!news.isEmpty()) {
-        emit changed(news);
-    }
+void ChangeStream::LabelsMayHaveChanged() {
     const QJsonObject labels = Labels();
     if (labels != toldLabels_) {
         toldLabels_ = labels;

@@ -4,8 +4,10 @@
 #include <QObject>
 
 namespace desk {
+class ControlChanges;
 class Desk;
-}
+struct Control;
+} // namespace desk
 
 // What changed on the desk, by control key, from every source (the window, the card, the surface, scripts,
 // the remotes): at the end of each of the desk's operations, the controls whose values differ from what was
@@ -16,7 +18,8 @@ class ChangeStream : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChangeStream(const desk::Desk& desk, QObject* parent = nullptr);
+    // The controls' changes as the desk reports them by key; the strip names as the desk holds them.
+    ChangeStream(const desk::Desk& desk, const desk::ControlChanges& changes, QObject* parent = nullptr);
 
     // Every control's value now, {"Volume.Line": 24, ...}.
     QJsonObject Values() const;
@@ -28,10 +31,10 @@ signals:
     void labelsChanged(const QJsonObject& labels);
 
 private:
-    void OperationEnded();
+    void LabelsMayHaveChanged();
 
     const desk::Desk& desk_;
-    QJsonObject told_;
+    QJsonObject batch_; // the controls of the operation under way
     QJsonObject toldLabels_;
 };
 

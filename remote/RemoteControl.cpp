@@ -24,10 +24,11 @@ QString AddressInUrl(const QString& address) {
 
 } // namespace
 
-RemoteControl::RemoteControl(desk::Desk& desk, QString iniPath, QString language, QObject* parent)
-    : QObject(parent), iniPath_(std::move(iniPath)), settings_(RemoteSettings::Read(iniPath_)), stream_(desk),
-      access_(desk, stream_, std::move(language),
-              [this](const QList<Device>& devices) { StoreDevices(devices); }) {
+RemoteControl::RemoteControl(desk::Desk& desk, const desk::ControlChanges& changes, QString iniPath,
+                             QString language, QObject* parent)
+    : QObject(parent), iniPath_(std::move(iniPath)), settings_(RemoteSettings::Read(iniPath_)),
+      stream_(desk, changes), access_(desk, stream_, std::move(language),
+                                      [this](const QList<Device>& devices) { StoreDevices(devices); }) {
     connect(&stream_, &ChangeStream::changed, this, [this](const QJsonObject& changed) {
         if (server_) {
             server_->Publish(changed);

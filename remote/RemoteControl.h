@@ -9,8 +9,9 @@
 #include <memory>
 
 namespace desk {
+class ControlChanges;
 class Desk;
-}
+} // namespace desk
 
 namespace remote {
 
@@ -22,7 +23,8 @@ class RemoteControl : public QObject {
     Q_OBJECT
 
 public:
-    RemoteControl(desk::Desk& desk, QString iniPath, QString language, QObject* parent = nullptr);
+    RemoteControl(desk::Desk& desk, const desk::ControlChanges& changes, QString iniPath, QString language,
+                  QObject* parent = nullptr);
     ~RemoteControl() override;
 
     const ChangeStream& Changes() const { return stream_; }

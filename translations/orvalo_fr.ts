@@ -170,7 +170,7 @@ dans le mot&#xa0;:
     </message>
     <message>
         <source>Orvalo: could not write %1</source>
-        <translation>Orvalo : impossible d'écrire %1</translation>
+        <translation>Orvalo : impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>every paired device is revoked</source>
@@ -190,7 +190,7 @@ dans le mot&#xa0;:
     </message>
     <message>
         <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
-        <translation>la télécommande de la console est désactivée (orvalo --remote=on l'active)</translation>
+        <translation>la télécommande de la console est désactivée (orvalo --remote=on l&apos;active)</translation>
     </message>
 </context>
 <context>
@@ -412,7 +412,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>Pairing link as a QR code</source>
-        <translation>Lien d'appairage en code QR</translation>
+        <translation>Lien d&apos;appairage en code QR</translation>
     </message>
     <message>
         <source>Device</source>
@@ -440,7 +440,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>Off: nothing listens.</source>
-        <translation>Désactivée : rien n'écoute.</translation>
+        <translation>Désactivée : rien n&apos;écoute.</translation>
     </message>
     <message>
         <source>Scan the code, or open %1 and type %2. It works once, for five minutes.</source>
@@ -842,7 +842,7 @@ Clés (KEY)&#xa0;:
     </message>
     <message>
         <source>cannot listen on %1 port %2: %3</source>
-        <translation>impossible d'écouter sur %1 port %2 : %3</translation>
+        <translation>impossible d&apos;écouter sur %1 port %2 : %3</translation>
     </message>
 </context>
 <context>
