@@ -19,9 +19,7 @@
 #include <QVBoxLayout>
 #include <arpa/inet.h>
 #include <ifaddrs.h>
-#include <memory>
 #include <netinet/in.h>
-#include <qrencode.h>
 
 namespace console {
 
@@ -71,20 +69,17 @@ QStringList NetworkAddresses() {
     return addresses;
 }
 
-QImage QrCodeImage(const QString& text, int scale) {
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString(text.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
-    if (!code) {
+QImage QrCodeImage(const remote::QrMatrix& code, int scale) {
+    if (code.width == 0) {
         return {};
     }
-    const int side = (code->width + 2 * kQuietZone) * scale;
+    const int side = (code.width + 2 * kQuietZone) * scale;
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (int y = 0; y < code->width; ++y) {
-        for (int x = 0; x < code->width; ++x) {
-            // The lowest bit of each module is its colour: 1 dark.
-            if (code->data[y * code->width + x] & 1) {
+    for (int y = 0; y < code.width; ++y) {
+        for (int x = 0; x < code.width; ++x) {
+            if (code.Dark(x, y)) {
                 painter.fillRect((x + kQuietZone) * scale, (y + kQuietZone) * scale, scale, scale, Qt::black);
             }
         }
@@ -204,7 +199,7 @@ void RemoteWindow::PairDevice() {
     if (link.isEmpty()) {
         return;
     }
-    qrCode_->setPixmap(QPixmap::fromImage(QrCodeImage(link, kQrScale)));
+    qrCode_->setPixmap(QPixmap::fromImage(QrCodeImage(remote_.LastLinkQrCode(), kQrScale)));
     code_->setText(tr("Scan the code, or open %1 and type %2. It works once, for five minutes.")
                        .arg(remote_.PageAddress(), remote_.LastCode()));
     code_->setWordWrap(true);

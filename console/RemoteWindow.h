@@ -14,16 +14,17 @@ class TfrmMain;
 
 namespace remote {
 class RemoteControl;
-}
+struct QrMatrix;
+} // namespace remote
 
 namespace console {
 
 // The machine's own addresses, IPv4 and IPv6, loopback left out, from the kernel's interface list.
 QStringList NetworkAddresses();
 
-// A QR code of the text, one module to `scale` pixels with a quiet zone of four modules; a null image
-// when the text does not fit.
-QImage QrCodeImage(const QString& text, int scale);
+// A QR code as a picture, one module to `scale` pixels with a quiet zone of four modules; a null image for
+// an empty code.
+QImage QrCodeImage(const remote::QrMatrix& code, int scale);
 
 // "Remote Control...": the web remote on or off, where it listens (this computer only, or a network
 // address chosen on purpose), the page's address with a one-time pairing link as a QR code and as a

@@ -22,8 +22,8 @@ ChangeStream::ChangeStream(const desk::Desk& desk, const desk::ControlChanges& c
 
 QJsonObject ChangeStream::Values() const {
     QJsonObject values;
-    for (const QString& key : desk::ControlKeys()) {
-        values.insert(key, desk::ControlValue(desk_.State(), key));
+    for (const desk::Control& control : desk::Controls()) {
+        values.insert(control.key, control.Value(desk_.State()));
     }
     return values;
 }

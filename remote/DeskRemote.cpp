@@ -14,40 +14,35 @@ namespace {
 
 // The desk's own names for its controls, as its window gives them to assistive tools.
 constexpr char kStripContext[] = "console::StripView";
-constexpr char kHistoryContext[] = "desk::History";
 
-struct Role {
-    const char* function;
-    const char* name;
-};
-constexpr Role kStripRoles[] = {
-    {"Volume", QT_TRANSLATE_NOOP("console::StripView", "%1 level")},
-    {"Pan", QT_TRANSLATE_NOOP("console::StripView", "%1 pan")},
-    {"Mute", QT_TRANSLATE_NOOP("console::StripView", "%1 mute")},
-    {"Solo", QT_TRANSLATE_NOOP("console::StripView", "%1 solo")},
-    {"Record", QT_TRANSLATE_NOOP("console::StripView", "%1 record")},
-};
+constexpr const char* kLevelName = QT_TRANSLATE_NOOP("console::StripView", "%1 level");
+constexpr const char* kPanName = QT_TRANSLATE_NOOP("console::StripView", "%1 pan");
+constexpr const char* kMuteName = QT_TRANSLATE_NOOP("console::StripView", "%1 mute");
+constexpr const char* kSoloName = QT_TRANSLATE_NOOP("console::StripView", "%1 solo");
+constexpr const char* kRecordName = QT_TRANSLATE_NOOP("console::StripView", "%1 record");
+constexpr const char* kBoostName = QT_TRANSLATE_NOOP("console::StripView", "%1 boost");
 
-struct FeatureName {
-    const char* key;
-    const char* context;
-    const char* name;
-};
-constexpr FeatureName kFeatureNames[] = {
-    {"MicSelect", kHistoryContext, QT_TRANSLATE_NOOP("desk::History", "Mic input")},
-    {"Loopback", kStripContext, QT_TRANSLATE_NOOP("console::StripView", "Emu In to Emu Out loopback")},
-    {"Stereo", kStripContext, QT_TRANSLATE_NOOP("console::StripView", "Stereo mix record")},
-    {"Mono", kStripContext, QT_TRANSLATE_NOOP("console::StripView", "Mono mix record")},
-    {"3D", kHistoryContext, QT_TRANSLATE_NOOP("desk::History", "3D mode")},
-};
+QString StripName(const char* name, desk::Strip strip) {
+    return QCoreApplication::translate(kStripContext, name)
+        .arg(QString::fromUtf8(desk::RowOf(strip).caption));
+}
 
-QString Caption(const QString& stripKey) {
-    for (const desk::StripRow& row : desk::Strips) {
-        if (stripKey == QLatin1String(row.key)) {
-            return QString::fromUtf8(row.caption);
-        }
+QString FeatureName(desk::Feature feature) {
+    switch (feature) {
+    case desk::Feature::Boost:
+        return StripName(kBoostName, desk::Mic);
+    case desk::Feature::MicSelect:
+        return QCoreApplication::translate("desk::History", "Mic input");
+    case desk::Feature::Loopback:
+        return QCoreApplication::translate("console::StripView", "Emu In to Emu Out loopback");
+    case desk::Feature::StereoMix:
+        return QCoreApplication::translate("console::StripView", "Stereo mix record");
+    case desk::Feature::MonoMix:
+        return QCoreApplication::translate("console::StripView", "Mono mix record");
+    case desk::Feature::ThreeDee:
+        break;
     }
-    return stripKey;
+    return QCoreApplication::translate("desk::History", "3D mode");
 }
 
 // A JSON value as `--set` reads its text: a whole number as digits, true and false as 1 and 0, a text as
@@ -68,42 +63,24 @@ QString ValueText(const QJsonValue& value) {
     }
 }
 
-std::pair<int, int> RangeOf(const QString& key) {
-    if (key.startsWith(QLatin1String("Volume."))) {
-        for (const desk::StripRow& row : desk::Strips) {
-            if (key.mid(7) == QLatin1String(row.key)) {
-                return {0, row.maxLevel};
-            }
-        }
-    }
-    if (key.startsWith(QLatin1String("Pan."))) {
-        const int top = desk::PanOfFrame(desk::FrameCount - 1);
-        return {-top, top};
-    }
-    if (key == QLatin1String("3D")) {
-        return {0, 3};
-    }
-    return {0, 1};
-}
-
 } // namespace
 
-QString AccessibleName(const QString& key) {
-    if (key == QLatin1String("Boost")) {
-        return QCoreApplication::translate(kStripContext, "%1 boost").arg(Caption(QStringLiteral("Mic")));
+QString AccessibleName(const desk::Control& control) {
+    switch (control.role) {
+    case desk::Role::Volume:
+        return StripName(kLevelName, control.strip);
+    case desk::Role::Pan:
+        return StripName(kPanName, control.strip);
+    case desk::Role::Mute:
+        return StripName(kMuteName, control.strip);
+    case desk::Role::Solo:
+        return StripName(kSoloName, control.strip);
+    case desk::Role::Record:
+        return StripName(kRecordName, control.strip);
+    case desk::Role::Feature:
+        break;
     }
-    for (const FeatureName& feature : kFeatureNames) {
-        if (key == QLatin1String(feature.key)) {
-            return QCoreApplication::translate(feature.context, feature.name);
-        }
-    }
-    const qsizetype dot = key.indexOf(QLatin1Char('.'));
-    for (const Role& role : kStripRoles) {
-        if (key.left(dot) == QLatin1String(role.function)) {
-            return QCoreApplication::translate(kStripContext, role.name).arg(Caption(key.mid(dot + 1)));
-        }
-    }
-    return key;
+    return FeatureName(control.feature);
 }
 
 DeskRemote::DeskRemote(desk::Desk& desk, const ChangeStream& stream, QString language,
@@ -113,10 +90,11 @@ DeskRemote::DeskRemote(desk::Desk& desk, const ChangeStream& stream, QString lan
 
 QJsonArray DeskRemote::Controls() const {
     QJsonArray controls;
-    for (const QString& key : desk::ControlKeys()) {
-        const auto [low, high] = RangeOf(key);
-        controls.append(QJsonObject{
-            {QStringLiteral("key"), key}, {QStringLiteral("low"), low}, {QStringLiteral("high"), high}});
+    for (const desk::Control& control : desk::Controls()) {
+        controls.append(QJsonObject{{QStringLiteral("key"), control.key},
+                                    {QStringLiteral("low"), control.low},
+                                    {QStringLiteral("high"), control.high},
+                                    {QStringLiteral("step"), control.step}});
     }
     return controls;
 }
@@ -131,8 +109,8 @@ QJsonObject DeskRemote::Labels() const {
 
 QJsonObject DeskRemote::Names() const {
     QJsonObject names;
-    for (const QString& key : desk::ControlKeys()) {
-        names.insert(key, AccessibleName(key));
+    for (const desk::Control& control : desk::Controls()) {
+        names.insert(control.key, AccessibleName(control));
     }
     return names;
 }
@@ -153,15 +131,15 @@ QString DeskRemote::Set(const QJsonObject& changes) {
     // Every value is judged before the first is set, so a refused request changes nothing; they are then
     // set in the desk's order of controls, whatever the order of the message.
     std::vector<std::pair<QString, desk::ParsedValue>> parsed;
-    for (const QString& key : desk::ControlKeys()) {
-        if (!changes.contains(key)) {
+    for (const desk::Control& control : desk::Controls()) {
+        if (!changes.contains(control.key)) {
             continue;
         }
-        const auto value = desk::ParseControlValue(key, ValueText(changes.value(key)));
+        const auto value = desk::ParseControlValue(control.key, ValueText(changes.value(control.key)));
         if (const auto* reason = std::get_if<QString>(&value)) {
             return *reason;
         }
-        parsed.emplace_back(key, std::get<desk::ParsedValue>(value));
+        parsed.emplace_back(control.key, std::get<desk::ParsedValue>(value));
     }
     for (const auto& [key, value] : parsed) {
         desk::SetControl(desk_, key, value);

@@ -7,7 +7,8 @@
 
 namespace desk {
 class Desk;
-}
+struct Control;
+} // namespace desk
 
 namespace remote {
 
@@ -36,6 +37,6 @@ private:
 };
 
 // What an assistive tool calls the control on the desk ("Line level", "CD mute", "Mic boost").
-QString AccessibleName(const QString& key);
+QString AccessibleName(const desk::Control& control);
 
 } // namespace remote

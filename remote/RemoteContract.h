@@ -21,6 +21,14 @@ struct Device {
     QDateTime lastSeen;
 };
 
+// A QR code: `width` rows of `width` modules, each byte 1 for a dark module, 0 for a light one; width 0
+// when the text does not fit.
+struct QrMatrix {
+    int width = 0;
+    QByteArray modules;
+    bool Dark(int x, int y) const { return modules.at(y * width + x) != 0; }
+};
+
 // The desk as the server sees it.
 class DeskAccess {
 public:
@@ -56,6 +64,8 @@ public:
     virtual void SetDevices(const QList<Device>& devices) = 0;
     // A fresh code for one device, valid for five minutes.
     virtual QString NewPairingCode() = 0;
+    // The text as a QR code, for a phone's camera.
+    virtual QrMatrix QrCode(const QString& text) const = 0;
     // Takes a device's pairing away; its connections close at once. An empty id revokes every device.
     virtual void Revoke(const QString& id) = 0;
     // Tells every paired client what changed: {"Volume.Line": 20}.

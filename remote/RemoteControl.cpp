@@ -83,6 +83,7 @@ void RemoteControl::Stop() {
     if (server_) {
         server_.reset();
         lastCode_.clear();
+        lastLink_.clear();
         emit stateChanged();
     }
 }
@@ -123,7 +124,12 @@ QString RemoteControl::PairingLink() {
         return {};
     }
     lastCode_ = server_->NewPairingCode();
-    return PageAddress() + QStringLiteral("#pair=") + lastCode_;
+    lastLink_ = PageAddress() + QStringLiteral("#pair=") + lastCode_;
+    return lastLink_;
+}
+
+QrMatrix RemoteControl::LastLinkQrCode() const {
+    return server_ && !lastLink_.isEmpty() ? server_->QrCode(lastLink_) : QrMatrix{};
 }
 
 QList<Device> RemoteControl::Devices() const {

@@ -41,6 +41,8 @@ public:
     QString PageAddress() const;
     // The page's address with a fresh one-time pairing code; empty while off.
     QString PairingLink();
+    // The last link as a QR code; width 0 while off or before a link.
+    QrMatrix LastLinkQrCode() const;
     // The code of the last link, for typing by hand.
     const QString& LastCode() const { return lastCode_; }
 
@@ -64,6 +66,7 @@ private:
     QLibrary module_;
     std::unique_ptr<Server> server_;
     QString lastCode_;
+    QString lastLink_;
 };
 
 } // namespace remote

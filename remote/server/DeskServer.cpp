@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QUuid>
 #include <QWebSocket>
+#include <memory>
+#include <qrencode.h>
 
 namespace remote {
 
@@ -78,7 +80,7 @@ bool DeskServer::Listen(const QString& address, quint16 port, QString& error) {
     }
     loopback_ = host.isLoopback();
     ownHosts_ = http::OwnHosts(address, tcp_.serverPort());
-    qCInfo(lcRemote) << "listening on" << ownHosts_.value(0);
+    qCDebug(lcRemote) << "listening on" << ownHosts_.value(0);
     return true;
 }
 
@@ -92,6 +94,22 @@ void DeskServer::SetDevices(const QList<Device>& devices) {
 
 QString DeskServer::NewPairingCode() {
     return pairing_.NewCode();
+}
+
+QrMatrix DeskServer::QrCode(const QString& text) const {
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
+        QRcode_encodeString(text.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
+    QrMatrix matrix;
+    if (!code) {
+        return matrix;
+    }
+    matrix.width = code->width;
+    matrix.modules.resize(qsizetype(code->width) * code->width);
+    for (qsizetype i = 0; i < matrix.modules.size(); ++i) {
+        // The lowest bit of each module is its colour.
+        matrix.modules[i] = char(code->data[i] & 1);
+    }
+    return matrix;
 }
 
 int DeskServer::OpenConnections() {

@@ -41,6 +41,7 @@ public:
     quint16 Port() const override;
     void SetDevices(const QList<Device>& devices) override;
     QString NewPairingCode() override;
+    QrMatrix QrCode(const QString& text) const override;
     void Revoke(const QString& id) override;
     void Publish(const QJsonObject& changed) override;
     void PublishLabels(const QJsonObject& labels) override;

@@ -64,6 +64,17 @@ class RemoteOff(EndToEndTest):
         self.assertFalse(listening(desk.port))
         self.assertEqual(desk.orvalo("--remote=maybe")[0], 2)
 
+    def test_a_port_that_is_taken_is_refused_with_the_reason(self):
+        desk = RemoteDesk(self, enabled=False)
+        with socket.socket() as taken:
+            taken.bind(("127.0.0.1", desk.port))
+            taken.listen()
+            status, out, err = desk.orvalo("--remote=on")
+        self.assertEqual(status, 2)
+        self.assertEqual(out, "")
+        self.assertIn(f"port {desk.port}", err)
+        self.assertEqual(len(err.splitlines()), 1)
+
     def test_without_a_desk_the_options_are_stored_for_the_next_start(self):
         desk = RemoteDesk(self, enabled=False)
         desk.stop()
@@ -226,6 +237,33 @@ class RemoteOn(EndToEndTest):
         self.assertIn("wait", slowed[0]["error"])
         self.assertIn("token", other_address[0])
         self.assertLess(waited, 6)
+
+    def test_nothing_a_paired_client_sends_stalls_or_breaks_the_desk(self):
+        hostile = [
+            "[" * 5000 + "]" * 5000,
+            json.dumps({"set": {"Volume.Line": 1e308}}),
+            json.dumps({"set": {"Volume.Line": "+99999999999999999999"}}),
+            json.dumps({"set": []}),
+            json.dumps({"set": {"Volume.Line": {"set": 1}}}),
+            json.dumps({"token": "again"}),
+            json.dumps({"set": {key: 1 for key in (f"Mute.{n}" for n in range(2000))}}),
+            "\u0000" * 1000,
+        ]
+
+        async def scenario():
+            client, _, _ = await pair(self.desk)
+            answers = []
+            for message in hostile:
+                await client.send(message)
+                answers.append(await receive(client))
+            await client.send(json.dumps({"set": {"Volume.Line": 7}}))
+            answers.append(await receive(client))
+            await client.close()
+            return answers
+
+        answers = run(scenario())
+        self.assertTrue(all(set(answer) == {"error"} for answer in answers[:-1]), answers)
+        self.assertEqual(answers[-1], {"changed": {"Volume.Line": 7}})
 
     def test_oversized_frames_close_the_connection(self):
         async def scenario():

@@ -192,7 +192,7 @@ function featureCaption(key, value) {
 
 function slider(key, kind) {
   const range = ranges[key];
-  const step = kind === "pan" ? 2 : 1;
+  const step = range.step || 1;
   const element = document.createElement("div");
   element.className = `slider ${kind}`;
   element.tabIndex = 0;
