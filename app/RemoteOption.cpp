@@ -26,6 +26,16 @@ void Line(std::ostream& stream, const QString& text) {
 
 } // namespace
 
+QString RemoteUsage() {
+    return QCoreApplication::translate(
+        "app::RemoteOption", "\n"
+                             "The web remote (see File > Remote Control...):\n"
+                             "  --remote=on|off  turn the running desk's remote on or off, or store it\n"
+                             "             for the next start\n"
+                             "  --remote-link    print a one-time pairing link for one device\n"
+                             "  --remote-forget  revoke every paired device\n");
+}
+
 std::optional<QString> RemoteRequest(const QStringList& arguments) {
     const QString first = arguments.value(1);
     const QString prefix = QLatin1String(kRequestPrefix);

@@ -18,6 +18,9 @@ namespace app {
 
 inline constexpr char kRemoteOption[] = "--remote";
 
+// The options' lines of --help.
+QString RemoteUsage();
+
 // The request a first argument makes ("remote on", "remote off", "remote link", "remote forget" as the
 // running desk reads them on its socket), an empty text for a value the option does not take, or nullopt
 // when the first argument is no remote option.

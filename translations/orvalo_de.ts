@@ -188,6 +188,22 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
         <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
         <translation>die Fernbedienung des Pults ist aus (orvalo --remote=on schaltet sie ein)</translation>
     </message>
+    <message>
+        <source>
+The web remote (see File &gt; Remote Control...):
+  --remote=on|off  turn the running desk&apos;s remote on or off, or store it
+             for the next start
+  --remote-link    print a one-time pairing link for one device
+  --remote-forget  revoke every paired device
+</source>
+        <translation>
+Die Web-Fernbedienung (siehe Datei &gt; Fernbedienung...):
+  --remote=on|off  die Fernbedienung des laufenden Pults ein- oder ausschalten
+             oder für den nächsten Start speichern
+  --remote-link    einen einmaligen Kopplungslink für ein Gerät ausgeben
+  --remote-forget  jedes gekoppelte Gerät entkoppeln
+</translation>
+    </message>
 </context>
 <context>
     <name>app::ScriptLine</name>

@@ -192,6 +192,23 @@ parte de la palabra:
         <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
         <translation>el control remoto de la mesa está desactivado (orvalo --remote=on lo activa)</translation>
     </message>
+    <message>
+        <source>
+The web remote (see File &gt; Remote Control...):
+  --remote=on|off  turn the running desk&apos;s remote on or off, or store it
+             for the next start
+  --remote-link    print a one-time pairing link for one device
+  --remote-forget  revoke every paired device
+</source>
+        <translation>
+El control remoto web (véase Archivo &gt; Control remoto...):
+  --remote=on|off  activar o desactivar el control remoto de la mesa en marcha,
+             o guardarlo para el próximo inicio
+  --remote-link    mostrar un enlace de emparejamiento de un solo uso para un
+             dispositivo
+  --remote-forget  revocar todos los dispositivos emparejados
+</translation>
+    </message>
 </context>
 <context>
     <name>app::ScriptLine</name>

@@ -192,6 +192,22 @@ dans le mot&#xa0;:
         <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
         <translation>la télécommande de la console est désactivée (orvalo --remote=on l&apos;active)</translation>
     </message>
+    <message>
+        <source>
+The web remote (see File &gt; Remote Control...):
+  --remote=on|off  turn the running desk&apos;s remote on or off, or store it
+             for the next start
+  --remote-link    print a one-time pairing link for one device
+  --remote-forget  revoke every paired device
+</source>
+        <translation>
+La télécommande web (voir Fichier &gt; Télécommande...) :
+  --remote=on|off  activer ou désactiver la télécommande de la console en
+             marche, ou l'enregistrer pour le prochain démarrage
+  --remote-link    afficher un lien d'appairage à usage unique pour un appareil
+  --remote-forget  révoquer tous les appareils appairés
+</translation>
+    </message>
 </context>
 <context>
     <name>app::ScriptLine</name>
