@@ -91,10 +91,19 @@ DeskRemote::DeskRemote(desk::Desk& desk, const ChangeStream& stream, QString lan
 QJsonArray DeskRemote::Controls() const {
     QJsonArray controls;
     for (const desk::Control& control : desk::Controls()) {
-        controls.append(QJsonObject{{QStringLiteral("key"), control.key},
-                                    {QStringLiteral("low"), control.low},
-                                    {QStringLiteral("high"), control.high},
-                                    {QStringLiteral("step"), control.step}});
+        QJsonObject row{{QStringLiteral("key"), control.key},
+                        {QStringLiteral("low"), control.low},
+                        {QStringLiteral("high"), control.high},
+                        {QStringLiteral("step"), control.step}};
+        // A fader's level in dB at each step, for the page's value texts.
+        if (control.Decibels(control.low)) {
+            QJsonArray decibels;
+            for (int value = control.low; value <= control.high; value += control.step) {
+                decibels.append(*control.Decibels(value));
+            }
+            row.insert(QStringLiteral("decibels"), decibels);
+        }
+        controls.append(row);
     }
     return controls;
 }

@@ -113,7 +113,7 @@ QrMatrix DeskServer::QrCode(const QString& text) const {
 }
 
 int DeskServer::OpenConnections() {
-    std::erase_if(upgrading_, [](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
+    std::erase_if(upgrading_, [](const Upgrading& upgrading) { return upgrading.socket.isNull(); });
     return int(reading_.size() + upgrading_.size() + peers_.size());
 }
 
@@ -164,7 +164,9 @@ void DeskServer::ReadHead(QTcpSocket* socket) {
         }
         return;
     }
-    delete reading_.take(socket);
+    QTimer* headTimer = reading_.take(socket);
+    const QDeadlineTimer pairBy(headTimer->remainingTime());
+    delete headTimer;
     socket->disconnect(this);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     const std::optional<http::Head> head = http::ParseHead(received.left(end));
@@ -184,7 +186,7 @@ void DeskServer::ReadHead(QTcpSocket* socket) {
             Refuse(socket, 403, "Not the page's own origin.");
             return;
         }
-        upgrading_.emplace_back(socket);
+        upgrading_.push_back({socket, pairBy});
         webSockets_.handleConnection(socket);
         return;
     }
@@ -199,17 +201,26 @@ void DeskServer::Upgraded() {
         socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
         Peer peer;
         peer.address = PeerAddress(socket->peerAddress());
-        // Its handshake is over: the connection counts as a peer now, no longer as an upgrade.
-        std::erase_if(upgrading_, [socket](const QPointer<QTcpSocket>& upgrading) {
-            return upgrading.isNull() || (upgrading->peerPort() == socket->peerPort() &&
-                                          upgrading->peerAddress() == socket->peerAddress());
+        // Its handshake is over: the connection counts as a peer now, no longer as an upgrade, and has what
+        // is left of its ten seconds to pair.
+        QDeadlineTimer pairBy(kUnpairedMs);
+        std::erase_if(upgrading_, [socket, &pairBy](const Upgrading& upgrading) {
+            if (upgrading.socket.isNull()) {
+                return true;
+            }
+            if (upgrading.socket->peerPort() != socket->peerPort() ||
+                upgrading.socket->peerAddress() != socket->peerAddress()) {
+                return false;
+            }
+            pairBy = upgrading.pairBy;
+            return true;
         });
         peer.unpaired = new QTimer(socket);
         peer.unpaired->setSingleShot(true);
         connect(peer.unpaired, &QTimer::timeout, socket, [socket] {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("not paired in time"));
         });
-        peer.unpaired->start(kUnpairedMs);
+        peer.unpaired->start(std::chrono::milliseconds(pairBy.remainingTime()));
         peers_.insert(socket, peer);
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& message) { Received(socket, message); });
@@ -362,8 +373,10 @@ void DeskServer::PublishLabels(const QJsonObject& labels) {
 
 void DeskServer::Revoke(const QString& id) {
     devices_.removeIf([&id](const Device& device) { return id.isEmpty() || device.id == id; });
-    for (auto peer = peers_.cbegin(); peer != peers_.cend(); ++peer) {
+    for (auto peer = peers_.begin(); peer != peers_.end(); ++peer) {
         if (!peer->deviceId.isEmpty() && (id.isEmpty() || peer->deviceId == id)) {
+            // Unpaired at once: nothing it still sends while the connection closes is taken.
+            peer->deviceId.clear();
             peer.key()->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("revoked"));
         }
     }

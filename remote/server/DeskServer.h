@@ -3,6 +3,7 @@
 #include "remote/RemoteContract.h"
 #include "remote/server/Pairing.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -74,8 +75,14 @@ private:
     QWebSocketServer webSockets_;
     QStringList ownHosts_;
     bool loopback_ = true;
-    QHash<QTcpSocket*, QTimer*> reading_;         // sockets whose request head is on its way
-    std::vector<QPointer<QTcpSocket>> upgrading_; // handed to the WebSocket server, handshake under way
+    // A connection handed to the WebSocket server, its handshake under way, with what is left of its time to
+    // pair, which counts from its acceptance.
+    struct Upgrading {
+        QPointer<QTcpSocket> socket;
+        QDeadlineTimer pairBy;
+    };
+    QHash<QTcpSocket*, QTimer*> reading_; // sockets whose request head is on its way
+    std::vector<Upgrading> upgrading_;
     QHash<QWebSocket*, Peer> peers_;
     Pairing pairing_;
     QList<Device> devices_;

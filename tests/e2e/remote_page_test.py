@@ -85,6 +85,8 @@ class RemotePage(EndToEndTest):
         self.finger_drag(driver, fader, -fader.size["height"])
         wait_until(lambda: self.value(driver, "Line level") == 31, "the fader at its top")
         wait_until(lambda: self.desk.program.register(LINE) == level_register(31), "register 0x10 at the top")
+        self.assertEqual(fader.get_attribute("aria-valuetext"), "+12.0 dB", "the level as the desk says it")
+        self.assertEqual(self.control(driver, "Line pan").get_attribute("aria-valuetext"), "centre")
         self.assertNotEqual(before, 31)
         self.assertEqual(driver.execute_script("return window.scrollY"), 0, "the drag never scrolls the page")
 

@@ -313,6 +313,24 @@ class RemoteOn(EndToEndTest):
 
         self.assertTrue(run(scenario()))
 
+    def test_the_ten_seconds_to_pair_count_from_the_connection_however_slow_its_head(self):
+        connection = socket.create_connection(("127.0.0.1", self.desk.port), timeout=PATIENCE)
+        started = time.monotonic()
+        head = (f"GET /desk HTTP/1.1\r\nHost: 127.0.0.1:{self.desk.port}\r\nUpgrade: websocket\r\n"
+                "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                "Sec-WebSocket-Version: 13\r\n\r\n").encode()
+        # A head that dribbles in over six seconds, then a socket that never pairs.
+        for part in range(6):
+            connection.sendall(head[part * len(head) // 6:(part + 1) * len(head) // 6 if part < 5 else None])
+            time.sleep(1)
+        try:
+            while connection.recv(4096):
+                pass
+        except ConnectionResetError:
+            pass
+        connection.close()
+        self.assertLess(time.monotonic() - started, 13)
+
     def test_a_peer_that_never_answers_pings_is_dropped(self):
         async def token():
             client, token, _ = await pair(self.desk)

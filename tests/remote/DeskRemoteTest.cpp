@@ -87,8 +87,18 @@ TEST_F(DeskRemoteTest, everyChangeFromAnySourceIsToldOnceWithWhatChanged) {
 TEST_F(DeskRemoteTest, theControlsComeInTheDesksOrderWithTheirRangesAndAccessibleNames) {
     const QJsonArray controls = access.Controls();
     ASSERT_EQ(controls.size(), desk::ControlKeys().size());
-    EXPECT_EQ(controls.first().toObject(),
-              (QJsonObject{{"key", "Volume.Line"}, {"low", 0}, {"high", 31}, {"step", 1}}));
+    const QJsonObject line = controls.first().toObject();
+    EXPECT_EQ(line.value(QLatin1String("key")), QStringLiteral("Volume.Line"));
+    EXPECT_EQ(line.value(QLatin1String("high")), 31);
+    const QJsonArray decibels = line.value(QLatin1String("decibels")).toArray();
+    ASSERT_EQ(decibels.size(), 32) << "a level in dB for each step";
+    EXPECT_EQ(decibels.last(), 12.0);
+    const auto pan = std::find_if(controls.begin(), controls.end(), [](const QJsonValue& control) {
+        return control[QLatin1String("key")] == QLatin1String("Pan.Line");
+    });
+    ASSERT_NE(pan, controls.end());
+    EXPECT_EQ(pan->toObject().value(QLatin1String("step")), 2);
+    EXPECT_FALSE(pan->toObject().contains(QLatin1String("decibels")));
     const QJsonObject names = access.Names();
     EXPECT_EQ(names.value(QLatin1String("Volume.Line")), QStringLiteral("Line level"));
     EXPECT_EQ(names.value(QLatin1String("Mute.Cd")), QStringLiteral("CD mute"));

@@ -3,13 +3,17 @@
 // keyboard drive it alike through pointer and key events.
 
 const WORDS = {
-  en: { lost: "Connection lost: reconnecting…", code: "Pairing code", pair: "Pair",
+  en: { lost: "Connection lost: reconnecting…", code: "Pairing code", pair: "Pair", centre: "centre",
+        left: "left", right: "right",
         unpaired: "Not paired: enter the code that the desk shows under Remote Control." },
-  de: { lost: "Verbindung verloren: neuer Versuch…", code: "Kopplungscode", pair: "Koppeln",
+  de: { lost: "Verbindung verloren: neuer Versuch…", code: "Kopplungscode", pair: "Koppeln", centre: "Mitte",
+        left: "links", right: "rechts",
         unpaired: "Nicht gekoppelt: Geben Sie den Code ein, den das Pult unter Fernbedienung zeigt." },
-  fr: { lost: "Connexion perdue : reconnexion…", code: "Code d'appairage", pair: "Appairer",
+  fr: { lost: "Connexion perdue : reconnexion…", code: "Code d'appairage", pair: "Appairer", centre: "centre",
+        left: "gauche", right: "droite",
         unpaired: "Non appairé : saisissez le code que la console affiche sous Télécommande." },
   es: { lost: "Conexión perdida: reconectando…", code: "Código de emparejamiento", pair: "Emparejar",
+        centre: "centro", left: "izquierda", right: "derecha",
         unpaired: "Sin emparejar: escriba el código que la mesa muestra en Control remoto." },
 };
 // The feature buttons stand on the strips they belong to on the desk.
@@ -211,7 +215,7 @@ function slider(key, kind) {
     if (kind === "pan") thumb.style.left = `calc(${fraction * 100}% - ${fraction * THUMB.pan}px)`;
     else thumb.style.top = `calc(${(1 - fraction) * 100}% - ${(1 - fraction) * THUMB.fader}px)`;
     element.setAttribute("aria-valuenow", value);
-    element.setAttribute("aria-valuetext", kind === "pan" ? panText(value) : String(value));
+    element.setAttribute("aria-valuetext", kind === "pan" ? panText(value) : levelText(key, value));
   };
   const move = (value) => {
     const next = Math.max(range.low, Math.min(range.high, Math.round(value / step) * step));
@@ -259,9 +263,18 @@ function slider(key, kind) {
   return element;
 }
 
+// As the desk says a level: "-4.5 dB", "0.0 dB", "+12.0 dB", the mic's boost counted.
+function levelText(key, value) {
+  const decibels = ranges[key].decibels;
+  if (!decibels) return String(value);
+  const level = decibels[value - ranges[key].low] + (key === "Volume.Mic" && shown.Boost ? 20 : 0);
+  const magnitude = Math.abs(level).toFixed(1);
+  return magnitude === "0.0" ? "0.0 dB" : `${level > 0 ? "+" : "-"}${magnitude} dB`;
+}
+
 function panText(value) {
-  if (value === 0) return "centre";
-  return `${value < 0 ? "left" : "right"} ${Math.round(Math.abs(value) * 100 / 30)} %`;
+  if (value === 0) return word("centre");
+  return `${word(value < 0 ? "left" : "right")} ${Math.round(Math.abs(value) * 100 / 30)} %`;
 }
 
 function toggle(key, caption, kind) {
