@@ -11,11 +11,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRemoteControl, "orvalo.remote")
 
-// Beside the program first (a build tree, an unpacked folder), then where the install put it.
+// Beside the program first (a build tree, an unpacked folder), then where the install put it, found from
+// the program's own folder so that an install moved to another prefix (a package) finds it too.
 QStringList ModulePlaces() {
     const QString file = QStringLiteral("lib%1.so").arg(QLatin1String(kModuleName));
-    return {QCoreApplication::applicationDirPath() + QLatin1Char('/') + file,
-            QStringLiteral(ORVALO_MODULE_DIR "/") + file};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder + QLatin1Char('/') + file,
+            QDir::cleanPath(programFolder + QStringLiteral("/../" ORVALO_MODULE_DIR "/") + file)};
 }
 
 QString AddressInUrl(const QString& address) {

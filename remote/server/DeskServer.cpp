@@ -62,7 +62,11 @@ DeskServer::DeskServer(DeskAccess& desk, QObject* parent)
 }
 
 DeskServer::~DeskServer() {
-    for (QWebSocket* socket : peers_.keys()) {
+    // The peers go with the server, without a word to it on their way out.
+    const QList<QWebSocket*> sockets = peers_.keys();
+    peers_.clear();
+    for (QWebSocket* socket : sockets) {
+        socket->disconnect(this);
         socket->abort();
         delete socket;
     }

@@ -1,11 +1,17 @@
 #include "console/RemoteWindow.h"
 
 #include "codec/Ac97.h"
+#include "console/TfrmMain.h"
 #include "desk/ControlChanges.h"
 #include "desk/Desk.h"
 #include "remote/RemoteControl.h"
 #include "remote/RemoteSettings.h"
+#include "shell/NotificationArea.h"
 #include "support/core/FakeCard.h"
+#include "support/core/TempRuntimeFolder.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/MenuAction.h"
+#include "support/gui/TempProgramFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +21,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -118,6 +125,32 @@ TEST_F(RemoteWindowTest, aNetworkAddressIsAnExplicitChoiceWithAWordOnWhatItMeans
     for (const QString& chosen : console::NetworkAddresses()) {
         EXPECT_FALSE(chosen.startsWith(QLatin1String("127."))) << chosen.toStdString();
     }
+}
+
+TEST(RemoteMenuTest, fileRemoteControlOpensOneWindowAboveExit) {
+    shell::SetNotificationAreaForTesting(false);
+    TempRuntimeFolder runtime;
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    {
+        TfrmMain window(desktop.Platform());
+        remote::RemoteControl remote(window.Session().Desk(), window.Session().ControlChanges(),
+                                     window.Session().IniFileName(), QString());
+        console::AddRemoteMenu(window, remote);
+        const QList<QAction*> items = MenuNamed(window, "File1")->actions();
+        QAction* item = MenuAction(window, "RemoteControl1");
+        const qsizetype place = items.indexOf(item);
+        ASSERT_GE(place, 0);
+        EXPECT_TRUE(items.at(place + 1)->isSeparator());
+        EXPECT_EQ(items.at(place + 2), MenuAction(window, "Exit1"));
+
+        item->trigger();
+        item->trigger();
+        const QList<RemoteWindow*> shown = window.findChildren<RemoteWindow*>();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.front()->isVisible());
+    }
+    shell::SetNotificationAreaForTesting(std::nullopt);
 }
 
 } // namespace

@@ -5,6 +5,7 @@ module beside it, the remote on at a free loopback port, and clients of the page
 import asyncio
 import json
 import os
+import shutil
 import socket
 import subprocess
 import sys
@@ -39,10 +40,9 @@ def listening(port, host="127.0.0.1"):
 class RemoteDesk:
     """A running desk (offscreen, or on a display given) whose remote listens on `address`:`port`."""
 
-    def __init__(self, test, enabled=True, address="127.0.0.1", display=None, bus=None):
+    def __init__(self, test, enabled=True, address="127.0.0.1", display=None, bus=None, environment=None):
         self.test = test
         self.program = ProgramFolder(os.path.join(test.root, "desk"))
-        import shutil
         shutil.copy2(os.path.join(bin_dir(), MODULE), self.program.folder)
         self.port = free_port()
         self.address = address
@@ -50,10 +50,11 @@ class RemoteDesk:
             settings.write(f"[Remote]\nEnabled={1 if enabled else 0}\nAddress={address}\nPort={self.port}\n")
         self.display = display
         self.bus = bus
+        self.environment = environment or {}
         self.start(wait=enabled)
 
     def start(self, wait=True):
-        extra = {} if self.display else {"QT_QPA_PLATFORM": "offscreen"}
+        extra = {**({} if self.display else {"QT_QPA_PLATFORM": "offscreen"}), **self.environment}
         self.process = self.program.start(self.test.processes, display=self.display, bus=self.bus,
                                           extra_env=extra)
         self.program.wait_ready(self.process)

@@ -43,17 +43,20 @@ def browser(profile):
 
 @unittest.skipUnless(os.path.exists(DRIVER) and shutil.which("chromium"), "chromium-driver is missing")
 class RemotePage(EndToEndTest):
+    # The desk's language, which the page takes over once paired.
+    environment = {}
+
     def setUp(self):
         super().setUp()
-        self.desk = RemoteDesk(self)
+        self.desk = RemoteDesk(self, environment=self.environment)
 
-    def open_browser(self):
+    def open_browser(self, first_control="Line level"):
         profile = tempfile.mkdtemp(prefix="orvalo-chromium-", dir=self.root)
         driver = browser(profile)
         self.addCleanup(driver.quit)
         driver.set_page_load_timeout(PATIENCE)
         driver.get(self.desk.link())
-        wait_until(lambda: self.control(driver, "Line level"), "the page to show the desk")
+        wait_until(lambda: self.control(driver, first_control), "the page to show the desk")
         return driver
 
     def control(self, driver, name):
@@ -107,6 +110,23 @@ class RemotePage(EndToEndTest):
         wait_until(lambda: self.value(first, "Line level") == 27 and self.value(second, "Line level") == 27,
                    "both pages to follow the restarted desk")
         self.assertTrue(self.pressed(first, "CD mute"), "the desk came back with its mute")
+
+
+class GermanDesk(RemotePage):
+    environment = {"LANGUAGE": "de"}
+
+    def test_the_page_speaks_the_desks_language(self):
+        driver = self.open_browser("Pegel Line")
+        self.assertIsNotNone(self.control(driver, "Stummschaltung CD"))
+        self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "de")
+        self.assertEqual(self.control(driver, "Panorama Line").get_attribute("aria-valuetext"), "Mitte")
+        self.desk.stop()
+        wait_until(lambda: "Verbindung verloren" in driver.find_element(By.ID, "status").text,
+                   "the lost connection in German")
+
+    # The English desk's cases are not run again in German.
+    test_a_finger_rides_lines_fader_and_the_card_shows_on_the_page = None
+    test_two_browsers_converge_and_come_back_after_the_desk_restarts = None
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import hashlib
 import json
 import os
 import select
+import shutil
 import socket
 import subprocess
 import time
@@ -63,6 +64,21 @@ class RemoteOff(EndToEndTest):
         self.assertEqual(status, 0, err)
         self.assertFalse(listening(desk.port))
         self.assertEqual(desk.orvalo("--remote=maybe")[0], 2)
+
+    def test_an_installed_desk_finds_its_module(self):
+        prefix = self.install_build()
+        desk = RemoteDesk(self, enabled=False)
+        desk.stop()
+        config = os.path.join(desk.program.home, ".config", "orvalo")
+        os.makedirs(config)
+        shutil.copy2(desk.program.path("Orvalo.INI"), config)
+        desk.program.orvalo = os.path.join(prefix, "bin", "orvalo")
+        os.remove(desk.program.ready_file)
+        desk.start(wait=False)
+        self.assertFalse(listening(desk.port))
+        status, out, err = desk.orvalo("--remote=on")
+        self.assertEqual(status, 0, err)
+        wait_until(lambda: listening(desk.port), "the installed desk's remote to listen")
 
     def test_a_port_that_is_taken_is_refused_with_the_reason(self):
         desk = RemoteDesk(self, enabled=False)
