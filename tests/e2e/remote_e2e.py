@@ -52,6 +52,17 @@ class RemoteDesk:
         self.bus = bus
         self.environment = environment or {}
         self.start(wait=enabled)
+        test.addCleanup(self._ends_clean)
+
+    def _ends_clean(self):
+        """The desk ends at SIGTERM with status 0 and without a sanitizer's report (in the sanitizer build),
+        whatever the clients did to it."""
+        if self.process.poll() is None:
+            self.stop()
+        output = self.program.output()
+        for report in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            self.test.assertNotIn(report, output)
+        self.test.assertEqual(self.process.returncode, 0, output)
 
     def start(self, wait=True):
         extra = {**({} if self.display else {"QT_QPA_PLATFORM": "offscreen"}), **self.environment}
