@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QButtonGroup;
 class QWidget;
 class TfrmMain;
 
@@ -16,6 +17,7 @@ struct Platform;
 }
 
 namespace widgets {
+class DeskButton;
 class Fader;
 class Knob;
 class Panel;
@@ -50,7 +52,10 @@ public:
         desk::Desk& desk;
         platform::Platform& platform;
         Helper::DragState& drag; // the window's one drag under way
-        QWidget* deskArea;       // the area the strips lie on
+        // The record switches and the mix buttons of every view, each by its record-select code: one
+        // record source at a time.
+        QButtonGroup& recordSources;
+        QWidget* deskArea; // the area the strips lie on
     };
 
     StripView(const desk::StripRow& row, const Window& window);
@@ -95,6 +100,7 @@ private:
     void MakeControls();
     void MakeFeatures();
     void Connect();
+    void AddRecordControl(widgets::DeskButton* control, int source);
     void Hold(Qt::MouseButton button);
     void Release(Qt::MouseButton button);
 

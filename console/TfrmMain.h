@@ -96,11 +96,9 @@ public:
     void inMuteOff();
     void micBoostOn();
     void micBoostOff();
-    // A record switch's or mix button's press, by the record-select code of the control.
+    // A record switch's or mix button's press (any mouse button, Space, the bus's press), by the
+    // record-select code of the control.
     void recordMouseDown(int source);
-    // A record switch toggled by Space (or by the left press that precedes its mouseDown): selects it as
-    // the record source, so no record switch ever shows on without being the source.
-    void recordKeyToggle(int source);
     void loopbackClick();
     void micSelectClick();
     void threeDeeClick();
@@ -184,9 +182,6 @@ private:
     void BuildLayout();
     void BuildMenu();
     void ConnectHandlers();
-    // Every record control shows the desk's record source again, also one the user toggled off that stays
-    // the source.
-    void ShowRecordSource();
 
     QMenu* File1;
     QAction* LoadDefaults1;
@@ -218,7 +213,4 @@ private:
     bool ending_ = false;       // told to end from outside
     bool closeWaiting_ = false; // a close came while a box was open and waits for it to return
     int openBoxes_ = 0;
-    // The record switch whose left-press toggle already selected the source, by its code; the mouseDown
-    // of the same press then has nothing left to do.
-    int recordSelectedByToggle_ = desk::NoSource;
 };

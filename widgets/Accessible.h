@@ -16,7 +16,6 @@ void InstallAccessibleControls();
 // snapshot). Each one returns at once while no assistive tool listens, so the desk's busy paths pay
 // nothing for them.
 void AnnounceValue(QWidget* control, int value);
-void AnnounceChecked(QWidget* control);
 void AnnounceName(QWidget* control);
 
 } // namespace widgets

@@ -134,13 +134,13 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
                              {window.View(desk::Line).Controls().record, 0x0404}}) {
         SCOPED_TRACE(control->objectName().toStdString());
         card.setReg(0x1A, 0x0606);
-        emit control->mouseDown(Qt::LeftButton);
+        control->click();
         EXPECT_EQ(card.reg(0x1A), select);
         EXPECT_TRUE(control->stateOn());
+        card.setReg(0x1A, 0x0606);
+        emit control->mouseDown(Qt::RightButton);
+        EXPECT_EQ(card.reg(0x1A), select) << "another mouse button selects as well";
     }
-    // A switch toggled from the keyboard selects as well.
-    window.View(desk::Cd).Controls().record->setStateOn(true);
-    EXPECT_EQ(card.reg(0x1A), 0x0101);
 
     // The mixes ask first: the fake box answers No.
     for (widgets::TextButton* mix :
