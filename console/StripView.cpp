@@ -182,7 +182,7 @@ void StripView::Connect() {
     TfrmMain* w = &window_.handlers;
     const desk::Strip strip = row_.strip;
     Fader* fader = controls_.fader;
-    connect(fader, &Fader::changed, w, [w, strip] { w->volSliderChange(strip); });
+    connect(fader, &Fader::valueChanged, w, [w, strip] { w->volSliderChange(strip); });
     connect(fader, &Fader::userAdjusted, w, [w, strip] { w->ShowLevelReadout(strip); });
     connect(fader, &Fader::doubleClicked, w, [w, strip] { w->volDoubleClick(strip); });
     connect(fader, &Fader::mouseDown, w, [w, strip](Qt::MouseButton b) { w->volMouseDown(strip, b); });
@@ -193,7 +193,7 @@ void StripView::Connect() {
         connect(knob, &Knob::mouseDown, w, [w, strip](Qt::MouseButton b) { w->panMouseDown(strip, b); });
         connect(knob, &Knob::mouseMove, w, [w, strip] { w->panMouseMove(strip); });
         connect(knob, &Knob::mouseUp, w, [w, strip](Qt::MouseButton b) { w->panMouseUp(strip, b); });
-        connect(knob, &Knob::turned, w, [w, strip] { w->UpdatePan(strip); });
+        connect(knob, &Knob::userAdjusted, w, [w, strip] { w->UpdatePan(strip); });
     }
     // A switch's toggle is its on or off event.
     const auto onOff = [w](Switch* sw, std::function<void()> on, std::function<void()> off) {
@@ -309,32 +309,32 @@ void StripView::ApplyPan() {
 
 void StripView::PressFader(Qt::MouseButton button) {
     Hold(button);
-    Helper::BeginSliderDrag(window_.drag, button, window_.platform.pointer);
+    Helper::BeginSliderDrag(faderDrag_, button, window_.platform.pointer);
 }
 
 void StripView::MoveFader() {
-    Helper::ConfineSliderDrag(window_.drag, controls_.fader, window_.platform.pointer);
+    Helper::ConfineSliderDrag(faderDrag_, controls_.fader, window_.platform.pointer);
 }
 
 void StripView::ReleaseFader(Qt::MouseButton button) {
-    Helper::EndSliderDrag(window_.drag, button, window_.platform.pointer);
+    Helper::EndSliderDrag(faderDrag_, button, window_.platform.pointer);
     Release(button);
 }
 
 void StripView::PressKnob(Qt::MouseButton button) {
     Hold(button);
-    Helper::BeginKnobDrag(window_.drag, controls_.knob, button, window_.platform.pointer);
+    Helper::BeginKnobDrag(knobDrag_, controls_.knob, button, window_.platform.pointer);
 }
 
 void StripView::MoveKnob() {
     // Every movement report of a drag writes the strip again, also when the frame stayed.
-    if (Helper::TrackKnobDrag(window_.drag, controls_.knob, window_.platform.pointer)) {
+    if (Helper::TrackKnobDrag(knobDrag_, controls_.knob, window_.platform.pointer)) {
         ApplyPan();
     }
 }
 
 void StripView::ReleaseKnob(Qt::MouseButton button) {
-    Helper::EndKnobDrag(window_.drag, button, window_.platform.pointer);
+    Helper::EndKnobDrag(knobDrag_, button, window_.platform.pointer);
     Release(button);
 }
 

@@ -51,7 +51,6 @@ public:
         TfrmMain& handlers;
         desk::Desk& desk;
         platform::Platform& platform;
-        Helper::DragState& drag; // the window's one drag under way
         // The record switches and the mix buttons of every view, each by its record-select code: one
         // record source at a time.
         QButtonGroup& recordSources;
@@ -70,8 +69,9 @@ public:
     }
     // The control of the record source with this code on this view, if any.
     QWidget* RecordControl(int source) const;
-    // The knob or fader drag under way on the window, if any.
-    const Helper::DragState& Drag() const { return window_.drag; }
+    // The drags of the strip's knob and fader.
+    const Helper::KnobDrag& KnobDrag() const { return knobDrag_; }
+    const Helper::SliderDrag& FaderDrag() const { return faderDrag_; }
 
     // The strip's level in dB as a person reads it, e.g. "-4.5 dB"; the mic's with its boost.
     QString LevelText() const;
@@ -109,6 +109,8 @@ private:
     StripControls controls_;
     widgets::Switch* micBoost_ = nullptr;
     std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};
+    Helper::KnobDrag knobDrag_;
+    Helper::SliderDrag faderDrag_;
 };
 
 } // namespace console

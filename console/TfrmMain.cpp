@@ -71,7 +71,7 @@ void TfrmMain::BuildLayout() {
     // lie above the strip's own.
     auto* recordSources = new QButtonGroup(desk);
     connect(recordSources, &QButtonGroup::idPressed, this, &TfrmMain::recordMouseDown);
-    const console::StripView::Window window{*this, desk_, platform_, drag_, *recordSources, desk};
+    const console::StripView::Window window{*this, desk_, platform_, *recordSources, desk};
     for (const desk::StripRow& row : desk::Strips) {
         views_[row.strip] = new console::StripView(row, window);
     }

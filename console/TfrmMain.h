@@ -1,7 +1,6 @@
 #pragma once
 
 #include "console/DeskSession.h"
-#include "console/Helper.h"
 #include "console/StartFlags.h"
 #include "console/StripView.h"
 #include "desk/Desk.h"
@@ -199,8 +198,7 @@ private:
     // Made first: the controls show its desk, the menus its files. Goes before the controls: the surface's
     // learning lets go of them.
     std::unique_ptr<console::DeskSession> session_;
-    desk::Desk& desk_;       // the session's, which the controls show
-    Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse
+    desk::Desk& desk_;                                          // the session's, which the controls show
     std::array<console::StripView*, desk::StripCount> views_{}; // children of the desk area
     widgets::NameEdit* nameEdit = nullptr;
     widgets::LevelReadout* levelReadout = nullptr;

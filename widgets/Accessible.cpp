@@ -86,7 +86,7 @@ public:
     void setCurrentValue(const QVariant& value) override {
         // A pan between two frames takes the nearer one, the one towards the centre when halfway.
         const double pan = value.toDouble();
-        knob()->turnTo(desk::CentreFrame +
+        knob()->adjust(desk::CentreFrame +
                        static_cast<int>(std::trunc(pan / 2.0 + (pan < 0 ? -0.49 : 0.49))));
     }
     QVariant minimumValue() const override { return desk::PanOfFrame(0); }
@@ -169,14 +169,6 @@ void InstallAccessibleControls() {
         return true;
     }();
     (void)installed;
-}
-
-void AnnounceValue(QWidget* control, int value) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleValueChangeEvent event(control, value);
-    QAccessible::updateAccessibility(&event);
 }
 
 void AnnounceName(QWidget* control) {

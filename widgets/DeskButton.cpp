@@ -1,11 +1,15 @@
 #include "widgets/DeskButton.h"
 
+#include "widgets/Accessible.h"
+
 #include <QButtonGroup>
 #include <QMouseEvent>
 
 namespace widgets {
 
 DeskButton::DeskButton(QWidget* parent) : QAbstractButton(parent) {
+    // Before anything that could make Qt look for the control's interface, which it keeps once made.
+    InstallAccessibleControls();
     setCheckable(true);
 }
 

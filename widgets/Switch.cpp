@@ -1,6 +1,5 @@
 #include "widgets/Switch.h"
 
-#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/SwitchArt.h"
 
@@ -16,7 +15,6 @@ Switch::Switch(Kind kind, QWidget* parent) : DeskButton(parent), kind_(kind) {
     setFocusPolicy(Qt::TabFocus);
     // Connected first, so that whoever listens to the press finds the switch toggled already.
     connect(this, &QAbstractButton::pressed, this, &QAbstractButton::toggle);
-    InstallAccessibleControls();
 }
 
 Switch::Kind Switch::kind() const {

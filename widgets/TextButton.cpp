@@ -1,6 +1,5 @@
 #include "widgets/TextButton.h"
 
-#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/DeskFont.h"
 #include "widgets/TextArt.h"
@@ -15,7 +14,6 @@ TextButton::TextButton(const QString& caption, QWidget* parent)
     setText(caption);
     setFocusPolicy(Qt::NoFocus);
     setFont(DeskFont(SmallFontPixels));
-    InstallAccessibleControls();
 }
 
 QColor TextButton::fontColor() const {

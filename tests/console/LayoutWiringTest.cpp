@@ -61,7 +61,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
             widgets::Knob* knob = window.View(strip.id).Controls().knob;
             card.clearRecords();
             knob->setInactiveGlyph(4);
-            emit knob->turned();
+            emit knob->userAdjusted();
             EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
 
             emit knob->doubleClicked();
