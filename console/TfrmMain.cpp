@@ -141,7 +141,8 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::ConnectHandlers() {
-    connect(nameEdit, &widgets::NameEdit::keyPressed, this, &TfrmMain::nameEditKeyPress);
+    connect(nameEdit, &widgets::NameEdit::returnPressed, this, &TfrmMain::nameEditReturnPressed);
+    connect(nameEdit, &widgets::NameEdit::escapePressed, this, &TfrmMain::nameEditEscapePressed);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);
 
     // The views show every change of the desk, whoever made it.

@@ -63,7 +63,6 @@ public:
     void setVisible(bool visible) override;
 
     // Hiding, tray icon and About box.
-    void FormKeyPress(QChar& key);
     void trayIconDblClick();
     void AboutOrvalo1Click();
 
@@ -112,7 +111,9 @@ public:
 
     // Channel labels.
     void textEditDblClick(desk::Strip sender);
-    void nameEditKeyPress(QChar& key);
+    // Enter takes the typed name, Escape drops it; either closes the box.
+    void nameEditReturnPressed();
+    void nameEditEscapePressed();
     void nameEditExit();
     // Names the strip; an empty text takes the rename field's, no strip the one last double-clicked.
     void SetChannelLabel(const QString& text, std::optional<desk::Strip> strip = std::nullopt);

@@ -175,8 +175,7 @@ TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) 
         EXPECT_FALSE(RenameField(window)->isHidden());
 
         RenameField(window)->setText(QStringLiteral("Synth"));
-        QChar enter('\r');
-        emit RenameField(window)->keyPressed(enter);
+        emit RenameField(window)->returnPressed();
         EXPECT_EQ(label->caption(), QLatin1String("Synth"));
         EXPECT_TRUE(RenameField(window)->isHidden());
     }
