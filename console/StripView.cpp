@@ -16,7 +16,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QSignalBlocker>
-#include <functional>
 
 namespace console {
 
@@ -195,21 +194,16 @@ void StripView::Connect() {
         connect(knob, &Knob::mouseUp, w, [w, strip](Qt::MouseButton b) { w->panMouseUp(strip, b); });
         connect(knob, &Knob::userAdjusted, w, [w, strip] { w->UpdatePan(strip); });
     }
-    // A switch's toggle is its on or off event.
-    const auto onOff = [w](Switch* sw, std::function<void()> on, std::function<void()> off) {
-        connect(sw, &Switch::toggled, w, [on, off](bool checked) { checked ? on() : off(); });
-    };
-    // Emu In's mute is the record mute, with handlers of its own.
+    // A switch's toggle is its on or off event. Emu In's mute is the record mute, with handlers of its own.
     if (row_.target == desk::RecordGainTarget) {
-        onOff(
-            controls_.mute, [w] { w->inMuteOn(); }, [w] { w->inMuteOff(); });
+        connect(controls_.mute, &Switch::toggled, w, [w](bool on) { on ? w->inMuteOn() : w->inMuteOff(); });
     } else {
-        onOff(
-            controls_.mute, [w, strip] { w->muteOn(strip); }, [w, strip] { w->muteOff(strip); });
+        connect(controls_.mute, &Switch::toggled, w,
+                [w, strip](bool on) { on ? w->muteOn(strip) : w->muteOff(strip); });
     }
     if (Switch* solo = controls_.solo) {
-        onOff(
-            solo, [w, strip] { w->soloOn(strip); }, [w, strip] { w->soloOff(strip); });
+        connect(solo, &Switch::toggled, w,
+                [w, strip](bool on) { on ? w->soloOn(strip) : w->soloOff(strip); });
     }
     if (Switch* record = controls_.record) {
         AddRecordControl(record, row_.recordSource);
@@ -217,8 +211,7 @@ void StripView::Connect() {
     connect(controls_.label, &StripLabel::doubleClicked, w, [w, strip] { w->textEditDblClick(strip); });
 
     if (micBoost_ != nullptr) {
-        onOff(
-            micBoost_, [w] { w->micBoostOn(); }, [w] { w->micBoostOff(); });
+        connect(micBoost_, &Switch::toggled, w, [w](bool on) { on ? w->micBoostOn() : w->micBoostOff(); });
     }
     for (const desk::FeatureRow& feature : desk::Features) {
         TextButton* button = FeatureButton(feature.feature);

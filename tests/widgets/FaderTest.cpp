@@ -155,6 +155,9 @@ TEST_F(FaderTest, keysStepAndJumpWhileFocused) {
         {Qt::Key_PageUp, 29, 31},
         {Qt::Key_PageDown, 2, 0},
         {Qt::Key_PageUp, 31, 31},
+        // A vertical fader has no use for Left and Right.
+        {Qt::Key_Left, 10, 10},
+        {Qt::Key_Right, 10, 10},
     };
     for (const Case& c : cases) {
         fader->setValue(c.from);
