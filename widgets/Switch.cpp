@@ -62,7 +62,9 @@ void Switch::keyPressEvent(QKeyEvent* event) {
 
 void Switch::focusInEvent(QFocusEvent* event) {
     focusMark_.focusIn(this, event->reason());
-    DeskButton::focusInEvent(event);
+    // Qt's button would take Tab away from the other buttons of its group, as for radio buttons; Tab
+    // visits every switch of the desk.
+    QWidget::focusInEvent(event);
 }
 
 void Switch::focusOutEvent(QFocusEvent* event) {

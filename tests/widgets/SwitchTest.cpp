@@ -144,6 +144,26 @@ TEST_F(SwitchTest, arrowKeysAreLeftToTheWindow) {
     EXPECT_TRUE(log.empty()) << "and the group's choice with it";
 }
 
+TEST_F(SwitchTest, tabVisitsEverySwitchOfAGroup) {
+    auto* second = new Switch(Switch::Kind::Record, &host.window);
+    second->setGeometry(50, 20, 20, 21);
+    auto* third = new Switch(Switch::Kind::Record, &host.window);
+    third->setGeometry(80, 20, 20, 21);
+    QButtonGroup group;
+    for (Switch* sw : {mute, second, third}) {
+        group.addButton(sw);
+    }
+    QWidget::setTabOrder(other, mute);
+    QWidget::setTabOrder(mute, second);
+    QWidget::setTabOrder(second, third);
+    ASSERT_TRUE(showWithFocusElsewhere());
+    second->setStateOn(true);
+    for (Switch* expected : {mute, second, third}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+}
+
 TEST(SwitchGroup, anExclusiveGroupKeepsOneChoiceThatAPressNeverClears) {
     WidgetHost host;
     Switch first(Switch::Kind::Record, &host.window);
