@@ -70,6 +70,13 @@ class ProgramFolderRuns(UnattendedTest):
         self.program.card("fault", "none")
         self.assertEqual(self.program.registers(), self.registers)
 
+    def test_aRunWithoutAWindowKeepsTheStoredPlace(self):
+        settings = b"[Misc]\nWorkingDir=/tmp/\n\n[WindowPlacement]\nLeft=1000\nTop=700\n"
+        with open(self.program.path("Orvalo.INI"), "wb") as file:
+            file.write(settings)
+        self.good_run(self.run_exit)
+        self.assertEqual(self.file("Orvalo.INI"), settings)
+
     def test_codecNotReadyIsToldOnStandardErrorAndTheRunGoesOnToItsEnd(self):
         self.program.card("fault", "not-ready")
 
