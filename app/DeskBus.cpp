@@ -1,5 +1,7 @@
 #include "app/DeskBus.h"
 
+#include "app/OneLine.h"
+#include "app/ScriptLine.h"
 #include "console/ScriptedDesk.h"
 #include "console/TfrmMain.h"
 #include "desk/Controls.h"
@@ -34,7 +36,7 @@ QVariant Unwrapped(const QVariant& value) {
 
 void RefuseCall(const QDBusMessage& call, const QString& reason) {
     call.setDelayedReply(true);
-    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, reason));
+    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, OneLine(reason)));
 }
 
 ApplicationAdaptor::ApplicationAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show)
@@ -116,6 +118,16 @@ void DeskAdaptor::Recall(const QString& name, const QDBusMessage& call) {
     if (!refused.isEmpty()) {
         RefuseCall(call, refused);
     }
+}
+
+QList<int> DeskAdaptor::Run(const QStringList& arguments, const QDBusMessage& call) {
+    const ScriptOutcome outcome =
+        RunScript(window_, ParseScript(QStringList{QStringLiteral("orvalo")} + arguments));
+    if (!outcome.refused.isEmpty()) {
+        RefuseCall(call, outcome.refused);
+        return {};
+    }
+    return {outcome.values.begin(), outcome.values.end()};
 }
 
 } // namespace app

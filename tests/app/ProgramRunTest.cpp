@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,79 @@ TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
         reason.contains(QStringLiteral("Orvalo: FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der "
                                        "Standard-Snapshot (Default.ovs) konnte geladen werden?\n")))
         << reason.toStdString();
+}
+
+TEST_F(ProgramRunTest, optionErrorsAndAMissingDisplayAreOneLineWithoutAnyAbort) {
+    const char* noDisplay =
+        "Orvalo: no display to show the desk on (DISPLAY and WAYLAND_DISPLAY name none that can "
+        "be opened); EXIT and scripts run without one\n";
+    struct Case {
+        QStringList arguments;
+        bool asksForX11; // Qt's X11 platform, which finds no display to connect to
+        int status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, false, 1, noDisplay},
+        {{QStringLiteral("HIDE")}, false, 1, noDisplay},
+        {{}, true, 1, noDisplay},
+        {{QStringLiteral("--own-mixer")}, true, 2, "orvalo: --own-mixer takes on or off\n"},
+        {{QStringLiteral("--own-mixer"), QStringLiteral("maybe")},
+         false,
+         2,
+         "orvalo: --own-mixer takes on or off\n"},
+        {{QStringLiteral("--own-mixr=on")},
+         true,
+         2,
+         "Orvalo: unknown option '--own-mixr=on' (orvalo --help lists them)\n"},
+        {{QStringLiteral("--set"), QStringLiteral("Vo\nl=1")},
+         true,
+         2,
+         "Orvalo: unknown control 'Vo\\nl' (orvalo --help lists them)\n"},
+        {{QStringLiteral("--set"), QStringLiteral("Volume.Line=\x1b[2J")},
+         false,
+         2,
+         "Orvalo: '\\e[2J' is not a value for Volume.Line (0 to 31, +N or -N or a level in dB)\n"},
+    };
+    const QProcessEnvironment withoutDisplay = process.processEnvironment();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.asksForX11 ? " on X11" : ""));
+        QProcessEnvironment environment = withoutDisplay;
+        if (c.asksForX11) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        process.setProcessEnvironment(environment);
+        ASSERT_TRUE(Run(BuiltProgram(), c.arguments));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.status);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.line);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    }
+}
+
+TEST_F(ProgramRunTest, scriptsStartedTogetherWithoutADeskAllLandOneAfterTheOther) {
+    const QString program = folder.filePath(QStringLiteral("orvalo"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
+    QFile last(folder.filePath(QStringLiteral("Last.ovs")));
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write("[VOLUMES]\nMaster=5\n");
+    last.close();
+
+    constexpr int kScripts = 10;
+    std::vector<std::unique_ptr<QProcess>> scripts;
+    for (int i = 0; i < kScripts; ++i) {
+        auto& script = scripts.emplace_back(std::make_unique<QProcess>());
+        script->setProcessEnvironment(process.processEnvironment());
+        script->setWorkingDirectory(folder.path());
+        script->start(program,
+                      OnTheEmulatedCard({QStringLiteral("--set"), QStringLiteral("Volume.Master=+1")}));
+    }
+    for (const auto& script : scripts) {
+        ASSERT_TRUE(script->waitForFinished(60000));
+        EXPECT_EQ(script->exitCode(), 0) << script->readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(Run(program, {QStringLiteral("--get"), QStringLiteral("Volume.Master")}));
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("15\n"));
 }
 
 TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEnds) {
