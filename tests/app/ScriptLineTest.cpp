@@ -67,7 +67,7 @@ TEST(ScriptLineTest, optionsReadInOrderWithTheirValueAttachedOrNext) {
 
 TEST(ScriptLineTest, badKeysValuesAndNamesAreRefusedBeforeAnyDesk) {
     TempProgramFolder folder;
-    folder.Write("Studio.ovs", "");
+    folder.Write("Studio.ovs", "[VOLUMES]\nLine=9\n");
     const QString path = QString::fromStdString(folder.Path());
     const auto check = [&](const QStringList& arguments, const QString& snapshots = QString()) {
         return app::CheckScript(app::ParseScript(QStringList{"orvalo"} + arguments), snapshots);
