@@ -146,6 +146,9 @@ class RunningDesk(EndToEndTest):
                 result = self.gdbus(interface, method, *args, check=False)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("InvalidArgs", result.stderr)
+        # The reason quotes a control character in what was sent, so it stays one line.
+        result = self.gdbus(DESK, "Set", "Vol\nume", "1", check=False)
+        self.assertIn("unknown control 'Vol\\nume'", result.stderr)
         self.assertEqual(self.program.registers(), registers)
         self.title_shows(MAIN_TITLE + " - Alpha.ovs")
 
