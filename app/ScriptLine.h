@@ -26,7 +26,8 @@ struct Script {
 };
 
 // The script of a command line (the program's name first). `--device=NAME` may stand anywhere beside it;
-// any other argument refuses the script.
+// any other argument refuses the script. Also judges the options of a command line without a script: a word
+// with a dash that is no option and holds neither HIDE nor EXIT is refused as an unknown option.
 Script ParseScript(const QStringList& arguments);
 
 // The reasons known without a desk: an unknown control, a value that is none or out of range, a snapshot

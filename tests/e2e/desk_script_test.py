@@ -202,6 +202,23 @@ class StartUpBox(EndToEndTest):
         self.assertEqual(program.register(LINE) & 0x1F1F, level_register(20))
 
 
+class DeskWithoutBus(EndToEndTest):
+    def test_aDeskWithoutASessionBusCannotBeReachedAndNothingChanges(self):
+        display = Display(self.processes, self.root)
+        program = ProgramFolder(self.root)
+        process = program.start(self.processes, display=display)
+        program.wait_ready(process)
+        registers = program.registers()
+        result = subprocess.run(on_emulated_card([program.orvalo, "--set", "Volume.Line=3"]),
+                                env=program.env(display), cwd=self.root, capture_output=True, text=True,
+                                timeout=PATIENCE)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertEqual(result.stderr, "Orvalo: a desk is running, but without a session bus it cannot be "
+                                        "reached; nothing changed\n")
+        self.assertEqual(program.registers(), registers)
+        self.assertIsNone(process.poll())
+
+
 class NoDesk(EndToEndTest):
     def test_withoutADeskTheCommandLineActsAsExitWithoutAWindow(self):
         program = ProgramFolder(self.root)
