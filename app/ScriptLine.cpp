@@ -2,8 +2,8 @@
 
 #include "app/OneLine.h"
 #include "app/SingleDesk.h"
+#include "console/DeskSession.h"
 #include "console/ScriptedDesk.h"
-#include "console/TfrmMain.h"
 #include "desk/Controls.h"
 #include "platform/Profile.h"
 #include "platform/SettingsFile.h"
@@ -228,8 +228,8 @@ int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err
     return kScriptDone;
 }
 
-int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err) {
-    const ScriptOutcome outcome = RunScript(window, script);
+int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream& out, std::ostream& err) {
+    const ScriptOutcome outcome = RunScript(session, script);
     if (!outcome.refused.isEmpty()) {
         RefusalLine(err, outcome.refused);
         return kScriptRefused;
@@ -241,10 +241,9 @@ int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::os
     return kScriptDone;
 }
 
-ScriptOutcome RunScript(TfrmMain& window, const Script& script) {
+ScriptOutcome RunScript(console::DeskSession& session, const Script& script) {
     ScriptOutcome outcome;
-    outcome.refused =
-        script.refused.isEmpty() ? CheckScript(script, window.Session().WorkingDir()) : script.refused;
+    outcome.refused = script.refused.isEmpty() ? CheckScript(script, session.WorkingDir()) : script.refused;
     if (!outcome.refused.isEmpty()) {
         return outcome;
     }
@@ -252,10 +251,10 @@ ScriptOutcome RunScript(TfrmMain& window, const Script& script) {
         QString refused;
         switch (step.kind) {
         case ScriptStep::Kind::Set:
-            refused = console::SetControl(window, step.key, step.value);
+            refused = console::SetControl(session, step.key, step.value);
             break;
         case ScriptStep::Kind::Get: {
-            const std::variant<int, QString> value = console::GetControl(window, step.key);
+            const std::variant<int, QString> value = console::GetControl(session, step.key);
             if (const auto* reason = std::get_if<QString>(&value)) {
                 refused = *reason;
             } else {
@@ -264,7 +263,7 @@ ScriptOutcome RunScript(TfrmMain& window, const Script& script) {
             break;
         }
         case ScriptStep::Kind::Recall:
-            refused = console::RecallSnapshot(window, step.key);
+            refused = console::RecallSnapshot(session, step.key);
             break;
         }
         if (!refused.isEmpty()) {

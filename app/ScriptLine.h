@@ -5,7 +5,9 @@
 #include <iosfwd>
 #include <vector>
 
-class TfrmMain;
+namespace console {
+class DeskSession;
+}
 
 // The desk under scripts and hotkeys: `--set KEY=VALUE` (any number, applied in order), `--get KEY` and
 // `--recall NAME`. With a desk running the commands go to it over the session bus and the program ends at
@@ -59,12 +61,12 @@ struct ScriptOutcome {
     QString refused;
 };
 
-// Runs the script on `window`'s desk once every step has been judged, the snapshots against the desk's
+// Runs the script on the session's desk once every step has been judged, the snapshots against the desk's
 // working folder: a line with one bad step changes nothing.
-ScriptOutcome RunScript(TfrmMain& window, const Script& script);
+ScriptOutcome RunScript(console::DeskSession& session, const Script& script);
 
 // Runs the script on this run's own desk, with the values on `out` and a refusal as one line on `err`.
-int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err);
+int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream& out, std::ostream& err);
 
 // The lines of --help that name the script's options and every control.
 QString ScriptUsage();

@@ -195,14 +195,14 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
-    new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
-    new app::DeskAdaptor(&singleDesk, *frmMain, show);
+    new app::ApplicationAdaptor(&singleDesk, frmMain->Session(), show, [frmMain] { frmMain->HideDesk(); });
+    new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
             &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
             [frmMain, &script, &scriptStatus] {
-                scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
+                scriptStatus = app::RunOnDesk(frmMain->Session(), script, std::cout, std::cerr);
                 frmMain->close();
             },
             Qt::QueuedConnection);

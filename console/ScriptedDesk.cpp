@@ -1,6 +1,6 @@
 #include "console/ScriptedDesk.h"
 
-#include "console/TfrmMain.h"
+#include "console/DeskSession.h"
 #include "desk/Controls.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/Snapshot.h"
@@ -19,20 +19,20 @@ QString CouldNotLoad(const QString& name) {
 
 } // namespace
 
-QString SetControl(TfrmMain& window, const QString& key, const QString& value) {
+QString SetControl(DeskSession& session, const QString& key, const QString& value) {
     const std::variant<desk::ParsedValue, QString> parsed = desk::ParseControlValue(key, value);
     if (const auto* reason = std::get_if<QString>(&parsed)) {
         return *reason;
     }
-    desk::SetControl(window.Session().Desk(), key, std::get<desk::ParsedValue>(parsed));
+    desk::SetControl(session.Desk(), key, std::get<desk::ParsedValue>(parsed));
     return {};
 }
 
-std::variant<int, QString> GetControl(const TfrmMain& window, const QString& key) {
+std::variant<int, QString> GetControl(const DeskSession& session, const QString& key) {
     if (!desk::IsControlKey(key)) {
         return desk::UnknownControl(key);
     }
-    return desk::ControlValue(window.Session().Desk().State(), key);
+    return desk::ControlValue(session.Desk().State(), key);
 }
 
 QString CheckRecall(const QString& folder, const QString& name) {
@@ -56,8 +56,7 @@ QString CheckRecall(const QString& folder, const QString& name) {
     return {};
 }
 
-QString RecallSnapshot(TfrmMain& window, const QString& name) {
-    console::DeskSession& session = window.Session();
+QString RecallSnapshot(DeskSession& session, const QString& name) {
     const QString refused = CheckRecall(session.WorkingDir(), name);
     if (!refused.isEmpty()) {
         return refused;
