@@ -84,6 +84,19 @@ TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     }
 
+    // Qt's X11 platform that finds no display: the line is written while Qt is still starting, before any
+    // translator could be installed.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    ASSERT_TRUE(Run(BuiltProgram(), {}));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral(
+                  "Orvalo: keine Anzeige, auf der das Mischpult erscheinen kann (DISPLAY und "
+                  "WAYLAND_DISPLAY nennen keine, die sich öffnen lässt); EXIT und Skripte laufen ohne\n"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+
     // A copy of the program in a folder without any snapshot: the restore's box, written to standard error,
     // in German. The copy keeps whatever it writes in a folder of its own.
     const QString program = folder.filePath(QStringLiteral("orvalo"));
