@@ -2,11 +2,12 @@
 
 #include "app/LineSocket.h"
 #include "app/SingleDesk.h"
+#include "platform/RuntimeFolder.h"
 #include "shell/SessionBus.h"
 
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QStandardPaths>
+#include <QFile>
 
 namespace app::RunningDesk {
 namespace {
@@ -14,11 +15,26 @@ namespace {
 // A desk that does not answer within this is taken for none: a start never hangs on a desk that hangs.
 constexpr int kAnswerTimeoutMs = 5000;
 
+QString InRuntimeFolder(const char* name) {
+    std::string error;
+    const std::string folder = platform::RuntimeFolder(error);
+    return folder.empty() ? QString()
+                          : QFile::decodeName(folder.c_str()) + QLatin1Char('/') + QLatin1String(name);
+}
+
 } // namespace
 
 QString SocketPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/orvalo.socket");
+    return InRuntimeFolder("orvalo.socket");
+}
+
+QString LockPath() {
+    return InRuntimeFolder("orvalo.lock");
+}
+
+QString NoRuntimeFolderReason() {
+    std::string error;
+    return platform::RuntimeFolder(error).empty() ? QString::fromStdString(error) : QString();
 }
 
 std::optional<QString> Ask(const QString& request) {

@@ -156,7 +156,7 @@ TEST_F(CardFileTest, withoutARuntimeFolderThePerUserTemporaryFolderIsUsed) {
     }
     ASSERT_TRUE(file);
     const fs::path folder = temp / ("orvalo-" + std::to_string(geteuid()));
-    EXPECT_EQ(file->Path(), folder / "card");
+    EXPECT_EQ(file->Path(), folder / "orvalo" / "card");
     EXPECT_EQ(Mode(folder), 0700u);
 }
 
