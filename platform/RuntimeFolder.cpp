@@ -83,4 +83,13 @@ std::string RuntimeFolder(std::string& error) {
     return FolderOfItsOwn(error);
 }
 
+void ExportRuntimeFolder() {
+    std::string error;
+    const std::string folder = RuntimeFolder(error);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!folder.empty() && (runtime == nullptr || folder != runtime)) {
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    }
+}
+
 } // namespace platform

@@ -17,4 +17,9 @@ namespace platform {
 // The folder's path, made when needed. Empty, with a one-line reason in `error`, when there is none.
 std::string RuntimeFolder(std::string& error);
 
+// Where XDG_RUNTIME_DIR names no folder of the user's own, puts the runtime folder there for this process,
+// so that the libraries it loads meet the program in the same folder instead of guessing one of their own
+// (and warning about it, as Qt does). Nothing changes where the variable is right, or where there is none.
+void ExportRuntimeFolder();
+
 } // namespace platform

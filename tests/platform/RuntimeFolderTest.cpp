@@ -77,6 +77,22 @@ TEST_F(RuntimeFolderTest, withoutAFolderOfTheUsersOwnEveryProgramMakesAndMeetsIn
     EXPECT_FALSE(fs::exists(folder.Path("missing")));
 }
 
+// Libraries that look at the variable themselves (Qt, at its start) meet the program in the same folder.
+TEST_F(RuntimeFolderTest, theFolderChosenIsWhatTheProcessesVariableNames) {
+    fs::create_directory(folder.Path("run"));
+    const struct {
+        std::optional<std::string> value;
+        std::string exported;
+    } cases[] = {
+        {folder.Path("run"), folder.Path("run")}, {std::nullopt, OwnName()}, {"relative", OwnName()}};
+    for (const auto& c : cases) {
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", c.value);
+        platform::ExportRuntimeFolder();
+        const char* exported = std::getenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(exported != nullptr ? exported : "", c.exported) << c.value.value_or("(unset)");
+    }
+}
+
 // Another user (or a link) holding the name in a shared temporary folder must not make every start of the
 // user's take itself for a second desk, nor lead it into a folder it does not own.
 TEST_F(RuntimeFolderTest, aNameAnotherUserTookIsPassedOverTheSameWayByEveryProgram) {
