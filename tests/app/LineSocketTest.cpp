@@ -160,6 +160,13 @@ TEST_F(LineSocketTest, peersThatNeverReadHoldUpNoStart) {
 TEST_F(LineSocketTest, noDescriptorForAPeerPausesTheServerUntilThereIsOne) {
     QString error;
     ASSERT_TRUE(server.Listen(path, error)) << error.toStdString();
+    // Everything that runs below without a descriptor to spare runs once before, with them: a sanitizer's
+    // first look at a type needs a descriptor of its own.
+    EXPECT_EQ(AskWhileServing(path, QStringLiteral("first")), QStringLiteral("answer to first"));
+    QEventLoop warmUp;
+    QTimer::singleShot(0, &warmUp, &QEventLoop::quit);
+    warmUp.exec();
+    heard.clear();
     const int waiting = Connect(path);
     ASSERT_GE(waiting, 0);
     ASSERT_EQ(::send(waiting, "show\n", 5, MSG_NOSIGNAL), 5);
