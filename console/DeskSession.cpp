@@ -276,6 +276,7 @@ void DeskSession::CloseSurface() {
 }
 
 bool DeskSession::SaveSnapshot(const QString& pFilename) {
+    foreignLink_.clear();
     if (pFilename.isNull()) {
         return false;
     }
@@ -284,7 +285,19 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
     if (cardNotifier_ != nullptr) {
         CardChanged();
     }
-    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow());
+    std::string foreignLink;
+    const bool saved =
+        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow(), &foreignLink);
+    foreignLink_ = snapshot::FromLocalPath(foreignLink);
+    return saved;
+}
+
+QString DeskSession::SaveFailureText() const {
+    if (!foreignLink_.isEmpty()) {
+        return tr("ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?")
+            .arg(foreignLink_);
+    }
+    return tr("ERROR: Could not save the snapshot?");
 }
 
 bool DeskSession::LoadSnapshot(const QString& pFilename) {
@@ -399,7 +412,7 @@ void DeskSession::SaveCurrentSnapshot() {
     if (SaveSnapshot(snapshotFileName_)) {
         view_.ShowSaved();
     } else {
-        Warn(tr("ERROR: Could not save the snapshot?"));
+        Warn(SaveFailureText());
     }
 }
 
@@ -410,7 +423,7 @@ void DeskSession::SaveSnapshotAs() {
         return;
     }
     if (!SaveSnapshotAsCurrent(path)) {
-        Warn(tr("ERROR: Could not save the snapshot?"));
+        Warn(SaveFailureText());
     }
 }
 

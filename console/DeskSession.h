@@ -142,6 +142,9 @@ public:
     // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
     bool OpenSnapshotFile(const QString& path);
     bool SaveSnapshotAsCurrent(const QString& path);
+    // The box for the last save that failed: the link of another user's that it refused to write through,
+    // or the plain failure.
+    QString SaveFailureText() const;
     // Loads the snapshot listed at `place` of the working folder (0 first) as File > Open does; false,
     // after a box for a file that does not load, when there is none.
     bool LoadListed(int place);
@@ -194,6 +197,8 @@ private:
     shell::DeskTray* tray_ = nullptr;
     QString iniFileName_;
     QString snapshotFileName_;
+    // The link of another user's that the last save refused; empty after any other save.
+    QString foreignLink_;
     QString workingDir_;
     bool activated_ = false;
     bool closed_ = false;

@@ -17,10 +17,10 @@ public:
     bool Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
                  std::uint32_t outputLength) override {
         bool served = false;
-        file_->Access([&](CardState& state) {
+        const bool stored = file_->Access([&](CardState& state) {
             served = ServeRequest(state, code, input, inputLength, output, outputLength);
         });
-        return served;
+        return stored && served;
     }
 
     bool Close() override {
