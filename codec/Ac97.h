@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/ChangedRegisters.h"
 #include "driver/PortCodes.h"
 
 #include <cstdint>
@@ -93,8 +94,25 @@ public:
     // Following the card. A descriptor that polls readable when the card's registers may have changed, by
     // any program including this one; -1 while the channel is closed or when the card cannot tell.
     int ChangeDescriptor() const;
-    // Consumes, without blocking, what made the descriptor readable; nothing while the channel is closed.
-    void TakeChanges();
+    // What changed on the card, in the terms of the reads below: whether a read's register changed.
+    class CardChanges {
+    public:
+        explicit CardChanges(const driver::ChangedRegisters& registers = {}) : registers_(registers) {}
+        static CardChanges Every() { return CardChanges(driver::ChangedRegisters::Every()); }
+
+        bool Destination(int dest) const;
+        bool RecordGain() const;
+        bool RecordSource() const;
+        bool MicBoost() const;
+        bool GeneralFlags() const;
+        bool Depth3D() const;
+
+    private:
+        driver::ChangedRegisters registers_;
+    };
+    // Consumes, without blocking, what made the descriptor readable, and tells what changed since the last
+    // call: every register where the card cannot tell, none while the channel is closed.
+    CardChanges TakeChanges();
 
     // Reads of what the desk shows, for following the card. Unlike the getters above they report a failed
     // register read (false, outputs untouched), so a card that does not answer is never shown as all ones.

@@ -193,6 +193,30 @@ int Ac97::Get3DDepth() {
     return Read(k3DControl) >> 2;
 }
 
+bool Ac97::CardChanges::Destination(int dest) const {
+    return ValidDestination(dest) && registers_.Has(DestinationRegister(dest));
+}
+
+bool Ac97::CardChanges::RecordGain() const {
+    return registers_.Has(kRecordGain);
+}
+
+bool Ac97::CardChanges::RecordSource() const {
+    return registers_.Has(kRecordSelect);
+}
+
+bool Ac97::CardChanges::MicBoost() const {
+    return registers_.Has(kMicVolume);
+}
+
+bool Ac97::CardChanges::GeneralFlags() const {
+    return registers_.Has(kGeneralPurpose);
+}
+
+bool Ac97::CardChanges::Depth3D() const {
+    return registers_.Has(k3DControl);
+}
+
 bool Ac97::ReadDestination(int dest, int* left, int* right, bool* muted) {
     std::uint16_t value = 0;
     if (!ValidDestination(dest) || !ReadReported(DestinationRegister(dest), &value)) {

@@ -160,7 +160,7 @@ void DeskSession::WatchCard() {
     cardNotifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     cardNotifier_->setObjectName(QStringLiteral("cardNotifier"));
     connect(cardNotifier_, &QSocketNotifier::activated, this, &DeskSession::CardChanged);
-    desk_.FollowCard();
+    desk_.StartFollowing();
 }
 
 void DeskSession::UnwatchCard() {
@@ -169,7 +169,7 @@ void DeskSession::UnwatchCard() {
 }
 
 void DeskSession::CardChanged() {
-    codec_.TakeChanges();
+    desk_.FollowCard();
     if (codec_.ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
         // The card has gone away, and its descriptor would wake the desk for ever. The notifier may be the
         // sender of this call, so it goes once the call has returned.
@@ -177,7 +177,6 @@ void DeskSession::CardChanged() {
         cardNotifier_->deleteLater();
         cardNotifier_ = nullptr;
     }
-    desk_.FollowCard();
 }
 
 bool DeskSession::UseCard(const std::string& device) {

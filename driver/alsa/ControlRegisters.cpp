@@ -242,6 +242,18 @@ bool ControlRegisters::WriteRegister(std::uint8_t reg, std::uint16_t value) {
     return true;
 }
 
+ChangedRegisters ControlRegisters::RegistersOf(const std::vector<int>& handles) const {
+    ChangedRegisters registers;
+    for (std::size_t i = 0; i < kCodecRegisterCount; ++i) {
+        for (const Binding& binding : bindings_[i]) {
+            if (std::find(handles.begin(), handles.end(), binding.control.handle) != handles.end()) {
+                registers.Add(static_cast<std::uint8_t>(2 * i));
+            }
+        }
+    }
+    return registers;
+}
+
 const ControlRegisters::Binding* ControlRegisters::VolumeBinding(std::uint8_t reg) const {
     if ((reg & 1) != 0) {
         return nullptr;
