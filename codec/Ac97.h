@@ -36,11 +36,6 @@ public:
     static constexpr std::uint16_t PORT_CODEC_ADDRESS = driver::PORT_CODEC_ADDRESS;
     static constexpr std::uint8_t CODEC_READY = driver::CODEC_READY;
 
-    // The constant of the pan law: 1/30 rounded to the 80-bit extended format, significand
-    // 0x8888888888888889 and biased exponent 0x3FFA. Written as a hexadecimal literal so that it is exactly
-    // those bits, whatever the compiler would make of 1.0L / 30.
-    static constexpr long double kPanOneThirtieth = 0x8.888888888888889p-8L;
-
     // Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text,
     // caption). An empty function stands for the default: the steady clock, and a box written to standard
     // error.
@@ -84,7 +79,8 @@ public:
     bool Set3DDepth(int level);
     int Get3DDepth();
 
-    // Pan law: splits a level into left and right levels for a pan of -30..+30.
+    // Pan law: splits a level into left and right levels for a pan of -30..+30. Integer arithmetic on every
+    // machine, with the console's historic results at the fader's levels 0..31.
     static bool PanToLevels(int level, int pan, int* left, int* right);
     // Its inverse over the pans a knob can show (the even pans -30..+30): the level is the louder side, the
     // pan the one whose law gives the quieter side exactly; where none does, the nearest pair, ties towards
