@@ -19,7 +19,6 @@ namespace app {
 
 namespace {
 
-constexpr char kDeskInterface[] = "org.example.orvalo.Desk";
 constexpr int kCallTimeoutMs = 20000;
 
 struct Option {
@@ -160,7 +159,7 @@ int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err
         const auto method = [](const char* name) {
             return QDBusMessage::createMethodCall(QLatin1String(SingleDesk::kServiceName),
                                                   QLatin1String(SingleDesk::kPath),
-                                                  QLatin1String(kDeskInterface), QLatin1String(name));
+                                                  QLatin1String(SingleDesk::kInterface), QLatin1String(name));
         };
         switch (step.kind) {
         case ScriptStep::Kind::Set:

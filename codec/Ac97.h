@@ -27,6 +27,10 @@ public:
     static constexpr int DEST_AUX = 10;
     static constexpr int DEST_PCM = 11;
 
+    // Side flags of the level functions: the left field, the right field, or both together.
+    static constexpr std::uint8_t SIDE_LEFT = 1;
+    static constexpr std::uint8_t SIDE_RIGHT = 2;
+
     // The card's ports and width codes, which the driver's contract defines, under the codec's names.
     static constexpr std::uint16_t WIDTH_8 = driver::WIDTH_8;
     static constexpr std::uint16_t WIDTH_16 = driver::WIDTH_16;

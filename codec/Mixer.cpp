@@ -22,10 +22,6 @@ constexpr int kMaxGain = 15;
 constexpr int kMaxSource = 11;
 constexpr int kMax3DDepth = 3;
 
-// The lowest bits of the side flags: left, then right.
-constexpr std::uint8_t kLeftSide = 1;
-constexpr std::uint8_t kRightSide = 2;
-
 bool ValidDestination(int dest) {
     return dest >= 0 && dest < kDestinationCount;
 }
@@ -37,10 +33,10 @@ std::uint8_t DestinationRegister(int dest) {
 // Both 5-bit (or 4-bit) fields of a stereo register, selected by the side flags.
 std::uint16_t SideMask(std::uint8_t sides, std::uint16_t field) {
     std::uint16_t mask = 0;
-    if ((sides & kLeftSide) != 0) {
+    if ((sides & Ac97::SIDE_LEFT) != 0) {
         mask |= static_cast<std::uint16_t>(field << 8);
     }
-    if ((sides & kRightSide) != 0) {
+    if ((sides & Ac97::SIDE_RIGHT) != 0) {
         mask |= field;
     }
     return mask;
