@@ -63,6 +63,9 @@ public slots:
     int Get(const QString& key, const QDBusMessage& call);
     QStringList Keys();
     void Recall(const QString& name, const QDBusMessage& call);
+    // A script's line (--set KEY=VALUE, --get KEY, --recall NAME, as on the command line), judged whole
+    // before its first step runs; the values of its --get steps in order.
+    QList<int> Run(const QStringList& arguments, const QDBusMessage& call);
 
 private:
     console::DeskSession& session_;
