@@ -228,6 +228,21 @@ TEST_F(FollowTest, aLookReadsOnlyTheRegistersTheCardReportsChanged) {
     EXPECT_EQ(Shown(desk::Line).level, 23);
 }
 
+// A card that did not answer the first look: what it shows later is news in full.
+class FollowUnansweredCardTest : public DeskFixture {};
+
+TEST_F(FollowUnansweredCardTest, aFieldNeverSeenIsShownFromTheCardWhole) {
+    card.failAll = true;
+    desk.FollowCard();
+    card.failAll = false;
+    card.setReg(reg::General, 0x2080);  // loopback and 3D on
+    card.setReg(reg::ThreeDee, 0x0008); // depth 2
+    desk.FollowCard();
+    EXPECT_TRUE(desk.State().loopback);
+    EXPECT_FALSE(desk.State().mic2);
+    EXPECT_EQ(desk.State().threeDee, 2);
+}
+
 // The same rules on the test ALSA card, whose controls hold the levels the card's own way: what the desk
 // writes there and reads back must still be what it shows.
 class FollowAlsaCardTest : public ::testing::Test {
