@@ -77,13 +77,16 @@ void DeskSession::DeskChanged() {
     tray_->UpdateToolTip();
 }
 
-void DeskSession::SetControlByHand(const desk::Control& control, int value) {
+bool DeskSession::SetControlByHand(const desk::Control& control, int value) {
+    if (!control.Accepts(value)) {
+        return false;
+    }
     const int source = control.RecordSource();
     // NoSource needs no question.
-    if (value != 0 && desk_.NeedsFeedbackQuestion(source) && !view_.ConfirmRecordSource(source)) {
-        return;
+    if (value == 0 || !desk_.NeedsFeedbackQuestion(source) || view_.ConfirmRecordSource(source)) {
+        control.Set(desk_, value);
     }
-    control.Set(desk_, value);
+    return true;
 }
 
 void DeskSession::Activate() {
