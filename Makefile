@@ -51,7 +51,7 @@ package: deps
 	  -DORVALO_BENCH=OFF
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
-test: deps test-fuzz test-plain test-sanitized
+test: deps test-fuzz test-plain test-sanitized test-arm64
 
 test-plain:
 	$(CONFIGURE) -B build $(CHECKS)
@@ -62,6 +62,12 @@ test-sanitized:
 	$(CONFIGURE) -B build-asan -DORVALO_SANITIZE=ON -DORVALO_BENCH=OFF $(CHECKS)
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The core (every library without Qt) cross-compiled for arm64: it holds nothing of the x86 CPU.
+test-arm64:
+	cmake -S . -B build-arm64 -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE=arm64-toolchain.cmake -DORVALO_GUI=OFF \
+	  -DORVALO_TESTS=OFF -DORVALO_BENCH=OFF $(CHECKS)
+	cmake --build build-arm64 -j $(JOBS) --target orvalo_core_libraries
 
 # The fuzz targets: clang's libFuzzer with ASan and UBSan, in a build of their own. `make fuzz` runs each
 # target for FUZZ_SECONDS; `make test` runs each over its seed corpus and for 30 seconds.

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QString>
 
+// The desk's own interface on the session bus, written once. A macro, since moc takes a class's D-Bus
+// interface from the text of its Q_CLASSINFO.
+#define ORVALO_DESK_INTERFACE "org.example.orvalo.Desk"
+
 namespace app {
 
 class LineServer;
@@ -19,12 +23,12 @@ class LineServer;
 // with its owner's connection.
 class SingleDesk : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.example.orvalo.Desk")
+    Q_CLASSINFO("D-Bus Interface", ORVALO_DESK_INTERFACE)
 
 public:
     static constexpr char kServiceName[] = "org.example.orvalo";
     static constexpr char kPath[] = "/org/example/orvalo";
-    static constexpr char kInterface[] = "org.example.orvalo.Desk";
+    static constexpr char kInterface[] = ORVALO_DESK_INTERFACE;
 
     explicit SingleDesk(QObject* parent = nullptr);
     ~SingleDesk() override;

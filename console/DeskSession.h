@@ -98,8 +98,9 @@ public:
     // a remote): the table is desk::Controls(); its changes are reported here, whoever made them.
     const desk::ControlChanges& ControlChanges() const { return controlChanges_; }
     // Sets a control as a hand on the desk does, after the question the desk asks first (choosing a mix as
-    // the record source), which the view shows. The value must lie in the control's range.
-    void SetControlByHand(const desk::Control& control, int value);
+    // the record source), which the view shows. False, changing nothing, for a value the control does not
+    // accept (desk::Control::Accepts); true also when the user declined the question.
+    bool SetControlByHand(const desk::Control& control, int value);
 
     // Before the first show, once the view has made the controls the tray follows: the tray, the settings
     // file and the working folder it holds.
