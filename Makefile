@@ -1,6 +1,7 @@
 # Orvalo: the commands of the README.
-#   make run    install what is missing, build, start Orvalo on the emulated card
-#   make test   install what is missing, build, run every test, then again under ASan and UBSan
+#   make run    install what is missing, build the programs, start Orvalo on the emulated card
+#   make test   install what is missing, build everything, run the fuzz targets and every test, then
+#               every test again under ASan and UBSan
 #   make package   install what is missing, build, make the Debian package PACKAGE_DIR/orvalo_*.deb
 # BUILD_TYPE is yours to choose (Debug, Release, RelWithDebInfo, MinSizeRel, or empty for the compiler's
 # defaults); BUILD_DIR is the build folder of `make build` and `make run`.
@@ -38,9 +39,10 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
+# The two programs alone: the tests and benchmarks are built by `make test`.
 build: deps
 	$(CONFIGURE) -B $(BUILD_DIR) -DORVALO_WERROR=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvalo orvalo-card
 
 run: build
 	$(BUILD_DIR)/bin/orvalo
