@@ -144,20 +144,20 @@ TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndRefusesTakenOrBad
 }
 
 TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
-    EXPECT_EQ(console::SetControl(window, "Volume.Line", "+1"), "");
-    EXPECT_EQ(std::get<int>(console::GetControl(window, "Volume.Line")), LineLevel());
+    EXPECT_EQ(console::SetControl(window.Session(), "Volume.Line", "+1"), "");
+    EXPECT_EQ(std::get<int>(console::GetControl(window.Session(), "Volume.Line")), LineLevel());
     EXPECT_EQ(LineLevel(), 15);
 
-    EXPECT_EQ(console::RecallSnapshot(window, "Zed"), "");
+    EXPECT_EQ(console::RecallSnapshot(window.Session(), "Zed"), "");
     EXPECT_EQ(LineLevel(), 13);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
 
     card.clearRecords();
     for (const char* name : {"Nowhere", "../program/Studio", "sub/Studio", ""}) {
-        EXPECT_FALSE(console::RecallSnapshot(window, name).isEmpty()) << name;
+        EXPECT_FALSE(console::RecallSnapshot(window.Session(), name).isEmpty()) << name;
     }
-    EXPECT_FALSE(std::get<QString>(console::GetControl(window, "Volume.Nothing")).isEmpty());
-    EXPECT_FALSE(console::SetControl(window, "Volume.Line", "40").isEmpty());
+    EXPECT_FALSE(std::get<QString>(console::GetControl(window.Session(), "Volume.Nothing")).isEmpty());
+    EXPECT_FALSE(console::SetControl(window.Session(), "Volume.Line", "40").isEmpty());
     EXPECT_TRUE(card.registerWrites().empty());
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
