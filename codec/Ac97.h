@@ -40,10 +40,11 @@ public:
     // those bits, whatever the compiler would make of 1.0L / 30.
     static constexpr long double kPanOneThirtieth = 0x8.888888888888889p-8L;
 
-    // Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text,
-    // caption). An empty function stands for the default: the steady clock, and a box written to standard
-    // error.
+    // Seams. The tick count of the ready wait (milliseconds), how the wait sleeps between two looks at it
+    // (milliseconds to sleep) and the layer's one message box (text, caption). An empty function stands
+    // for the default: the steady clock, the thread's sleep, and a box written to standard error.
     using TickCount = std::function<std::uint32_t()>;
+    using Sleep = std::function<void(std::uint32_t milliseconds)>;
     using MessageBox = std::function<void(std::string_view text, std::string_view caption)>;
 
     explicit Ac97(TickCount tickCount = {}, MessageBox messageBox = {});
@@ -53,6 +54,7 @@ public:
     Ac97& operator=(const Ac97&) = delete;
 
     void SetTickCount(TickCount tickCount);
+    void SetSleep(Sleep sleep);
     void SetMessageBox(MessageBox messageBox);
 
     // Channel and primitives.
@@ -117,10 +119,14 @@ public:
 private:
     bool Send(const driver::DriverRequest& request, void* output, std::uint32_t outputLength);
     void WaitPollInterval();
+    bool AwaitReady(bool* lastPollOk);
     std::uint16_t Read(std::uint8_t reg);
     bool ReadReported(std::uint8_t reg, std::uint16_t* value);
 
     std::unique_ptr<driver::DeviceChannel> channel_; // null while closed
     TickCount tickCount_;
+    Sleep sleep_;
     MessageBox messageBox_;
+    // A ready wait gave up, and no status read has seen the codec ready since.
+    bool codecUnready_ = false;
 };

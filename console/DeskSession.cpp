@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <climits>
@@ -91,13 +92,18 @@ void DeskSession::Activate() {
         return;
     }
     activated_ = true;
-    if (!codec_.Open()) {
+    if (!codec_.Open() && !OpenStandIn()) {
         Warn(tr("ERROR: Could not activate AC97 mixer?"));
         view_.CloseDesk();
         return;
     }
     channelOpened_ = true;
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    if (standingInFor_) {
+        Warn(tr("ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs "
+                "as %1 left it; choose a card in the Card menu?")
+                 .arg(QString::fromStdString(*standingInFor_)));
+    }
     // The codec layer's own box (codec not ready) opens in here. Nothing has told the desk to end yet, so
     // it runs; an end that comes while its box is open is seen below.
     view_.RunBox([this] { codec_.Initialize(); });
@@ -110,9 +116,7 @@ void DeskSession::Activate() {
     if (view_.Ending()) {
         return;
     }
-    // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
-    restSave_ = new snapshot::RestSave(
-        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+    KeepLastSnapshotCurrent();
     if (!startFlags_.exitAfterStart) {
         OpenSurface();
     }
@@ -125,6 +129,35 @@ void DeskSession::Activate() {
     emit activationDone();
 }
 
+// A card that the settings file chose and that is gone (unplugged, its driver not loaded) would end every
+// start with the box, and the Card menu, where another card is chosen, could never be reached. A start
+// with the window then drives the emulated card for the run. The choice stays stored for the next start,
+// and Last.ovs stays the last desk of that card: the emulated card is not the card it tells of. EXIT and
+// scripts, which nobody may be watching, end as ever.
+bool DeskSession::OpenStandIn() {
+    const std::optional<std::string> stored = driver::SettingsChoiceInUse();
+    if (startFlags_.exitAfterStart || !stored || driver::ResolveDevice(*stored) == driver::kEmulatedDevice) {
+        return false;
+    }
+    driver::UseCard(std::string(driver::kEmulatedDevice));
+    if (!codec_.Open()) {
+        driver::UseCard(*stored, true);
+        return false;
+    }
+    standingInFor_ = stored;
+    return true;
+}
+
+// From the activation on Last.ovs follows the desk: a session that ends without a close loses nothing. Not
+// while the emulated card stands in for the card the file belongs to.
+void DeskSession::KeepLastSnapshotCurrent() {
+    if (restSave_ != nullptr || standingInFor_) {
+        return;
+    }
+    restSave_ = new snapshot::RestSave(
+        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+}
+
 void DeskSession::Close() {
     if (closed_) {
         return;
@@ -134,7 +167,7 @@ void DeskSession::Close() {
     view_.ShowRunning(false);
     CloseSurface();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
-    if (channelOpened_) {
+    if (channelOpened_ && !standingInFor_) {
         ExitSave();
     }
     UnwatchCard();
@@ -185,14 +218,25 @@ bool DeskSession::UseCard(const std::string& device) {
     const std::string previous =
         leaving.device.empty() ? std::string(driver::kEmulatedDevice) : leaving.device;
     // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
+    // While the emulated card stands in, Last.ovs stays the missing card's: the desk goes by a file of its
+    // own, under the same name.
     UnwatchCard();
-    ExitSave();
+    const QTemporaryDir carrying;
+    const QString carried = standingInFor_ && carrying.isValid()
+                                ? carrying.filePath(QString::fromLatin1(snapshot::kLastSnapshotName))
+                                : QString();
+    if (carried.isNull()) {
+        ExitSave();
+    } else {
+        SaveSnapshot(carried);
+    }
     codec_.Close();
     driver::UseCard(device);
     const bool opened = codec_.Open();
     if (opened) {
         platform::WritePrivateProfileString(platform::settings::kCard, platform::settings::kDevice, device,
                                             snapshot::LocalPath(iniFileName_));
+        standingInFor_.reset();
     } else {
         const bool running = view_.RunBox([this] { Warn(tr("ERROR: Could not activate AC97 mixer?")); });
         // Back on the card it came from, so that a close that waited for the box saves from it.
@@ -202,9 +246,14 @@ bool DeskSession::UseCard(const std::string& device) {
         }
     }
     codec_.Initialize();
-    StartupRestore();
+    if (carried.isNull() || !LoadSnapshot(carried)) {
+        StartupRestore();
+    }
     WatchCard();
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    if (activated_ && !closed_) {
+        KeepLastSnapshotCurrent();
+    }
     return opened;
 }
 
@@ -314,7 +363,7 @@ void DeskSession::SessionEndSave() {
         return;
     }
     // Nobody may be there to answer a box while the session ends; a close afterwards still reports.
-    if (channelOpened_) {
+    if (channelOpened_ && !standingInFor_) {
         SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName));
     }
     WriteSettings();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSocketNotifier;
@@ -126,6 +127,9 @@ public:
     // back into the card it comes to. False, with the desk back on the card it was on, when it cannot be
     // opened.
     bool UseCard(const std::string& device);
+    // The emulated card stands in for the card the settings file chose, which could not be opened at the
+    // activation; Last.ovs is then left as that card left it, until a card is chosen in the Card menu.
+    bool StandingIn() const { return standingInFor_.has_value(); }
 
     // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
     void OpenSurface();
@@ -172,6 +176,8 @@ signals:
     void activationDone();
 
 private:
+    bool OpenStandIn();
+    void KeepLastSnapshotCurrent();
     void MakeCurrent(const QString& path);
     void Warn(const QString& text);
     void DeskChanged();
@@ -191,7 +197,8 @@ private:
     QString workingDir_;
     bool activated_ = false;
     bool closed_ = false;
-    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
+    bool channelOpened_ = false;               // the activation opened the driver channel; else no exit save
+    std::optional<std::string> standingInFor_; // the stored card the emulated card stands in for
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
     QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card

@@ -276,6 +276,10 @@ Claves (KEY):
         <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
     </message>
     <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>ERROR: ¿No se pudo abrir la tarjeta %1, así que esta ejecución maneja la tarjeta emulada y deja Last.ovs como lo dejó %1; elija una tarjeta en el menú Tarjeta?</translation>
+    </message>
+    <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
         <translation>ERROR: ¿No se pudo cargar la última instantánea del mezclador (Last.ovs) ni siquiera la instantánea predeterminada (Default.ovs)?</translation>
     </message>

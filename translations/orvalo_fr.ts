@@ -277,6 +277,10 @@ Clés (KEY)&#xa0;:
         <translation>ERREUR&#xa0;: impossible d&apos;activer le mixeur AC97&#xa0;?</translation>
     </message>
     <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>ERREUR&#xa0;: impossible d&apos;ouvrir la carte %1, cette exécution pilote donc la carte émulée et laisse Last.ovs tel que %1 l&apos;a laissé&#xa0;; choisissez une carte dans le menu Carte&#xa0;?</translation>
+    </message>
+    <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
         <translation>ERREUR&#xa0;: impossible de charger le dernier instantané du mixeur (Last.ovs), ni même l&apos;instantané par défaut (Default.ovs)&#xa0;?</translation>
     </message>

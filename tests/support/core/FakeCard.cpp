@@ -181,6 +181,10 @@ FakeCard::Install::Install(FakeCard& card)
 void FakeCard::Install::Wire(Ac97& other) const {
     FakeCard& card = card_;
     other.SetTickCount([&card] { return card.ticks++; });
+    other.SetSleep([&card](std::uint32_t milliseconds) {
+        card.ticks += milliseconds;
+        card.slept += milliseconds;
+    });
     other.SetMessageBox([&card](std::string_view text, std::string_view caption) {
         card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
     });

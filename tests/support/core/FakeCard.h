@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codec/Ac97.h"
-#include "driver/choice/DriverTable.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 
 #include <array>
 #include <cstdint>
@@ -56,8 +56,10 @@ public:
     bool openFails = false;                       // the device cannot be opened
 
     // The fake tick count handed to the codec by Install: every call returns `ticks` and then
-    // advances it by 1, so the ready wait runs without sleeping. Set it near 0xFFFFFFFF to test a wrap.
+    // advances it by 1, and the codec's sleep advances it by the time asked for, so the ready wait runs
+    // without sleeping. Set it near 0xFFFFFFFF to test a wrap. `slept` adds up the sleeps asked for.
     std::uint32_t ticks = 0;
+    std::uint32_t slept = 0;
 
     // What was recorded.
     std::vector<Request> requests;
