@@ -1,5 +1,7 @@
 #include "app/DeskBus.h"
 
+#include "app/OneLine.h"
+#include "app/ScriptLine.h"
 #include "console/DeskSession.h"
 #include "console/ScriptedDesk.h"
 #include "desk/Controls.h"
@@ -34,7 +36,7 @@ QVariant Unwrapped(const QVariant& value) {
 
 void RefuseCall(const QDBusMessage& call, const QString& reason) {
     call.setDelayedReply(true);
-    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, reason));
+    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, OneLine(reason)));
 }
 
 ApplicationAdaptor::ApplicationAdaptor(QObject* busObject, console::DeskSession& session,
@@ -117,6 +119,16 @@ void DeskAdaptor::Recall(const QString& name, const QDBusMessage& call) {
     if (!refused.isEmpty()) {
         RefuseCall(call, refused);
     }
+}
+
+QList<int> DeskAdaptor::Run(const QStringList& arguments, const QDBusMessage& call) {
+    const ScriptOutcome outcome =
+        RunScript(session_, ParseScript(QStringList{QStringLiteral("orvalo")} + arguments));
+    if (!outcome.refused.isEmpty()) {
+        RefuseCall(call, outcome.refused);
+        return {};
+    }
+    return {outcome.values.begin(), outcome.values.end()};
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SingleDesk.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QStringList>
@@ -48,7 +50,7 @@ private:
 
 class DeskAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.example.orvalo.Desk")
+    Q_CLASSINFO("D-Bus Interface", ORVALO_DESK_INTERFACE)
 
 public:
     DeskAdaptor(QObject* busObject, console::DeskSession& session, std::function<void()> show);
@@ -61,6 +63,9 @@ public slots:
     int Get(const QString& key, const QDBusMessage& call);
     QStringList Keys();
     void Recall(const QString& name, const QDBusMessage& call);
+    // A script's line (--set KEY=VALUE, --get KEY, --recall NAME, as on the command line), judged whole
+    // before its first step runs; the values of its --get steps in order.
+    QList<int> Run(const QStringList& arguments, const QDBusMessage& call);
 
 signals:
     // Every change of the desk from any source, the controls that changed with their new values, as the

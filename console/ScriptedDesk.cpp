@@ -2,12 +2,22 @@
 
 #include "console/DeskSession.h"
 #include "desk/Controls.h"
+#include "snapshot/ProgramFiles.h"
+#include "snapshot/Snapshot.h"
 #include "snapshot/SnapshotNames.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace console {
+
+namespace {
+
+QString CouldNotLoad(const QString& name) {
+    return QCoreApplication::translate("console::ScriptedDesk", "could not load the snapshot '%1'").arg(name);
+}
+
+} // namespace
 
 QString SetControl(DeskSession& session, const QString& key, const QString& value) {
     const std::variant<desk::ParsedValue, QString> parsed = desk::ParseControlValue(key, value);
@@ -31,9 +41,17 @@ QString CheckRecall(const QString& folder, const QString& name) {
                                            "'%1' is not a snapshot name (a name without a path or ..)")
             .arg(name);
     }
-    if (!folder.isEmpty() && !QFileInfo(snapshot::SnapshotPath(folder, name)).isFile()) {
+    if (folder.isEmpty()) {
+        return {};
+    }
+    const QString path = snapshot::SnapshotPath(folder, name);
+    if (!QFileInfo(path).isFile()) {
         return QCoreApplication::translate("console::ScriptedDesk", "no snapshot '%1' in %2")
             .arg(name, folder);
+    }
+    // Read here as the load will read it, so that a script's line is judged whole before its first step.
+    if (!snapshot::Read(snapshot::LocalPath(path))) {
+        return CouldNotLoad(name);
     }
     return {};
 }
@@ -44,8 +62,7 @@ QString RecallSnapshot(DeskSession& session, const QString& name) {
         return refused;
     }
     if (!session.OpenSnapshotFile(snapshot::SnapshotPath(session.WorkingDir(), name))) {
-        return QCoreApplication::translate("console::ScriptedDesk", "could not load the snapshot '%1'")
-            .arg(name);
+        return CouldNotLoad(name);
     }
     return {};
 }

@@ -15,8 +15,8 @@ QString SetControl(DeskSession& session, const QString& key, const QString& valu
 std::variant<int, QString> GetControl(const DeskSession& session, const QString& key);
 // Loads the named snapshot of the working folder as File > Open does. Empty when it was loaded.
 QString RecallSnapshot(DeskSession& session, const QString& name);
-// The same refusals as RecallSnapshot, for a folder, without loading anything; without a folder only the
-// name is judged.
+// The same refusals as RecallSnapshot, for a folder, without changing anything (the file is read as a load
+// reads it); without a folder only the name is judged.
 QString CheckRecall(const QString& folder, const QString& name);
 
 } // namespace console
