@@ -392,6 +392,27 @@ class RemoteOn(EndToEndTest):
         self.assertNotIn(("remotedevices",), read_ini(self.desk.program.path("Orvalo.INI")))
 
 
+class ARemotesChange(EndToEndTest):
+    def test_is_an_ordinary_change_with_the_rules_the_card_and_the_save_at_rest(self):
+        desk = RemoteDesk(self)
+
+        async def scenario():
+            client, _, _ = await pair(desk)
+            await client.send(json.dumps({"set": {"Volume.Line": 7, "Solo.Cd": 1}}))
+            changed = {}
+            while "Mute.Line" not in changed or "Volume.Line" not in changed:
+                changed.update((await receive(client))["changed"])
+            await client.close()
+            return changed
+
+        changed = run(scenario())
+        self.assertEqual((changed["Volume.Line"], changed["Mute.Line"]), (7, 1), "with the solo's rules")
+        wait_until(lambda: desk.program.register(0x10) & 0x8000, "Line muted on the card by the solo")
+        last = desk.program.path("Last.ovs")
+        wait_until(lambda: os.path.exists(last) and read_ini(last).get(("volumes", "line")) == "7",
+                   "the desk saved at rest")
+
+
 class ChangesOnTheBus(EndToEndTest):
     def test_a_remotes_change_is_a_signal_of_the_desk_on_the_session_bus(self):
         bus = SessionBus(self.processes, self.root)
