@@ -253,14 +253,19 @@ void DeskServer::Drop(QWebSocket* socket) {
 }
 
 void DeskServer::Ping() {
+    // Peers are dropped after the walk: an abort is a disconnect at once, which takes the peer out.
+    QList<QWebSocket*> silent;
     for (auto peer = peers_.begin(); peer != peers_.end(); ++peer) {
         if (peer->pongAwaited) {
-            // No answer since the last ping: the peer is gone without a word.
-            peer.key()->abort();
+            // No answer since the last ping: the peer is gone without a word, or reads nothing of ours.
+            silent.append(peer.key());
             continue;
         }
         peer->pongAwaited = true;
         peer.key()->ping();
+    }
+    for (QWebSocket* socket : silent) {
+        socket->abort();
     }
 }
 
@@ -360,9 +365,16 @@ void DeskServer::Send(QWebSocket* socket, const QJsonObject& message) {
 
 void DeskServer::SendToPaired(const QJsonObject& message) {
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    QList<QWebSocket*> paired;
     for (auto peer = peers_.cbegin(); peer != peers_.cend(); ++peer) {
         if (!peer->deviceId.isEmpty()) {
-            peer.key()->sendTextMessage(text);
+            paired.append(peer.key());
+        }
+    }
+    // Sent after the walk, so that a peer whose connection ends on the way takes nothing from under it.
+    for (QWebSocket* socket : paired) {
+        if (peers_.contains(socket)) {
+            socket->sendTextMessage(text);
         }
     }
 }
@@ -377,12 +389,16 @@ void DeskServer::PublishLabels(const QJsonObject& labels) {
 
 void DeskServer::Revoke(const QString& id) {
     devices_.removeIf([&id](const Device& device) { return id.isEmpty() || device.id == id; });
+    QList<QWebSocket*> revoked;
     for (auto peer = peers_.begin(); peer != peers_.end(); ++peer) {
         if (!peer->deviceId.isEmpty() && (id.isEmpty() || peer->deviceId == id)) {
             // Unpaired at once: nothing it still sends while the connection closes is taken.
             peer->deviceId.clear();
-            peer.key()->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("revoked"));
+            revoked.append(peer.key());
         }
+    }
+    for (QWebSocket* socket : revoked) {
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("revoked"));
     }
     StoreDevices();
 }

@@ -347,35 +347,45 @@ class RemoteOn(EndToEndTest):
         connection.close()
         self.assertLess(time.monotonic() - started, 13)
 
-    def test_a_peer_that_never_answers_pings_is_dropped(self):
+    def test_peers_that_never_answer_pings_are_dropped(self):
         async def token():
             client, token, _ = await pair(self.desk)
             await client.close()
             return token
 
-        # A client of its own making, which reads what comes but never answers a ping.
-        key = base64.b64encode(os.urandom(16)).decode()
-        connection = socket.create_connection(("127.0.0.1", self.desk.port), timeout=PATIENCE)
-        connection.sendall(f"GET /desk HTTP/1.1\r\nHost: 127.0.0.1:{self.desk.port}\r\nUpgrade: websocket\r\n"
-                           f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
-                           f"Sec-WebSocket-Version: 13\r\n\r\n".encode())
-        answer = b""
-        while b"\r\n\r\n" not in answer:
-            answer += connection.recv(4096)
-        self.assertIn(b" 101 ", answer.split(b"\r\n")[0])
-        payload = json.dumps({"token": run(token())}).encode()
-        mask = os.urandom(4)
-        connection.sendall(bytes([0x81, 0x80 | len(payload)]) + mask
-                           + bytes(byte ^ mask[i % 4] for i, byte in enumerate(payload)))
+        def silent_peer(token):
+            """A client of its own making, paired, which reads what comes but never answers a ping."""
+            key = base64.b64encode(os.urandom(16)).decode()
+            connection = socket.create_connection(("127.0.0.1", self.desk.port), timeout=PATIENCE)
+            connection.sendall(f"GET /desk HTTP/1.1\r\nHost: 127.0.0.1:{self.desk.port}\r\n"
+                               f"Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
+                               f"Sec-WebSocket-Version: 13\r\n\r\n".encode())
+            answer = b""
+            while b"\r\n\r\n" not in answer:
+                answer += connection.recv(4096)
+            self.assertIn(b" 101 ", answer.split(b"\r\n")[0])
+            payload = json.dumps({"token": token}).encode()
+            mask = os.urandom(4)
+            connection.sendall(bytes([0x81, 0x80 | len(payload)]) + mask
+                               + bytes(byte ^ mask[i % 4] for i, byte in enumerate(payload)))
+            return connection
+
+        def read_to_the_end(connection):
+            received = b""
+            try:
+                while chunk := connection.recv(65536):
+                    received += chunk
+            except ConnectionResetError:
+                pass
+            connection.close()
+            return received
+
+        shared = run(token())
+        # Two at once, so that the server drops more than one peer in the same round of pings.
+        peers = [silent_peer(shared) for _ in range(2)]
         started = time.monotonic()
-        received = b""
-        try:
-            while chunk := connection.recv(65536):
-                received += chunk
-        except ConnectionResetError:
-            pass
-        connection.close()
-        self.assertIn(b'"desk"', received, "it was paired")
+        for connection in peers:
+            self.assertIn(b'"desk"', read_to_the_end(connection), "it was paired")
         self.assertLess(time.monotonic() - started, 45)
 
     def test_forgetting_devices_closes_their_connections_at_once(self):
