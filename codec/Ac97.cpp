@@ -205,8 +205,6 @@ int Ac97::ChangeDescriptor() const {
     return channel_ ? channel_->ChangeDescriptor() : -1;
 }
 
-void Ac97::TakeChanges() {
-    if (channel_) {
-        channel_->TakeChanges();
-    }
+Ac97::CardChanges Ac97::TakeChanges() {
+    return channel_ ? CardChanges(channel_->TakeChanges()) : CardChanges();
 }

@@ -78,13 +78,16 @@ void DeskSession::DeskChanged() {
     tray_->UpdateToolTip();
 }
 
-void DeskSession::SetControlByHand(const desk::Control& control, int value) {
+bool DeskSession::SetControlByHand(const desk::Control& control, int value) {
+    if (!control.Accepts(value)) {
+        return false;
+    }
     const int source = control.RecordSource();
     // NoSource needs no question.
-    if (value != 0 && desk_.NeedsFeedbackQuestion(source) && !view_.ConfirmRecordSource(source)) {
-        return;
+    if (value == 0 || !desk_.NeedsFeedbackQuestion(source) || view_.ConfirmRecordSource(source)) {
+        control.Set(desk_, value);
     }
-    control.Set(desk_, value);
+    return true;
 }
 
 void DeskSession::Activate() {
@@ -193,7 +196,7 @@ void DeskSession::WatchCard() {
     cardNotifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     cardNotifier_->setObjectName(QStringLiteral("cardNotifier"));
     connect(cardNotifier_, &QSocketNotifier::activated, this, &DeskSession::CardChanged);
-    desk_.FollowCard();
+    desk_.StartFollowing();
 }
 
 void DeskSession::UnwatchCard() {
@@ -202,7 +205,7 @@ void DeskSession::UnwatchCard() {
 }
 
 void DeskSession::CardChanged() {
-    codec_.TakeChanges();
+    desk_.FollowCard();
     if (codec_.ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
         // The card has gone away, and its descriptor would wake the desk for ever. The notifier may be the
         // sender of this call, so it goes once the call has returned.
@@ -210,7 +213,6 @@ void DeskSession::CardChanged() {
         cardNotifier_->deleteLater();
         cardNotifier_ = nullptr;
     }
-    desk_.FollowCard();
 }
 
 bool DeskSession::UseCard(const std::string& device) {
@@ -276,6 +278,7 @@ void DeskSession::CloseSurface() {
 }
 
 bool DeskSession::SaveSnapshot(const QString& pFilename) {
+    foreignLink_.clear();
     if (pFilename.isNull()) {
         return false;
     }
@@ -284,7 +287,19 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
     if (cardNotifier_ != nullptr) {
         CardChanged();
     }
-    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow());
+    std::string foreignLink;
+    const bool saved =
+        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow(), &foreignLink);
+    foreignLink_ = snapshot::FromLocalPath(foreignLink);
+    return saved;
+}
+
+QString DeskSession::SaveFailureText() const {
+    if (!foreignLink_.isEmpty()) {
+        return tr("ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?")
+            .arg(foreignLink_);
+    }
+    return tr("ERROR: Could not save the snapshot?");
 }
 
 bool DeskSession::LoadSnapshot(const QString& pFilename) {
@@ -399,7 +414,7 @@ void DeskSession::SaveCurrentSnapshot() {
     if (SaveSnapshot(snapshotFileName_)) {
         view_.ShowSaved();
     } else {
-        Warn(tr("ERROR: Could not save the snapshot?"));
+        Warn(SaveFailureText());
     }
 }
 
@@ -410,7 +425,7 @@ void DeskSession::SaveSnapshotAs() {
         return;
     }
     if (!SaveSnapshotAsCurrent(path)) {
-        Warn(tr("ERROR: Could not save the snapshot?"));
+        Warn(SaveFailureText());
     }
 }
 

@@ -98,8 +98,9 @@ public:
     // a remote): the table is desk::Controls(); its changes are reported here, whoever made them.
     const desk::ControlChanges& ControlChanges() const { return controlChanges_; }
     // Sets a control as a hand on the desk does, after the question the desk asks first (choosing a mix as
-    // the record source), which the view shows. The value must lie in the control's range.
-    void SetControlByHand(const desk::Control& control, int value);
+    // the record source), which the view shows. False, changing nothing, for a value the control does not
+    // accept (desk::Control::Accepts); true also when the user declined the question.
+    bool SetControlByHand(const desk::Control& control, int value);
 
     // Before the first show, once the view has made the controls the tray follows: the tray, the settings
     // file and the working folder it holds.
@@ -142,6 +143,9 @@ public:
     // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
     bool OpenSnapshotFile(const QString& path);
     bool SaveSnapshotAsCurrent(const QString& path);
+    // The box for the last save that failed: the link of another user's that it refused to write through,
+    // or the plain failure.
+    QString SaveFailureText() const;
     // Loads the snapshot listed at `place` of the working folder (0 first) as File > Open does; false,
     // after a box for a file that does not load, when there is none.
     bool LoadListed(int place);
@@ -194,6 +198,8 @@ private:
     shell::DeskTray* tray_ = nullptr;
     QString iniFileName_;
     QString snapshotFileName_;
+    // The link of another user's that the last save refused; empty after any other save.
+    QString foreignLink_;
     QString workingDir_;
     bool activated_ = false;
     bool closed_ = false;

@@ -61,8 +61,6 @@ constexpr unsigned int Mic1Colour = 0xE8E800;        // cyan
 constexpr unsigned int Mic2Colour = 0x00E8E8;        // yellow
 constexpr unsigned int ThreeDeeColour = 0x0077FF;    // orange
 
-constexpr int ThreeDeeModes = 4;
-
 // Every control carries its member name, its place and its hint, which is also what a screen reader says.
 template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& rect, const char* hint = nullptr) {
@@ -374,11 +372,11 @@ void StripView::ShowRecordSource() {
 }
 
 void StripView::ShowFeature(desk::Feature feature) {
-    static const std::array<QString, ThreeDeeModes> threeDeeCaptions{
+    static const std::array<QString, desk::ThreeDeeModes> threeDeeCaptions{
         QStringLiteral("3D Off"), QStringLiteral("3D Low"), QStringLiteral("3D Mid"),
         QStringLiteral("3D Hi")};
     // Translated as they are shown, never once for the program's life.
-    static constexpr std::array<const char*, ThreeDeeModes> threeDeeNames{
+    static constexpr std::array<const char*, desk::ThreeDeeModes> threeDeeNames{
         QT_TR_NOOP("3D mode: Off"), QT_TR_NOOP("3D mode: Low"), QT_TR_NOOP("3D mode: Mid"),
         QT_TR_NOOP("3D mode: Hi")};
     const desk::DeskState& state = window_.desk.State();

@@ -304,7 +304,7 @@ void ProfileDocument::Remove(const std::string& section, const std::string& key)
                  last);
 }
 
-bool ProfileDocument::Save(const std::string& path) const {
+bool ProfileDocument::Save(const std::string& path, std::string* foreignLink) const {
     if (unreadable_) {
         return false;
     }
@@ -313,7 +313,7 @@ bool ProfileDocument::Save(const std::string& path) const {
         contents += line.text;
         contents += line.end;
     }
-    return ReplaceFileAtomically(path, contents);
+    return ReplaceFileAtomically(path, contents, foreignLink);
 }
 
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,

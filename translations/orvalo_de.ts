@@ -266,6 +266,10 @@ Schlüssel (KEY):
         <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
     </message>
     <message>
+        <source>ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden: %1 ist ein symbolischer Link eines anderen Benutzers?</translation>
+    </message>
+    <message>
         <source>Save Snapshot</source>
         <translation>Snapshot speichern</translation>
     </message>

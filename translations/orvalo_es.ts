@@ -268,6 +268,10 @@ Claves (KEY):
         <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
     </message>
     <message>
+        <source>ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?</source>
+        <translation>ERROR: No se pudo guardar la instantánea: ¿%1 es un enlace simbólico creado por otro usuario?</translation>
+    </message>
+    <message>
         <source>Save Snapshot</source>
         <translation>Guardar instantánea</translation>
     </message>

@@ -269,6 +269,10 @@ Clés (KEY)&#xa0;:
         <translation>ERREUR&#xa0;: impossible d&apos;enregistrer l&apos;instantané&#xa0;?</translation>
     </message>
     <message>
+        <source>ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?</source>
+        <translation>ERREUR&#xa0;: impossible d&apos;enregistrer l&apos;instantané&#xa0;: %1 est un lien symbolique créé par un autre utilisateur&#xa0;?</translation>
+    </message>
+    <message>
         <source>Save Snapshot</source>
         <translation>Enregistrer l&apos;instantané</translation>
     </message>

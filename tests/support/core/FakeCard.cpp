@@ -23,7 +23,7 @@ public:
     }
 
     int ChangeDescriptor() override { return card_.changeDescriptor(); }
-    void TakeChanges() override { card_.takeChanges(); }
+    driver::ChangedRegisters TakeChanges() override { return card_.takeChanges(); }
 
 private:
     FakeCard& card_;
@@ -49,11 +49,13 @@ void FakeCard::Announce() {
     }
 }
 
-void FakeCard::takeChanges() {
+driver::ChangedRegisters FakeCard::takeChanges() {
     eventfd_t count = 0;
-    if (changeFd_ >= 0) {
-        eventfd_read(changeFd_, &count);
+    if (changeFd_ < 0) {
+        return driver::ChangedRegisters::Every();
     }
+    eventfd_read(changeFd_, &count);
+    return std::exchange(changed_, {});
 }
 
 bool FakeCard::Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,

@@ -75,7 +75,11 @@ public:
     // The register file: 64 registers 0x00..0x7E, power-on all 0, plain storage (a write stores the
     // whole value). Odd numbers address the even register below them.
     std::uint16_t reg(std::uint8_t r) const { return registers_[Index(r)]; }
-    void setReg(std::uint8_t r, std::uint16_t v) { registers_[Index(r)] = v; }
+    // As another program (or a data-port write) changes a register: the change notice names it.
+    void setReg(std::uint8_t r, std::uint16_t v) {
+        registers_[Index(r)] = v;
+        changed_.Add(r);
+    }
     std::uint32_t setup() const { return setup_; }
     std::uint8_t latched() const { return latched_; }
 
@@ -90,11 +94,12 @@ public:
     // Change notice, as a card that tells its programs about changes: off until a test turns it on. Then
     // the channel's change descriptor is an event counter that every successful data-port write raises
     // (the desk's own writes too, as a real card echoes them), and Announce() raises it for a change a test
-    // made with setReg, as another program would.
+    // made with setReg, as another program would. The notice tells the registers set since it was last
+    // taken; without it the card cannot tell, and every register counts as changed.
     void EnableChangeNotice();
     void Announce();
     int changeDescriptor() const { return changeFd_; }
-    void takeChanges();
+    driver::ChangedRegisters takeChanges();
 
     FakeCard() = default;
     ~FakeCard();
@@ -141,4 +146,5 @@ private:
     std::uint8_t latched_ = 0;
     int polls_ = 0;
     int changeFd_ = -1;
+    driver::ChangedRegisters changed_;
 };
