@@ -1,6 +1,6 @@
-#include "ConsoleFixture.h"
 #include "platform/AppFolder.h"
 #include "snapshot/ProgramFiles.h"
+#include "support/gui/ConsoleFixture.h"
 #include "widgets/Fader.h"
 
 #include <QDir>

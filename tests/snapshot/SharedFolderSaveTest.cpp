@@ -1,4 +1,4 @@
-#include "ConsoleFixture.h"
+#include "support/gui/ConsoleFixture.h"
 #include "widgets/Fader.h"
 
 #include <QDir>
