@@ -37,9 +37,8 @@ QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
 DeskTray::DeskTray(const Desk& desk, QObject* parent)
     : QObject(parent), desk_(desk), toolTip_(QStringLiteral("Orvalo")) {
     WhenFirstOnScreen(desk_.window, this, [this] { ConnectToDesktop(); });
-    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOut, &widgets::Fader::valueChanged, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::toggled, this, &DeskTray::UpdateToolTip);
 }
 
 void DeskTray::ConnectToDesktop() {
