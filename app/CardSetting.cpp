@@ -1,8 +1,7 @@
 #include "app/CardSetting.h"
 
 #include "driver/choice/CardChoice.h"
-#include "platform/SettingsFile.h"
-#include "snapshot/ProgramFiles.h"
+#include "platform/Settings.h"
 
 namespace app {
 
@@ -13,8 +12,7 @@ std::string ChooseCard(QStringList& arguments) {
     }
     const std::optional<std::string> option = driver::TakeDeviceOption(args);
     if (!option) {
-        std::string configured = driver::ConfiguredDevice(
-            snapshot::LocalPath(snapshot::ProgramFile(platform::settings::kFileName)));
+        std::string configured = driver::ConfiguredDevice(platform::Settings::ProgramSettingsFile());
         driver::UseCard(configured, true);
         return configured;
     }

@@ -5,15 +5,12 @@
 #include "console/DeskSession.h"
 #include "console/ScriptedDesk.h"
 #include "desk/Controls.h"
-#include "platform/Profile.h"
-#include "platform/SettingsFile.h"
 #include "shell/SessionBus.h"
 #include "snapshot/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <climits>
 #include <ostream>
 #include <variant>
 
@@ -164,14 +161,6 @@ QString CheckScript(const Script& script, const QString& snapshotFolder) {
         }
     }
     return {};
-}
-
-QString StartingWorkingDir() {
-    using namespace snapshot;
-    const QString folder = FromLocalPath(platform::GetPrivateProfileString(
-        platform::settings::kMisc, platform::settings::kWorkingDir, std::string(), PATH_MAX,
-        LocalPath(ProgramFile(platform::settings::kFileName))));
-    return folder.isEmpty() ? ProgramFolder() : folder;
 }
 
 QStringList ScriptArguments(const Script& script) {

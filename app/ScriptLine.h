@@ -36,9 +36,6 @@ Script ParseScript(const QStringList& arguments);
 // name with a path. With a folder, also a snapshot the folder does not hold. Empty when none.
 QString CheckScript(const Script& script, const QString& snapshotFolder = QString());
 
-// The working folder a desk started now would have: the settings file's, else the program folder.
-QString StartingWorkingDir();
-
 // The exit statuses of a script.
 inline constexpr int kScriptDone = 0;
 inline constexpr int kScriptFailed = 1;  // the desk could not be reached

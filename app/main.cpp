@@ -20,7 +20,7 @@
 #include "driver/SoundServer.h"
 #include "driver/choice/CardChoice.h"
 #include "platform/RuntimeFolder.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "remote/RemoteControl.h"
@@ -277,8 +277,9 @@ int main(int argc, char** argv) {
     }
     if (const std::optional<QString> request = app::RemoteRequest(arguments)) {
         const TranslatingCore translating(argc, argv);
-        return app::RunRemoteOption(*request, snapshot::ProgramFile(platform::settings::kFileName), std::cout,
-                                    std::cerr);
+        return app::RunRemoteOption(*request,
+                                    snapshot::FromLocalPath(platform::Settings::ProgramSettingsFile()),
+                                    std::cout, std::cerr);
     }
 
     // The desk and the libraries it loads (Qt looks there as it starts) meet in one runtime folder.
@@ -342,7 +343,9 @@ int main(int argc, char** argv) {
         }
     }
     if (scripted) {
-        if (const auto status = RefuseScript(app::CheckScript(script, app::StartingWorkingDir()))) {
+        if (const auto status =
+                RefuseScript(app::CheckScript(script, snapshot::StartingWorkingDir(platform::Settings(
+                                                          platform::Settings::ProgramSettingsFile()))))) {
             return *status;
         }
     }

@@ -1,6 +1,6 @@
 #include "midi/MidiMap.h"
 #include "platform/Profile.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -35,7 +35,7 @@ void MapRead(benchmark::State& state) {
         return;
     }
     const std::string path = std::string(folder) + "/Orvalo.INI";
-    std::string contents = std::string("[") + platform::settings::kMidiMap + "]\n";
+    std::string contents = std::string("[") + platform::PlaceOf(platform::Setting::MidiMap).section + "]\n";
     for (int entry = 0; contents.size() < bytes - 32; ++entry) {
         contents += "Volume.Strip" + std::to_string(entry) + "=CC 1 7\n";
     }
@@ -44,8 +44,7 @@ void MapRead(benchmark::State& state) {
 
     std::size_t entries = 0;
     for (auto _ : state) {
-        const auto settings = platform::ProfileDocument::Load(path);
-        const auto read = settings.Entries(platform::settings::kMidiMap);
+        const auto read = platform::Settings(path).List(platform::Setting::MidiMap);
         const midi::MidiMap map(read, desk);
         entries = read.size();
         benchmark::DoNotOptimize(map.Entries().size());

@@ -4,7 +4,7 @@
 #include "midi/Port.h"
 #include "midi/SurfacePorts.h"
 #include "platform/AppFolder.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 #include "platform/gui/Platform.h"
 #include "widgets/Fader.h"
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::SetAppFolderForTesting(programFolder.path().toStdString() + "/");
-    const QString settings = programFolder.filePath(QString::fromLatin1(platform::settings::kFileName));
+    const QString settings = QString::fromStdString(platform::Settings::ProgramSettingsFile());
     QFile file(settings);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write("[Midi]\nPickup=0\n[MidiMap]\nVolume.Line=CC 1 0\n") < 0) {

@@ -6,8 +6,7 @@
 #include "driver/choice/CardChoice.h"
 #include "driver/emulated/CardFile.h"
 #include "driver/emulated/CardPorts.h"
-#include "platform/AppFolder.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 
 #include <charconv>
 #include <cstdint>
@@ -353,8 +352,7 @@ int RunCardTool(const std::vector<std::string>& arguments, std::ostream& out, st
         return kDone;
     }
     const std::string device = ResolveDevice(
-        deviceOption ? *deviceOption
-                     : ConfiguredDevice(platform::GetAppFolder() + platform::settings::kFileName));
+        deviceOption ? *deviceOption : ConfiguredDevice(platform::Settings::ProgramSettingsFile()));
     if (device != kEmulatedDevice) {
         return RunOnRealCard(*command, device, out, err);
     }

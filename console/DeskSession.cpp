@@ -5,9 +5,7 @@
 #include "console/SurfaceLink.h"
 #include "driver/choice/CardChoice.h"
 #include "platform/AppFolder.h"
-#include "platform/Profile.h"
 #include "platform/ReadyReport.h"
-#include "platform/SettingsFile.h"
 #include "platform/gui/Platform.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/RestSave.h"
@@ -20,16 +18,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <climits>
 #include <optional>
 #include <utility>
 
 namespace console {
 
 namespace {
-
-// A Linux path runs to PATH_MAX bytes; a folder cut shorter would name another folder, or none.
-constexpr std::size_t kWorkingDirBuffer = PATH_MAX;
 
 platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
     return {title, console::DeskSession::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
@@ -70,7 +64,7 @@ void DeskSession::Create(const shell::DeskTray::Desk& tray) {
     // Made here, after the view's own: the tray reads Line Out's controls, which show the change by then.
     connect(&desk_, &desk::Desk::stripChanged, this, &DeskSession::DeskChanged);
     connect(&desk_, &desk::Desk::featureChanged, this, &DeskSession::DeskChanged);
-    iniFileName_ = snapshot::ProgramFile(platform::settings::kFileName);
+    settings_.SetPath(platform::Settings::ProgramSettingsFile());
     ReadSettings();
 }
 
@@ -236,8 +230,7 @@ bool DeskSession::UseCard(const std::string& device) {
     driver::UseCard(device);
     const bool opened = codec_.Open();
     if (opened) {
-        platform::WritePrivateProfileString(platform::settings::kCard, platform::settings::kDevice, device,
-                                            snapshot::LocalPath(iniFileName_));
+        settings_.Set(platform::Setting::CardDevice, device);
         standingInFor_.reset();
     } else {
         const bool running = view_.RunBox([this] { Warn(tr("ERROR: Could not activate AC97 mixer?")); });
@@ -266,7 +259,7 @@ void DeskSession::OpenSurface() {
     const auto widgetOf = [this](const desk::Control& control) { return view_.ControlWidget(control); };
     surfaceLink_ =
         SurfaceLink::Open(SurfaceControls(*this, widgetOf), controlChanges_, platform_.surfacePorts,
-                          iniFileName_, [this](int place) { LoadListed(place); });
+                          settings_, [this](int place) { LoadListed(place); });
     if (surfaceLink_) {
         surfaceLearn_ = std::make_unique<SurfaceLearn>(*surfaceLink_);
     }
@@ -429,20 +422,21 @@ void DeskSession::SaveSnapshotAs() {
     }
 }
 
+QString DeskSession::IniFileName() const {
+    return snapshot::FromLocalPath(settings_.Path());
+}
+
+void DeskSession::SetIniFileName(const QString& path) {
+    settings_.SetPath(snapshot::LocalPath(path));
+}
+
 void DeskSession::ReadSettings() {
-    using namespace snapshot;
-    workingDir_ = FromLocalPath(
-        platform::GetPrivateProfileString(platform::settings::kMisc, platform::settings::kWorkingDir,
-                                          std::string(), kWorkingDirBuffer, LocalPath(iniFileName_)));
-    if (workingDir_.isEmpty()) {
-        workingDir_ = snapshot::ProgramFolder();
-    }
+    workingDir_ = snapshot::StartingWorkingDir(settings_);
 }
 
 void DeskSession::WriteSettings() {
     // A settings file that cannot be written costs only the folder of the next dialog; nothing to report.
-    platform::WritePrivateProfileString(platform::settings::kMisc, platform::settings::kWorkingDir,
-                                        snapshot::LocalPath(workingDir_), snapshot::LocalPath(iniFileName_));
+    settings_.Set(platform::Setting::WorkingDir, snapshot::LocalPath(workingDir_));
 }
 
 } // namespace console

@@ -6,6 +6,7 @@
 #include "desk/Controls.h"
 #include "desk/Desk.h"
 #include "desk/History.h"
+#include "platform/Settings.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/MessageBox.h"
 #include "shell/DeskTray.h"
@@ -161,11 +162,13 @@ public:
     void SaveCurrentSnapshot();
     void SaveSnapshotAs();
 
-    // Settings.
+    // Settings: the one settings object of the run, over Orvalo.INI in the program folder from the window's
+    // creation on.
     void ReadSettings();
     void WriteSettings();
-    const QString& IniFileName() const { return iniFileName_; }
-    void SetIniFileName(const QString& path) { iniFileName_ = path; }
+    platform::Settings& Settings() { return settings_; }
+    QString IniFileName() const;
+    void SetIniFileName(const QString& path);
     // The current snapshot; empty when there is none, and Save asks for a name.
     const QString& SnapshotFileName() const { return snapshotFileName_; }
     // Where the snapshot dialogs open and the Snapshots menu lists.
@@ -196,7 +199,7 @@ private:
     const StartFlags startFlags_;
     QTimer* hideTimer_;
     shell::DeskTray* tray_ = nullptr;
-    QString iniFileName_;
+    platform::Settings settings_{std::string()};
     QString snapshotFileName_;
     // The link of another user's that the last save refused; empty after any other save.
     QString foreignLink_;

@@ -1,49 +1,36 @@
 #include "console/SurfaceLink.h"
 
 #include "midi/SurfacePorts.h"
-#include "platform/Profile.h"
-#include "platform/SettingsFile.h"
-#include "snapshot/ProgramFiles.h"
+#include "platform/Settings.h"
 
 #include <QSocketNotifier>
 #include <algorithm>
 
 namespace console {
 
-namespace {
-
-using platform::settings::kConnect;
-using platform::settings::kMidi;
-using platform::settings::kMidiMap;
-using platform::settings::kPickup;
-using platform::settings::kProgramChange;
-
-} // namespace
+using platform::Setting;
 
 std::unique_ptr<SurfaceLink> SurfaceLink::Open(std::vector<SurfaceControl> controls,
                                                const desk::ControlChanges& changes, midi::SurfacePorts& ports,
-                                               const QString& settingsFile,
+                                               platform::Settings& settings,
                                                std::function<void(int)> loadListed) {
     std::unique_ptr<midi::Port> port = ports.Open();
     if (!port) {
         return nullptr;
     }
     return std::unique_ptr<SurfaceLink>(
-        new SurfaceLink(std::move(controls), changes, std::move(port), settingsFile, std::move(loadListed)));
+        new SurfaceLink(std::move(controls), changes, std::move(port), settings, std::move(loadListed)));
 }
 
 SurfaceLink::SurfaceLink(std::vector<SurfaceControl> controls, const desk::ControlChanges& changes,
-                         std::unique_ptr<midi::Port> port, QString settingsFile,
+                         std::unique_ptr<midi::Port> port, platform::Settings& settings,
                          std::function<void(int)> loadListed)
-    : port_(std::move(port)), settingsFile_(std::move(settingsFile)), controls_(std::move(controls)),
-      surface_(*this, *port_) {
+    : port_(std::move(port)), settings_(settings), controls_(std::move(controls)), surface_(*this, *port_) {
     connect(&changes, &desk::ControlChanges::controlChanged, this,
             [this](const desk::Control& control) { surface_.DeskChanged(control.key.toStdString()); });
-    const platform::ProfileDocument settings =
-        platform::ProfileDocument::Load(snapshot::LocalPath(settingsFile_));
-    surface_.SetMap(midi::MidiMap(settings.Entries(kMidiMap), Controls()));
-    surface_.SetPickup(settings.GetInt(kMidi, kPickup, 1) != 0);
-    if (settings.GetInt(kMidi, kProgramChange, 0) != 0) {
+    surface_.SetMap(midi::MidiMap(settings_.List(Setting::MidiMap), Controls()));
+    surface_.SetPickup(settings_.Number(Setting::MidiPickup) != 0);
+    if (settings_.Number(Setting::MidiProgramChange) != 0) {
         surface_.onProgramChange = std::move(loadListed);
     }
     surface_.onLearned = [this](const std::string& key, const midi::Binding& binding,
@@ -56,7 +43,7 @@ SurfaceLink::SurfaceLink(std::vector<SurfaceControl> controls, const desk::Contr
         connect(notifier, &QSocketNotifier::activated, this, &SurfaceLink::Readable);
         notifiers_.push_back(notifier);
     }
-    port_->ConnectTo(settings.Get(kMidi, kConnect).value_or(std::string()));
+    port_->ConnectTo(settings_.Text(Setting::MidiConnect));
 }
 
 SurfaceLink::~SurfaceLink() = default;
@@ -115,22 +102,13 @@ void SurfaceLink::Forget(const std::string& key) {
     midi::MidiMap map = surface_.Map();
     map.Remove(key);
     surface_.SetMap(std::move(map));
-    const std::string file = snapshot::LocalPath(settingsFile_);
-    platform::ProfileDocument settings = platform::ProfileDocument::Load(file);
-    settings.Remove(kMidiMap, key);
-    settings.Save(file);
+    settings_.RemoveEntry(Setting::MidiMap, key);
 }
 
 // A settings file that cannot be written keeps the binding for this run only; nothing to report.
 void SurfaceLink::WriteLearned(const std::string& key, const midi::Binding& binding,
                                const std::vector<std::string>& taken) {
-    const std::string file = snapshot::LocalPath(settingsFile_);
-    platform::ProfileDocument settings = platform::ProfileDocument::Load(file);
-    settings.Set(kMidiMap, key, midi::FormatBinding(binding));
-    for (const std::string& other : taken) {
-        settings.Remove(kMidiMap, other);
-    }
-    settings.Save(file);
+    settings_.SetEntry(Setting::MidiMap, key, midi::FormatBinding(binding), taken);
 }
 
 } // namespace console

@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Settings;
+}
+
 class QSocketNotifier;
 
 namespace midi {
@@ -32,7 +36,7 @@ public:
     // Every change that `changes` reports is sent to the surface.
     static std::unique_ptr<SurfaceLink> Open(std::vector<SurfaceControl> controls,
                                              const desk::ControlChanges& changes, midi::SurfacePorts& ports,
-                                             const QString& settingsFile,
+                                             platform::Settings& settings,
                                              std::function<void(int)> loadListed);
     ~SurfaceLink() override;
 
@@ -50,7 +54,8 @@ signals:
 
 private:
     SurfaceLink(std::vector<SurfaceControl> controls, const desk::ControlChanges& changes,
-                std::unique_ptr<midi::Port> port, QString settingsFile, std::function<void(int)> loadListed);
+                std::unique_ptr<midi::Port> port, platform::Settings& settings,
+                std::function<void(int)> loadListed);
 
     std::vector<midi::DeskControl> Controls() const override;
     int Value(const std::string& key) const override;
@@ -62,7 +67,7 @@ private:
                       const std::vector<std::string>& taken);
 
     std::unique_ptr<midi::Port> port_;
-    QString settingsFile_;
+    platform::Settings& settings_;
     std::vector<SurfaceControl> controls_;
     midi::ControlSurface surface_;
     std::vector<QSocketNotifier*> notifiers_;

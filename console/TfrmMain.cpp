@@ -6,7 +6,6 @@
 #include "console/StripView.h"
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
-#include "platform/SettingsFile.h"
 #include "shell/FormPlacement.h"
 #include "shell/OnScreen.h"
 #include "shell/ProgramTitle.h"
@@ -50,7 +49,7 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
     BuildLayout();
     BuildMenu();
 
-    frmPlacement = new FormPlacement(this, QString::fromLatin1(platform::settings::kWindowPlacement));
+    frmPlacement = new FormPlacement(this);
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
     ConnectHandlers();

@@ -1,6 +1,6 @@
 #include "desk/Controls.h"
 
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,41 +1,31 @@
 #include "remote/RemoteSettings.h"
 
-#include "platform/Profile.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 
 namespace remote {
 
 namespace {
 
-using platform::ProfileDocument;
-namespace keys = platform::settings;
+using platform::Setting;
 
-constexpr int kAddressBuffer = 256;
 constexpr int kHashLength = 64;
 
-std::string Path(const QString& iniPath) {
-    return iniPath.toStdString();
-}
-
-bool WriteKey(const QString& iniPath, const char* key, const std::string& value) {
-    ProfileDocument document = ProfileDocument::Load(Path(iniPath));
-    document.Set(keys::kRemote, key, value);
-    return document.Save(Path(iniPath));
+platform::Settings SettingsAt(const QString& iniPath) {
+    return platform::Settings(iniPath.toStdString());
 }
 
 } // namespace
 
 RemoteSettings RemoteSettings::Read(const QString& iniPath) {
-    const ProfileDocument document = ProfileDocument::Load(Path(iniPath));
+    const platform::Settings stored = SettingsAt(iniPath);
     RemoteSettings settings;
-    settings.enabled = document.GetInt(keys::kRemote, keys::kEnabled, 0) == 1;
-    const QString address = QString::fromStdString(
-        document.GetString(keys::kRemote, keys::kAddress, kDefaultAddress, kAddressBuffer));
+    settings.enabled = stored.Number(Setting::RemoteEnabled) == 1;
+    const QString address = QString::fromStdString(stored.Text(Setting::RemoteAddress));
     // The server judges the address when it listens; an empty one is this computer's.
     if (!address.trimmed().isEmpty()) {
         settings.address = address.trimmed();
     }
-    const int port = document.GetInt(keys::kRemote, keys::kPort, kDefaultPort);
+    const int port = stored.Number(Setting::RemotePort);
     if (port > 0 && port <= 65535) {
         settings.port = quint16(port);
     }
@@ -43,18 +33,17 @@ RemoteSettings RemoteSettings::Read(const QString& iniPath) {
 }
 
 bool RemoteSettings::WriteEnabled(const QString& iniPath, bool enabled) {
-    return WriteKey(iniPath, keys::kEnabled, enabled ? "1" : "0");
+    return SettingsAt(iniPath).Set(Setting::RemoteEnabled, enabled ? "1" : "0");
 }
 
 bool RemoteSettings::WriteAddress(const QString& iniPath, const QString& address) {
-    return WriteKey(iniPath, keys::kAddress, address.toStdString());
+    return SettingsAt(iniPath).Set(Setting::RemoteAddress, address.toStdString());
 }
 
 // A device's line: "<hash> <last seen, ISO 8601 UTC> <name>".
 QList<Device> ReadDevices(const QString& iniPath) {
-    const ProfileDocument document = ProfileDocument::Load(Path(iniPath));
     QList<Device> devices;
-    for (const auto& [id, value] : document.Entries(keys::kRemoteDevices)) {
+    for (const auto& [id, value] : SettingsAt(iniPath).List(Setting::RemoteDevices)) {
         const QString line = QString::fromStdString(value);
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.size() < 3 || parts[0].size() != kHashLength) {
@@ -67,16 +56,13 @@ QList<Device> ReadDevices(const QString& iniPath) {
 }
 
 bool WriteDevices(const QString& iniPath, const QList<Device>& devices) {
-    ProfileDocument document = ProfileDocument::Load(Path(iniPath));
-    for (const auto& entry : document.Entries(keys::kRemoteDevices)) {
-        document.Remove(keys::kRemoteDevices, entry.first);
-    }
+    platform::Settings::Entries entries;
     for (const Device& device : devices) {
         const QString line = QString::fromLatin1(device.tokenHash) + QLatin1Char(' ') +
                              device.lastSeen.toUTC().toString(Qt::ISODate) + QLatin1Char(' ') + device.name;
-        document.Set(keys::kRemoteDevices, device.id.toStdString(), line.toStdString());
+        entries.emplace_back(device.id.toStdString(), line.toStdString());
     }
-    return document.Save(Path(iniPath));
+    return SettingsAt(iniPath).ReplaceList(Setting::RemoteDevices, entries);
 }
 
 } // namespace remote

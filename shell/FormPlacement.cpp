@@ -1,16 +1,15 @@
 #include "shell/FormPlacement.h"
 
-#include "platform/Profile.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 #include "shell/WindowPlace.h"
 #include "snapshot/ProgramFiles.h"
 
 #include <QWidget>
 #include <string>
-#include <utility>
 
-FormPlacement::FormPlacement(QWidget* form, QString section)
-    : QObject(form), form_(form), placer_(form), section_(std::move(section)) {}
+using platform::Setting;
+
+FormPlacement::FormPlacement(QWidget* form) : QObject(form), form_(form), placer_(form) {}
 
 void FormPlacement::setIniFileName(const QString& iniFileName) {
     iniFileName_ = iniFileName;
@@ -43,15 +42,11 @@ void FormPlacement::RestorePlacement() {
     if (!KeepsPlaces()) {
         return;
     }
-    const std::string section = section_.toStdString();
-    const auto document = platform::ProfileDocument::Load(snapshot::LocalPath(iniFileName_));
-    const auto left = document.Get(section, platform::settings::kLeft);
-    const auto top = document.Get(section, platform::settings::kTop);
+    const platform::Settings settings(snapshot::LocalPath(iniFileName_));
     // Nothing of the frame is known before the first show: without a window manager there is none, and with
     // one the placer corrects the estimate once the window is framed.
-    if (left && top) {
-        placer_.PlaceAt(QPoint(document.GetInt(section, platform::settings::kLeft, 0),
-                               document.GetInt(section, platform::settings::kTop, 0)),
+    if (settings.Stored(Setting::WindowLeft) && settings.Stored(Setting::WindowTop)) {
+        placer_.PlaceAt(QPoint(settings.Number(Setting::WindowLeft), settings.Number(Setting::WindowTop)),
                         QMargins());
     } else {
         placer_.Centre(QMargins());
@@ -70,12 +65,9 @@ void FormPlacement::SavePlacement() {
     if (!KeepsPlaces()) {
         return;
     }
-    const std::string path = snapshot::LocalPath(iniFileName_);
-    const std::string section = section_.toStdString();
     const QPoint corner = form_->frameGeometry().topLeft();
-    auto document = platform::ProfileDocument::Load(path);
-    document.Set(section, platform::settings::kLeft, std::to_string(corner.x()));
-    document.Set(section, platform::settings::kTop, std::to_string(corner.y()));
     // The position is a convenience; a settings file that cannot be written is not worth a message.
-    document.Save(path);
+    platform::Settings(snapshot::LocalPath(iniFileName_))
+        .Set({{Setting::WindowLeft, std::to_string(corner.x())},
+              {Setting::WindowTop, std::to_string(corner.y())}});
 }

@@ -17,7 +17,7 @@ class FormPlacement : public QObject {
     Q_OBJECT
 
 public:
-    FormPlacement(QWidget* form, QString section);
+    explicit FormPlacement(QWidget* form);
 
     void setIniFileName(const QString& iniFileName);
     QString iniFileName() const;
@@ -40,7 +40,6 @@ private:
 
     QWidget* form_;
     shell::FramePlacer placer_;
-    QString section_;
     QString iniFileName_;
     bool active_ = true;
     bool restored_ = false;

@@ -1,6 +1,7 @@
 #include "snapshot/ProgramFiles.h"
 
 #include "platform/AppFolder.h"
+#include "platform/Settings.h"
 #include "snapshot/SnapshotKeys.h"
 
 #include <QFile>
@@ -22,6 +23,11 @@ QString ProgramFolder() {
 
 QString ProgramFile(const char* name) {
     return ProgramFolder() + QString::fromLatin1(name);
+}
+
+QString StartingWorkingDir(const platform::Settings& settings) {
+    const QString folder = FromLocalPath(settings.Text(platform::Setting::WorkingDir));
+    return folder.isEmpty() ? ProgramFolder() : folder;
 }
 
 QString DefaultSnapshotFile() {

@@ -3,6 +3,10 @@
 #include <QString>
 #include <string>
 
+namespace platform {
+class Settings;
+}
+
 // The program's fixed files as paths the console can hand to its file operations.
 namespace snapshot {
 
@@ -18,6 +22,10 @@ QString ProgramFolder();
 
 // A file in the program folder.
 QString ProgramFile(const char* name);
+
+// The folder the snapshot dialogs open in when a desk starts: the settings' working folder, else the
+// program folder.
+QString StartingWorkingDir(const platform::Settings& settings);
 
 // Default.ovs in the program folder, or the installed copy when the program folder has none.
 QString DefaultSnapshotFile();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Every section and key name of the snapshot files; the settings file's are in platform/SettingsFile.h. The
+// Every section and key name of the snapshot files; the settings file's are in platform/Settings.h. The
 // strips' own keys are in the strip table (desk/Strips.h); their spelling matters to files written by other
 // versions: "Cd" in MUTES, VOLUMES and PANS but "CD" in LABELS.
 namespace snapshot {

@@ -4,8 +4,7 @@
 #include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
 #include "platform/AlsaMessages.h"
-#include "platform/Profile.h"
-#include "platform/SettingsFile.h"
+#include "platform/Settings.h"
 
 #include <alsa/asoundlib.h>
 #include <iostream>
@@ -39,9 +38,7 @@ std::optional<std::string> TakeDeviceOption(std::vector<std::string>& args) {
 }
 
 std::string ConfiguredDevice(const std::string& iniPath) {
-    const std::string device = platform::ProfileDocument::Load(iniPath).GetString(
-        platform::settings::kCard, platform::settings::kDevice, std::string(kAutoDevice), 256);
-    return device.empty() ? std::string(kAutoDevice) : device;
+    return platform::Settings(iniPath).Text(platform::Setting::CardDevice);
 }
 
 std::vector<AlsaCardInfo> ListAlsaCards() {

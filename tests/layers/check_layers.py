@@ -33,14 +33,14 @@ CASES = [
     # The OS stand-ins know no control surface.
     ("orvalo_platform", "midi/SurfacePorts.h", False),
     ("orvalo_platform_gui", "midi/SurfacePorts.h", False),
-    ("orvalo_platform", "platform/SettingsFile.h", True),
+    ("orvalo_platform", "platform/Settings.h", True),
     # The control surface sees the desk only through its own interface.
     ("orvalo_midi", "desk/Desk.h", False),
     ("orvalo_midi", "midi/Desk.h", True),
     # The desk has no widgets and no snapshot files; the settings file's keys are the platform's.
     ("orvalo_desk", "widgets/Fader.h", False),
     ("orvalo_desk", "snapshot/SnapshotKeys.h", False),
-    ("orvalo_desk", "platform/SettingsFile.h", True),
+    ("orvalo_desk", "platform/Settings.h", True),
     ("orvalo_snapshot", "console/TfrmMain.h", False),
     ("orvalo_snapshot", "desk/Desk.h", True),
     # The shell and the card tool stay below the window.

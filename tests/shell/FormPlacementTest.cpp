@@ -33,7 +33,7 @@ protected:
 
     TempProgramFolder folder;
     QWidget form;
-    FormPlacement placement{&form, QStringLiteral("WindowPlacement")};
+    FormPlacement placement{&form};
 };
 
 TEST_F(FormPlacementTest, firstRunWithoutStoredPlacementIsCentred) {
@@ -55,7 +55,7 @@ TEST_F(FormPlacementTest, theShownFrameGoesToTheStoredCornerOrIsCentred) {
         folder.Write("Orvalo.INI", settings);
         QWidget shown;
         shown.setFixedSize(476, 300);
-        FormPlacement store(&shown, QStringLiteral("WindowPlacement"));
+        FormPlacement store(&shown);
         store.setIniFileName(placement.iniFileName());
         store.RestorePlacement();
         shown.show();
@@ -98,7 +98,7 @@ TEST_F(FormPlacementTest, aPlaceThatNoLongerFitsComesBackWholeOnTheScreen) {
                                            Case{"Left=5000\nTop=5000\n", lowerRight}}) {
         SCOPED_TRACE(stored);
         folder.Write("Orvalo.INI", std::string("[WindowPlacement]\n") + stored);
-        FormPlacement restore(&form, QStringLiteral("WindowPlacement"));
+        FormPlacement restore(&form);
         restore.setIniFileName(placement.iniFileName());
         restore.RestorePlacement();
         EXPECT_EQ(form.pos(), expected);
@@ -120,7 +120,7 @@ TEST_F(FormPlacementTest, aWindowNobodySawRestoresAndStoresNothing) {
     EXPECT_EQ(folder.Read("Orvalo.INI"), stored);
 
     folder.Write("Orvalo.INI", "");
-    FormPlacement first(&form, QStringLiteral("WindowPlacement"));
+    FormPlacement first(&form);
     first.setIniFileName(placement.iniFileName());
     first.SavePlacement();
     EXPECT_EQ(folder.Read("Orvalo.INI"), "") << "a first run stores no place either";
