@@ -158,6 +158,43 @@ void Desk::FollowCard() {
     }
 }
 
+void Desk::TakeCard() {
+    const Operation operation(*this, Origin::Card);
+    // Against a look that saw nothing, every field read is news.
+    seenCard_.assign(FieldCount, Unread);
+    std::vector<int> now = LookAtCard();
+    for (const StripRow& row : Strips) {
+        const int mute = MuteField(row.strip);
+        if (now[mute] != Unread) {
+            ShowMute(row.strip, now[mute] != 0);
+        }
+        const int levels = LevelsField(row.strip);
+        if (now[levels] != Unread) {
+            const int left = now[levels] / LevelsBase;
+            const int right = now[levels] % LevelsBase;
+            int level = right;
+            int pan = 0;
+            if (row.hasKnob) {
+                Ac97::LevelsToPan(left, right, &level, &pan);
+            }
+            ShowLevels(row.strip, level, row.hasKnob ? FrameOfPan(pan) : state_.strips[row.strip].frame);
+        }
+    }
+    if (now[BoostField] != Unread) {
+        ShowMicBoost(now[BoostField] != 0);
+    }
+    if (now[SourceField] != Unread) {
+        ShowRecordSource(now[SourceField]);
+    }
+    if (now[FlagsField] != Unread) {
+        const auto flags = static_cast<std::uint16_t>(now[FlagsField]);
+        ShowLoopback((flags & LoopbackBit) != 0);
+        ShowMicInput((flags & Mic2Bit) != 0);
+        Show3DMode((flags & ThreeDeeBit) != 0 ? now[DepthField] : 0);
+    }
+    seenCard_ = std::move(now);
+}
+
 void Desk::FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth) {
     // A feature is shown only when the card's own value of it changed since the desk last looked.
     const auto bit = [](std::uint16_t value, std::uint16_t mask) { return (value & mask) != 0; };

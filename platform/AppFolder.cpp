@@ -22,7 +22,7 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-std::string ExecutableFolder() {
+std::string RunningExecutableFolder() {
     std::string path(4096, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
@@ -83,7 +83,7 @@ std::string GetAppFolder() {
         return TestFolder();
     }
     AppFolderSources sources;
-    sources.executableFolder = ExecutableFolder();
+    sources.executableFolder = RunningExecutableFolder();
     sources.executableFolderWritable =
         !sources.executableFolder.empty() && ::access(sources.executableFolder.c_str(), W_OK) == 0;
     sources.executableInstalled = !InstalledLayoutDataFolder(sources.executableFolder).empty();
@@ -105,8 +105,12 @@ std::string NamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string ExecutableFolder() {
+    return TestFolder().empty() ? RunningExecutableFolder() : TestFolder();
+}
+
 std::string InstalledDataFolder() {
-    const std::string besideExecutable = InstalledLayoutDataFolder(ExecutableFolder());
+    const std::string besideExecutable = InstalledLayoutDataFolder(RunningExecutableFolder());
     return besideExecutable.empty() ? WithSlash(ORVALO_DATA_DIR) : besideExecutable;
 }
 

@@ -15,6 +15,10 @@ std::string ExtractPath(const std::string& path);
 // The text after the last '/', the file name with its extension.
 std::string NamePart(const std::string& path);
 
+// The running executable's own folder, ending with '/': where a build tree or an unpacked folder keeps the
+// shipped files, whichever folder the program's own files live in. Under test, the test's program folder.
+std::string ExecutableFolder();
+
 // The folder an install puts the shipped files in (Default.ovs), ending with '/': share/orvalo/ beside the
 // executable's bin folder when there is one (an install into any prefix), else the configured data folder.
 std::string InstalledDataFolder();

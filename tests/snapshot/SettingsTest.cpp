@@ -4,6 +4,7 @@
 #include "widgets/Fader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -112,13 +113,13 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
 }
 
 TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {
-    const std::string huge = "[VOLUMES]\nLine=9\n" + std::string(1024 * 1024, ';');
-    folder.Write("Last.ovs", huge);
+    // A folder where the file should be cannot be replaced.
+    ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("Last.ovs")));
     window->Session().ExitSave();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not save the current mixer snapshot (Last.ovs)?");
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");
-    EXPECT_EQ(folder.Read("Last.ovs"), huge);
+    EXPECT_TRUE(QFileInfo(File("Last.ovs")).isDir());
 }
 
 } // namespace
