@@ -1,7 +1,9 @@
 #include "codec/Ac97.h"
 #include "driver/DeviceDriver.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 // The mixer functions: each changes or reads one field of one codec register. A setter's true means the
 // channel was open and the arguments were accepted; what the register access did is not passed on, since
@@ -59,6 +61,12 @@ std::uint16_t BothBytes(unsigned value) {
 
 int Bit(std::uint16_t value, std::uint16_t bit) {
     return (value & bit) != 0 ? 1 : 0;
+}
+
+// The attenuation of a level on the fader's scale continued downwards, for any level a caller may hold: above
+// the top is no attenuation, and below the deepest an int can count the card's own range stops it anyway.
+int CardAttenuation(int level) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(kMaxLevel) - level, 0, INT_MAX));
 }
 
 } // namespace
@@ -265,5 +273,6 @@ bool Ac97::ReadCardLevels(int dest, int* left, int* right) {
 
 bool Ac97::WriteCardLevels(int dest, int left, int right) {
     return channel_ && ValidDestination(dest) &&
-           channel_->WriteAttenuation(DestinationRegister(dest), {kMaxLevel - left, kMaxLevel - right});
+           channel_->WriteAttenuation(DestinationRegister(dest),
+                                      {CardAttenuation(left), CardAttenuation(right)});
 }

@@ -15,6 +15,11 @@ std::string& TestFolder() {
     return folder;
 }
 
+std::string& TestExecutableFolder() {
+    static std::string folder;
+    return folder;
+}
+
 std::string WithSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') {
         folder += '/';
@@ -106,7 +111,7 @@ std::string NamePart(const std::string& path) {
 }
 
 std::string ExecutableFolder() {
-    return TestFolder().empty() ? RunningExecutableFolder() : TestFolder();
+    return TestFolder().empty() ? RunningExecutableFolder() : TestExecutableFolder();
 }
 
 std::string InstalledDataFolder() {
@@ -116,6 +121,11 @@ std::string InstalledDataFolder() {
 
 void SetAppFolderForTesting(const std::string& folder) {
     TestFolder() = WithSlash(folder);
+    TestExecutableFolder().clear();
+}
+
+void SetExecutableFolderForTesting(const std::string& folder) {
+    TestExecutableFolder() = WithSlash(folder);
 }
 
 } // namespace platform

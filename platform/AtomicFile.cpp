@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/AppFolder.h"
+#include "platform/TemporaryNames.h"
 
 #include <cerrno>
 #include <climits>
@@ -76,7 +77,7 @@ int UnderFreshName(const std::string& folder, const std::string& name, std::stri
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = folder + "." + name + ".tmp" + std::to_string(random() % 1000000);
+        temporaryPath = folder + TemporaryName(name, static_cast<unsigned>(random()));
         const int result = create(temporaryPath);
         if (result >= 0 || errno != EEXIST) {
             return result;
@@ -176,6 +177,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
         return false;
     }
     FlushFolder(folder);
+    RemoveStaleTemporaries(target);
     return true;
 }
 

@@ -33,8 +33,12 @@ namespace {
 // configuration folder) and the installed data folder.
 QStringList DefaultSnapshotPlaces() {
     const QString name = QString::fromLatin1(kDefaultSnapshotName);
-    return {ProgramFile(kDefaultSnapshotName), FromLocalPath(platform::ExecutableFolder()) + name,
-            FromLocalPath(platform::InstalledDataFolder()) + name};
+    QStringList places{ProgramFile(kDefaultSnapshotName)};
+    if (const std::string beside = platform::ExecutableFolder(); !beside.empty()) {
+        places.append(FromLocalPath(beside) + name);
+    }
+    places.append(FromLocalPath(platform::InstalledDataFolder()) + name);
+    return places;
 }
 
 } // namespace
