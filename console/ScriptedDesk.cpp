@@ -2,6 +2,8 @@
 
 #include "console/TfrmMain.h"
 #include "desk/Controls.h"
+#include "snapshot/ProgramFiles.h"
+#include "snapshot/Snapshot.h"
 #include "snapshot/SnapshotNames.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,11 @@ QString CheckRecall(const QString& folder, const QString& name) {
     if (!folder.isEmpty() && !QFileInfo(snapshot::SnapshotPath(folder, name)).isFile()) {
         return QCoreApplication::translate("console::ScriptedDesk", "no snapshot '%1' in %2")
             .arg(name, folder);
+    }
+    // A file that is no snapshot is refused before anything of the line runs, as a missing one is.
+    if (!folder.isEmpty() && !snapshot::Read(snapshot::LocalPath(snapshot::SnapshotPath(folder, name)))) {
+        return QCoreApplication::translate("console::ScriptedDesk", "could not load the snapshot '%1'")
+            .arg(name);
     }
     return {};
 }

@@ -286,7 +286,9 @@ TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
 
     card.clearRecords();
-    for (const char* name : {"Nowhere", "../program/Studio", "sub/Studio", ""}) {
+    programFolder.Write("Junk.ovs", "not a snapshot\n");
+    for (const char* name : {"Nowhere", "../program/Studio", "sub/Studio", "", "Junk"}) {
+        EXPECT_FALSE(console::CheckRecall(window.Session().WorkingDir(), name).isEmpty()) << name;
         EXPECT_FALSE(console::RecallSnapshot(window, name).isEmpty()) << name;
     }
     EXPECT_FALSE(std::get<QString>(console::GetControl(window, "Volume.Nothing")).isEmpty());
