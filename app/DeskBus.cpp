@@ -1,7 +1,9 @@
 #include "app/DeskBus.h"
 
+#include "app/OneLine.h"
+#include "app/ScriptLine.h"
+#include "console/DeskSession.h"
 #include "console/ScriptedDesk.h"
-#include "console/TfrmMain.h"
 #include "desk/Controls.h"
 #include "shell/SessionBus.h"
 #include "snapshot/SnapshotNames.h"
@@ -34,11 +36,12 @@ QVariant Unwrapped(const QVariant& value) {
 
 void RefuseCall(const QDBusMessage& call, const QString& reason) {
     call.setDelayedReply(true);
-    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, reason));
+    shell::SessionBus().send(call.createErrorReply(QDBusError::InvalidArgs, OneLine(reason)));
 }
 
-ApplicationAdaptor::ApplicationAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show)
-    : QDBusAbstractAdaptor(busObject), window_(window), show_(std::move(show)) {}
+ApplicationAdaptor::ApplicationAdaptor(QObject* busObject, console::DeskSession& session,
+                                       std::function<void()> show, std::function<void()> hide)
+    : QDBusAbstractAdaptor(busObject), session_(session), show_(std::move(show)), hide_(std::move(hide)) {}
 
 void ApplicationAdaptor::Activate(const QVariantMap& platformData) {
     TakeActivationToken(platformData);
@@ -54,7 +57,7 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
         if (!path.endsWith(QLatin1String(snapshot::kSnapshotSuffix), Qt::CaseInsensitive)) {
             continue;
         }
-        if (!window_.Session().OpenSnapshotFile(path)) {
+        if (!session_.OpenSnapshotFile(path)) {
             RefuseCall(
                 call,
                 QCoreApplication::translate("app::DeskBus", "could not load the snapshot %1").arg(path));
@@ -69,11 +72,11 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
                                         const QVariantMap& platformData, const QDBusMessage& call) {
     TakeActivationToken(platformData);
     if (name == QLatin1String("hide") && parameter.isEmpty()) {
-        window_.HideDesk();
+        hide_();
         return;
     }
     if (name == QLatin1String("recall") && parameter.size() == 1) {
-        const QString refused = console::RecallSnapshot(window_, Unwrapped(parameter.front()).toString());
+        const QString refused = console::RecallSnapshot(session_, Unwrapped(parameter.front()).toString());
         if (!refused.isEmpty()) {
             RefuseCall(call, refused);
         }
@@ -84,22 +87,22 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
                          .arg(name, QString::number(parameter.size())));
 }
 
-DeskAdaptor::DeskAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show)
-    : QDBusAbstractAdaptor(busObject), window_(window), show_(std::move(show)) {}
+DeskAdaptor::DeskAdaptor(QObject* busObject, console::DeskSession& session, std::function<void()> show)
+    : QDBusAbstractAdaptor(busObject), session_(session), show_(std::move(show)) {}
 
 void DeskAdaptor::Show() {
     show_();
 }
 
 void DeskAdaptor::Set(const QString& key, const QString& value, const QDBusMessage& call) {
-    const QString refused = console::SetControl(window_, key, value);
+    const QString refused = console::SetControl(session_, key, value);
     if (!refused.isEmpty()) {
         RefuseCall(call, refused);
     }
 }
 
 int DeskAdaptor::Get(const QString& key, const QDBusMessage& call) {
-    const std::variant<int, QString> value = console::GetControl(window_, key);
+    const std::variant<int, QString> value = console::GetControl(session_, key);
     if (const auto* refused = std::get_if<QString>(&value)) {
         RefuseCall(call, *refused);
         return 0;
@@ -112,10 +115,20 @@ QStringList DeskAdaptor::Keys() {
 }
 
 void DeskAdaptor::Recall(const QString& name, const QDBusMessage& call) {
-    const QString refused = console::RecallSnapshot(window_, name);
+    const QString refused = console::RecallSnapshot(session_, name);
     if (!refused.isEmpty()) {
         RefuseCall(call, refused);
     }
+}
+
+QList<int> DeskAdaptor::Run(const QStringList& arguments, const QDBusMessage& call) {
+    const ScriptOutcome outcome =
+        RunScript(session_, ParseScript(QStringList{QStringLiteral("orvalo")} + arguments));
+    if (!outcome.refused.isEmpty()) {
+        RefuseCall(call, outcome.refused);
+        return {};
+    }
+    return {outcome.values.begin(), outcome.values.end()};
 }
 
 } // namespace app

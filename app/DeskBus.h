@@ -7,7 +7,9 @@
 #include <QVariantMap>
 #include <functional>
 
-class TfrmMain;
+namespace console {
+class DeskSession;
+}
 
 // The running desk on the session bus, on the object that holds the program's name (app::SingleDesk): the
 // desktop's activation interface (org.freedesktop.Application, as freedesktop.org's Desktop Entry standard
@@ -25,8 +27,10 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    // `show` brings the desk forward, out of the notification area if it waits there.
-    ApplicationAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show);
+    // `show` brings the desk forward, out of the notification area if it waits there; `hide` hides it as
+    // HIDE does.
+    ApplicationAdaptor(QObject* busObject, console::DeskSession& session, std::function<void()> show,
+                       std::function<void()> hide);
 
 public slots:
     void Activate(const QVariantMap& platformData);
@@ -37,8 +41,9 @@ public slots:
                         const QDBusMessage& call);
 
 private:
-    TfrmMain& window_;
+    console::DeskSession& session_;
     std::function<void()> show_;
+    std::function<void()> hide_;
 };
 
 class DeskAdaptor : public QDBusAbstractAdaptor {
@@ -46,7 +51,7 @@ class DeskAdaptor : public QDBusAbstractAdaptor {
     Q_CLASSINFO("D-Bus Interface", "org.example.orvalo.Desk")
 
 public:
-    DeskAdaptor(QObject* busObject, TfrmMain& window, std::function<void()> show);
+    DeskAdaptor(QObject* busObject, console::DeskSession& session, std::function<void()> show);
 
 public slots:
     // What a second start asks of the running desk: to come forward.
@@ -56,9 +61,12 @@ public slots:
     int Get(const QString& key, const QDBusMessage& call);
     QStringList Keys();
     void Recall(const QString& name, const QDBusMessage& call);
+    // A script's line (--set KEY=VALUE, --get KEY, --recall NAME, as on the command line), judged whole
+    // before its first step runs; the values of its --get steps in order.
+    QList<int> Run(const QStringList& arguments, const QDBusMessage& call);
 
 private:
-    TfrmMain& window_;
+    console::DeskSession& session_;
     std::function<void()> show_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/OwnMixerOption.h"
 
+#include "app/OneLine.h"
 #include "console/MixerOwnerWords.h"
 #include "driver/MixerOwner.h"
 #include "driver/SoundServer.h"
@@ -11,18 +12,24 @@ namespace app {
 namespace {
 
 void Line(std::ostream& stream, const QString& text) {
-    stream << "orvalo: " << text.toLocal8Bit().constData() << '\n';
+    stream << "orvalo: " << OneLine(text).toLocal8Bit().constData() << '\n';
 }
 
 } // namespace
 
 bool AsksOwnMixer(const QStringList& arguments) {
-    return arguments.value(1).startsWith(QLatin1String(kOwnMixerOption));
+    const QString first = arguments.value(1);
+    return first == QLatin1String(kOwnMixerName) ||
+           first.startsWith(QLatin1String(kOwnMixerName) + QLatin1Char('='));
 }
 
 int RunOwnMixerOption(const QStringList& arguments, const std::string& device, std::ostream& out,
                       std::ostream& err) {
-    const QString value = arguments.value(1).mid(qsizetype(std::size(kOwnMixerOption)) - 1);
+    // The value attached (--own-mixer=on) or as the next argument (--own-mixer on).
+    const QString first = arguments.value(1);
+    const QString value = first == QLatin1String(kOwnMixerName)
+                              ? arguments.value(2)
+                              : first.mid(qsizetype(std::size(kOwnMixerName)));
     if (value != QLatin1String("on") && value != QLatin1String("off")) {
         Line(err, QCoreApplication::translate("app::OwnMixerOption", "--own-mixer takes on or off"));
         return 2;

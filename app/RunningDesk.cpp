@@ -4,15 +4,30 @@
 #include "app/SingleDesk.h"
 #include "shell/SessionBus.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
 
 namespace app::RunningDesk {
 namespace {
 
 // A desk that does not answer within this is taken for none: a start never hangs on a desk that hangs.
 constexpr int kAnswerTimeoutMs = 5000;
+// A script's whole wait for its turn: enough for a queue of scripts and a login's restore before them.
+constexpr int kTurnTimeoutMs = 30000;
+// A run that ends by itself is busy only a moment: the lock is tried often, and the desk that holds it is
+// asked less often what it is, so that a queue of scripts does not hold it up with its questions.
+constexpr int kTurnPollMs = 20;
+constexpr int kTurnLookMs = 250;
+constexpr int kTurnAnswerMs = 1000;
+
+bool DeskOnBus() {
+    const QDBusConnectionInterface* bus = shell::SessionBus().interface();
+    return bus != nullptr && bus->isServiceRegistered(QLatin1String(SingleDesk::kServiceName)).value();
+}
 
 } // namespace
 
@@ -37,6 +52,36 @@ bool Show() {
         QLatin1String(SingleDesk::kInterface), QStringLiteral("Show"));
     return shell::SessionBus().call(show, QDBus::Block, kAnswerTimeoutMs).type() ==
            QDBusMessage::ReplyMessage;
+}
+
+Turn WaitForTurn(SingleDesk& singleDesk) {
+    const QDeadlineTimer turn(kTurnTimeoutMs);
+    QDeadlineTimer nextLook(0);
+    for (;;) {
+        if (singleDesk.Claim()) {
+            return Turn::Own;
+        }
+        if (nextLook.hasExpired()) {
+            const std::optional<QString> answer =
+                AskLine(SocketPath(), QLatin1String(kTurn),
+                        QDeadlineTimer(std::clamp<qint64>(turn.remainingTime(), 0, kTurnAnswerMs)));
+            if (answer != QLatin1String(kWait)) {
+                const bool bus = shell::SessionBusExists() && shell::SessionBus().isConnected();
+                if (bus && DeskOnBus()) {
+                    return Turn::Desk;
+                }
+                // A desk that stays and has no bus will never be on one.
+                if (answer && !bus) {
+                    return Turn::Unreachable;
+                }
+            }
+            nextLook = QDeadlineTimer(kTurnLookMs);
+        }
+        if (turn.hasExpired()) {
+            return Turn::Unreachable;
+        }
+        QThread::msleep(kTurnPollMs);
+    }
 }
 
 } // namespace app::RunningDesk

@@ -1,8 +1,9 @@
 #include "app/ScriptLine.h"
 
+#include "app/OneLine.h"
 #include "app/SingleDesk.h"
+#include "console/DeskSession.h"
 #include "console/ScriptedDesk.h"
-#include "console/TfrmMain.h"
 #include "desk/Controls.h"
 #include "platform/Profile.h"
 #include "platform/SettingsFile.h"
@@ -10,6 +11,7 @@
 #include "snapshot/ProgramFiles.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <climits>
 #include <ostream>
@@ -36,7 +38,7 @@ void Line(std::ostream& stream, const QString& text) {
 
 // Refusals are one line, as a script's log shows them.
 void RefusalLine(std::ostream& stream, const QString& reason) {
-    Line(stream, QStringLiteral("Orvalo: ") + reason);
+    Line(stream, QStringLiteral("Orvalo: ") + OneLine(reason));
 }
 
 std::variant<ScriptStep, QString> StepOf(ScriptStep::Kind kind, const QString& option, const QString& text) {
@@ -64,6 +66,25 @@ QString Missing(ScriptStep::Kind kind) {
     return QCoreApplication::translate("app::ScriptLine", "%1 needs a snapshot's NAME");
 }
 
+// The words of the first argument's own kind ("hide", "/Hide", "-HIDE", "exiting") and the options that are
+// answered before any script: none of them is an unknown option, wherever it stands.
+bool IsKnownWord(const QString& argument) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+        return true;
+    }
+    const QString upper = argument.toUpper();
+    if (upper.contains(QLatin1String("HIDE")) || upper.contains(QLatin1String("EXIT"))) {
+        return true;
+    }
+    for (const char* option : {"-h", "--help", "--version", "--own-mixer"}) {
+        if (argument == QLatin1String(option)) {
+            return true;
+        }
+    }
+    return argument.startsWith(QLatin1String("--own-mixer=")) ||
+           argument.startsWith(QLatin1String("--device="));
+}
+
 } // namespace
 
 Script ParseScript(const QStringList& arguments) {
@@ -85,6 +106,12 @@ Script ParseScript(const QStringList& arguments) {
             }
         }
         if (option == nullptr) {
+            if (!IsKnownWord(argument)) {
+                script.refused = QCoreApplication::translate("app::ScriptLine",
+                                                             "unknown option '%1' (orvalo --help lists them)")
+                                     .arg(argument);
+                return script;
+            }
             if (!argument.startsWith(QLatin1String("--device="))) {
                 others.append(argument);
             }
@@ -148,75 +175,103 @@ QString StartingWorkingDir() {
     return folder.isEmpty() ? ProgramFolder() : folder;
 }
 
-int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err) {
-    if (!shell::SessionBusExists() || !shell::SessionBus().isConnected()) {
-        RefusalLine(err, QCoreApplication::translate(
-                             "app::ScriptLine", "a desk is running, but without a session bus it cannot be "
-                                                "reached; nothing changed"));
-        return kScriptFailed;
-    }
+QStringList ScriptArguments(const Script& script) {
+    QStringList arguments;
     for (const ScriptStep& step : script.steps) {
-        QDBusMessage call;
-        const auto method = [](const char* name) {
-            return QDBusMessage::createMethodCall(QLatin1String(SingleDesk::kServiceName),
-                                                  QLatin1String(SingleDesk::kPath),
-                                                  QLatin1String(kDeskInterface), QLatin1String(name));
-        };
         switch (step.kind) {
         case ScriptStep::Kind::Set:
-            call = method("Set");
-            call << step.key << step.value;
+            arguments << QStringLiteral("--set") << step.key + QLatin1Char('=') + step.value;
             break;
         case ScriptStep::Kind::Get:
-            call = method("Get");
-            call << step.key;
+            arguments << QStringLiteral("--get") << step.key;
             break;
         case ScriptStep::Kind::Recall:
-            call = method("Recall");
-            call << step.key;
+            arguments << QStringLiteral("--recall") << step.key;
             break;
         }
-        const QDBusMessage reply = shell::SessionBus().call(call, QDBus::Block, kCallTimeoutMs);
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            RefusalLine(err, reply.errorMessage());
-            return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")
-                       ? kScriptRefused
-                       : kScriptFailed;
-        }
-        if (step.kind == ScriptStep::Kind::Get && !reply.arguments().isEmpty()) {
-            out << reply.arguments().front().toInt() << '\n';
+    }
+    return arguments;
+}
+
+QString UnreachableDesk() {
+    if (!shell::SessionBusExists() || !shell::SessionBus().isConnected()) {
+        return QCoreApplication::translate(
+            "app::ScriptLine",
+            "a desk is running, but without a session bus it cannot be reached; nothing changed");
+    }
+    return QCoreApplication::translate("app::ScriptLine",
+                                       "a desk is running, but it did not answer on the session bus in time; "
+                                       "nothing changed");
+}
+
+int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err) {
+    if (!shell::SessionBusExists() || !shell::SessionBus().isConnected()) {
+        RefusalLine(err, UnreachableDesk());
+        return kScriptFailed;
+    }
+    // The whole line in one call: the desk judges every step before it runs the first.
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(SingleDesk::kServiceName),
+                                                       QLatin1String(SingleDesk::kPath),
+                                                       QLatin1String(kDeskInterface), QStringLiteral("Run"));
+    call << ScriptArguments(script);
+    const QDBusMessage reply = shell::SessionBus().call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        RefusalLine(err, reply.errorMessage());
+        return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs") ? kScriptRefused
+                                                                                            : kScriptFailed;
+    }
+    if (!reply.arguments().isEmpty()) {
+        for (const int value : qdbus_cast<QList<int>>(reply.arguments().front())) {
+            out << value << '\n';
         }
     }
     return kScriptDone;
 }
 
-int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err) {
+int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream& out, std::ostream& err) {
+    const ScriptOutcome outcome = RunScript(session, script);
+    if (!outcome.refused.isEmpty()) {
+        RefusalLine(err, outcome.refused);
+        return kScriptRefused;
+    }
+    for (const int value : outcome.values) {
+        out << value << '\n';
+    }
+    out.flush();
+    return kScriptDone;
+}
+
+ScriptOutcome RunScript(console::DeskSession& session, const Script& script) {
+    ScriptOutcome outcome;
+    outcome.refused = script.refused.isEmpty() ? CheckScript(script, session.WorkingDir()) : script.refused;
+    if (!outcome.refused.isEmpty()) {
+        return outcome;
+    }
     for (const ScriptStep& step : script.steps) {
         QString refused;
         switch (step.kind) {
         case ScriptStep::Kind::Set:
-            refused = console::SetControl(window, step.key, step.value);
+            refused = console::SetControl(session, step.key, step.value);
             break;
         case ScriptStep::Kind::Get: {
-            const std::variant<int, QString> value = console::GetControl(window, step.key);
+            const std::variant<int, QString> value = console::GetControl(session, step.key);
             if (const auto* reason = std::get_if<QString>(&value)) {
                 refused = *reason;
             } else {
-                out << std::get<int>(value) << '\n';
+                outcome.values.push_back(std::get<int>(value));
             }
             break;
         }
         case ScriptStep::Kind::Recall:
-            refused = console::RecallSnapshot(window, step.key);
+            refused = console::RecallSnapshot(session, step.key);
             break;
         }
         if (!refused.isEmpty()) {
-            RefusalLine(err, refused);
-            return kScriptRefused;
+            outcome.refused = refused;
+            return outcome;
         }
     }
-    out.flush();
-    return kScriptDone;
+    return outcome;
 }
 
 QString ScriptUsage() {

@@ -5,7 +5,9 @@
 #include <iosfwd>
 #include <vector>
 
-class TfrmMain;
+namespace console {
+class DeskSession;
+}
 
 // The desk under scripts and hotkeys: `--set KEY=VALUE` (any number, applied in order), `--get KEY` and
 // `--recall NAME`. With a desk running the commands go to it over the session bus and the program ends at
@@ -26,7 +28,8 @@ struct Script {
 };
 
 // The script of a command line (the program's name first). `--device=NAME` may stand anywhere beside it;
-// any other argument refuses the script.
+// any other argument refuses the script. Also judges the options of a command line without a script: a word
+// with a dash that is no option and holds neither HIDE nor EXIT is refused as an unknown option.
 Script ParseScript(const QStringList& arguments);
 
 // The reasons known without a desk: an unknown control, a value that is none or out of range, a snapshot
@@ -41,12 +44,29 @@ inline constexpr int kScriptDone = 0;
 inline constexpr int kScriptFailed = 1;  // the desk could not be reached
 inline constexpr int kScriptRefused = 2; // bad input, nothing changed
 
-// Runs the script on the desk that holds the program's name on the session bus; each --get prints its
-// value on `out`, a refusal one line on `err`.
+// Why a script found a desk that it cannot reach: one without a session bus, or one that did not come
+// onto it in time.
+QString UnreachableDesk();
+
+// The script's steps as command-line arguments, as the desk's bus takes them (DeskAdaptor::Run).
+QStringList ScriptArguments(const Script& script);
+
+// Sends the whole script in one call to the desk that holds the program's name on the session bus; each
+// --get prints its value on `out`, a refusal one line on `err`.
 int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err);
 
-// Runs the script on this run's own desk.
-int RunOnDesk(TfrmMain& window, const Script& script, std::ostream& out, std::ostream& err);
+// What a script did on a desk: the values of its --get steps in order, or why nothing was done.
+struct ScriptOutcome {
+    std::vector<int> values;
+    QString refused;
+};
+
+// Runs the script on the session's desk once every step has been judged, the snapshots against the desk's
+// working folder: a line with one bad step changes nothing.
+ScriptOutcome RunScript(console::DeskSession& session, const Script& script);
+
+// Runs the script on this run's own desk, with the values on `out` and a refusal as one line on `err`.
+int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream& out, std::ostream& err);
 
 // The lines of --help that name the script's options and every control.
 QString ScriptUsage();

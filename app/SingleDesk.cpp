@@ -47,6 +47,9 @@ QString SingleDesk::Answer(const QString& request) {
         Show();
         return QLatin1String(RunningDesk::kDone);
     }
+    if (request == QLatin1String(RunningDesk::kTurn)) {
+        return QLatin1String(endsByItself_ ? RunningDesk::kWait : RunningDesk::kDone);
+    }
     return QLatin1String(RunningDesk::kUnknown);
 }
 

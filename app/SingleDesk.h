@@ -30,9 +30,12 @@ public:
     explicit SingleDesk(QObject* parent = nullptr);
     ~SingleDesk() override;
 
-    // Whether this run may open the desk: no other desk holds the lock. Asked once, first; a desk that may
-    // open starts listening for later starts.
+    // Whether this run may open the desk: no other desk holds the lock. A desk that may open starts
+    // listening for later starts.
     bool Claim();
+    // A run that ends by itself (EXIT, a script without a desk) tells a later script to wait for its end
+    // (RunningDesk::kTurn); set before Claim.
+    void SetEndsByItself(bool endsByItself) { endsByItself_ = endsByItself; }
     // Asks for the program's name on the session bus, where there is one, without waiting for the answer.
     void ClaimBusName();
 
@@ -48,6 +51,7 @@ signals:
 private:
     std::unique_ptr<QLockFile> lock_;
     LineServer* server_ = nullptr;
+    bool endsByItself_ = false;
 };
 
 } // namespace app

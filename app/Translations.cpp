@@ -25,12 +25,33 @@ QStringList ShippedLanguages() {
     return languages;
 }
 
-Translations::Translations(const platform::LocaleVariables& locale) {
+namespace {
+
+QString ChosenLanguage(const platform::LocaleVariables& locale) {
     std::vector<std::string> shipped;
     for (const QString& language : ShippedLanguages()) {
         shipped.push_back(language.toStdString());
     }
-    language_ = QString::fromStdString(platform::ChooseLanguage(locale, shipped));
+    return QString::fromStdString(platform::ChooseLanguage(locale, shipped));
+}
+
+} // namespace
+
+QString TranslateWithoutApplication(const char* context, const char* source) {
+    const QString language = ChosenLanguage(platform::LocaleVariables::OfProcess());
+    QTranslator translator;
+    if (!language.isEmpty() &&
+        translator.load(QLatin1String(kCataloguePrefix) + language, QLatin1String(kCatalogueFolder))) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+Translations::Translations(const platform::LocaleVariables& locale) {
+    language_ = ChosenLanguage(locale);
     if (language_.isEmpty()) {
         return;
     }

@@ -14,6 +14,10 @@ namespace app {
 // The languages Orvalo ships, by the names of their catalogues ("de", "fr", ...).
 QStringList ShippedLanguages();
 
+// `source` of `context` in the desktop's language, for a text needed before the application object exists
+// or while it is being made, when no translator can be installed.
+QString TranslateWithoutApplication(const char* context, const char* source);
+
 // The program's texts and Qt's own (its dialogs' buttons and titles) in the desktop's language, for as long
 // as the object lives. An English or unknown locale installs nothing: the source texts are English.
 // Needs the application object.

@@ -2,8 +2,10 @@
 #include "app/CommandLine.h"
 #include "app/DeskBus.h"
 #include "app/DesktopPlatform.h"
+#include "app/DisplayConnection.h"
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
+#include "app/OneLine.h"
 #include "app/OutsideEnd.h"
 #include "app/OwnMixerOption.h"
 #include "app/RunningDesk.h"
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -59,7 +62,7 @@ void Print(const QString& text) {
 }
 
 void Refuse(const QString& reason) {
-    std::cerr << "Orvalo: " << reason.toLocal8Bit().constData() << '\n';
+    std::cerr << "Orvalo: " << app::OneLine(reason).toLocal8Bit().constData() << '\n';
 }
 
 // A core application with the desktop's language installed, for the answers given without any display.
@@ -131,12 +134,9 @@ void ChooseOffscreen(bool scripted, const StartFlags& startFlags) {
     }
 }
 
-// Another desk holds the user's desk: a script goes to it, EXIT says that nothing was restored, and a plain
-// start brings that desk forward.
-int DeferToRunningDesk(const app::Script& script, bool scripted, const StartFlags& startFlags) {
-    if (scripted) {
-        return app::SendToRunningDesk(script, std::cout, std::cerr);
-    }
+// Another desk holds the user's desk: EXIT says that nothing was restored, and a plain start brings that
+// desk forward.
+int DeferToRunningDesk(const StartFlags& startFlags) {
     if (startFlags.exitAfterStart) {
         std::cerr << QCoreApplication::translate("main",
                                                  "Orvalo: a desk is already running; nothing restored")
@@ -195,25 +195,33 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
-    new app::ApplicationAdaptor(&singleDesk, *frmMain, show);
-    new app::DeskAdaptor(&singleDesk, *frmMain, show);
+    new app::ApplicationAdaptor(&singleDesk, frmMain->Session(), show, [frmMain] { frmMain->HideDesk(); });
+    new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
             &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
             [frmMain, &script, &scriptStatus] {
-                scriptStatus = app::RunOnDesk(*frmMain, script, std::cout, std::cerr);
+                scriptStatus = app::RunOnDesk(frmMain->Session(), script, std::cout, std::cerr);
                 frmMain->close();
             },
             Qt::QueuedConnection);
     }
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                      [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
-    // The boxes' and dialogs' icon, and the bus name, once the desk is drawn: neither holds up its first
-    // show.
-    shell::WhenFirstOnScreen(frmMain, &singleDesk, [&singleDesk] {
+    // The bus name once the desk is drawn, so that nothing on the bus holds up its first show, and once the
+    // last desk is back, so that no call is undone by the restore or lands while a box of the start-up is
+    // open. A script's own desk ends with its script and takes no calls.
+    const auto claimBusName = [&singleDesk, scripted, stepsToCome = std::make_shared<int>(2)] {
+        if (--*stepsToCome == 0 && !scripted) {
+            singleDesk.ClaimBusName();
+        }
+    };
+    QObject::connect(&frmMain->Session(), &console::DeskSession::activationDone, &singleDesk, claimBusName);
+    // The boxes' and dialogs' icon once the desk is drawn: it does not hold up the first show either.
+    shell::WhenFirstOnScreen(frmMain, &singleDesk, [claimBusName] {
         QGuiApplication::setWindowIcon(widgets::ProgramIcon());
-        singleDesk.ClaimBusName();
+        claimBusName();
     });
     frmMain->show();
     QApplication::exec();
@@ -244,6 +252,10 @@ int main(int argc, char** argv) {
     }
     const StartFlags startFlags = ReadStartFlags(arguments, scripted);
     ChooseOffscreen(scripted, startFlags);
+    if (!app::NamesADisplay()) {
+        Refuse(app::NoDisplayReason());
+        return app::kNoDisplay;
+    }
 
     // Without a display every box, the exception display's too, goes to standard error instead.
     const bool unattended = app::NobodyWatches(qEnvironmentVariable("QT_QPA_PLATFORM"));
@@ -265,12 +277,27 @@ int main(int argc, char** argv) {
     // The menu bar belongs to the desk's fixed face, never to a desktop's global menu, whose look-up would
     // also ask the session bus before the window shows.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::optional<app::DisplayConnection> connecting(std::in_place);
     app::GuardedApplication application(argc, argv, showException);
+    connecting.reset();
     const app::Translations translations;
     // One desk per user: a second start brings the running desk forward and ends, writing nothing.
     app::SingleDesk singleDesk;
+    singleDesk.SetEndsByItself(startFlags.exitAfterStart);
     if (!singleDesk.Claim()) {
-        return DeferToRunningDesk(script, scripted, startFlags);
+        if (!scripted) {
+            return DeferToRunningDesk(startFlags);
+        }
+        // A script runs on the desk that stays, else after the run that holds the lock, on a desk of its own.
+        switch (app::RunningDesk::WaitForTurn(singleDesk)) {
+        case app::RunningDesk::Turn::Own:
+            break;
+        case app::RunningDesk::Turn::Desk:
+            return app::SendToRunningDesk(script, std::cout, std::cerr);
+        case app::RunningDesk::Turn::Unreachable:
+            Refuse(app::UnreachableDesk());
+            return app::kScriptFailed;
+        }
     }
     if (scripted) {
         if (const auto status = RefuseScript(app::CheckScript(script, app::StartingWorkingDir()))) {

@@ -77,9 +77,15 @@ void DeskSession::Create(const shell::DeskTray::Desk& tray) {
 
 void DeskSession::DeskChanged() {
     tray_->UpdateToolTip();
-    if (surfaceLink_) {
-        surfaceLink_->Refresh();
+}
+
+void DeskSession::SetControlByHand(const desk::Control& control, int value) {
+    const int source = control.RecordSource();
+    // NoSource needs no question.
+    if (value != 0 && desk_.NeedsFeedbackQuestion(source) && !view_.ConfirmRecordSource(source)) {
+        return;
     }
+    control.Set(desk_, value);
 }
 
 void DeskSession::Activate() {
@@ -208,8 +214,10 @@ void DeskSession::OpenSurface() {
     if (surfaceLink_) {
         return;
     }
-    surfaceLink_ = SurfaceLink::Open(view_.SurfaceTable(), platform_.surfacePorts, iniFileName_,
-                                     [this](int place) { LoadListed(place); });
+    const auto widgetOf = [this](const desk::Control& control) { return view_.ControlWidget(control); };
+    surfaceLink_ =
+        SurfaceLink::Open(SurfaceControls(*this, widgetOf), controlChanges_, platform_.surfacePorts,
+                          iniFileName_, [this](int place) { LoadListed(place); });
     if (surfaceLink_) {
         surfaceLearn_ = std::make_unique<SurfaceLearn>(*surfaceLink_);
     }

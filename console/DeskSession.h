@@ -2,6 +2,8 @@
 
 #include "codec/Ac97.h"
 #include "console/StartFlags.h"
+#include "desk/ControlChanges.h"
+#include "desk/Controls.h"
 #include "desk/Desk.h"
 #include "desk/History.h"
 #include "platform/gui/FileDialogs.h"
@@ -13,9 +15,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QSocketNotifier;
+class QWidget;
 class QTimer;
 
 namespace driver {
@@ -34,7 +36,6 @@ namespace console {
 
 class SurfaceLearn;
 class SurfaceLink;
-struct SurfaceControl;
 
 // What the session needs from whatever shows the desk: its boxes and dialogs, the title that names the
 // current snapshot, hiding and closing. Every box goes through here, so that an end arriving while one is
@@ -64,8 +65,12 @@ public:
     virtual void CloseDesk() = 0;
     // The desk runs (activated) or no longer does (closing).
     virtual void ShowRunning(bool running) = 0;
-    // The desk's controls as a control surface sees them.
-    virtual std::vector<SurfaceControl> SurfaceTable() = 0;
+    // The feedback question, where choosing `source` as the record source needs it (a mix while neither
+    // mix is the source); false when the user declines.
+    virtual bool ConfirmRecordSource(int source) = 0;
+    // The widget that shows a control, which a right-click on the desk learns for a control surface; null
+    // where the view shows none.
+    virtual QWidget* ControlWidget(const desk::Control& control) const = 0;
 
 protected:
     ~DeskView() = default;
@@ -89,6 +94,13 @@ public:
     const desk::Desk& Desk() const { return desk_; }
     // The desk's changes since the activation, for undo and redo.
     desk::History& History() { return history_; }
+
+    // The desk's controls for the clients beside the window (scripts, the session bus, a control surface,
+    // a remote): the table is desk::Controls(); its changes are reported here, whoever made them.
+    const desk::ControlChanges& ControlChanges() const { return controlChanges_; }
+    // Sets a control as a hand on the desk does, after the question the desk asks first (choosing a mix as
+    // the record source), which the view shows. The value must lie in the control's range.
+    void SetControlByHand(const desk::Control& control, int value);
 
     // Before the first show, once the view has made the controls the tray follows: the tray, the settings
     // file and the working folder it holds.
@@ -175,6 +187,7 @@ private:
     Ac97 codec_;
     desk::Desk desk_{codec_};
     desk::History history_{desk_};
+    desk::ControlChanges controlChanges_{desk_};
     DeskView& view_;
     platform::Platform& platform_;
     const StartFlags startFlags_;

@@ -1,11 +1,5 @@
 #include "console/TfrmMain.h"
 
-namespace {
-
-constexpr int ThreeDeeModes = 4;
-
-} // namespace
-
 void TfrmMain::loopbackClick() {
     desk_.SetLoopback(!desk_.State().loopback);
 }
@@ -15,7 +9,7 @@ void TfrmMain::micSelectClick() {
 }
 
 void TfrmMain::threeDeeClick() {
-    desk_.Set3DMode((desk_.State().threeDee + 1) % ThreeDeeModes);
+    desk_.Set3DMode((desk_.State().threeDee + 1) % desk::ThreeDeeModes);
 }
 
 void TfrmMain::SetLoopback(bool on) {

@@ -156,8 +156,8 @@ void TfrmMain::CloseDesk() {
     close();
 }
 
-std::vector<console::SurfaceControl> TfrmMain::SurfaceTable() {
-    return console::SurfaceControls(*this);
+QWidget* TfrmMain::ControlWidget(const desk::Control& control) const {
+    return console::ControlWidget(View(control.strip), control);
 }
 
 void TfrmMain::HideDesk() {

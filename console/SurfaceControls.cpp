@@ -1,8 +1,7 @@
 #include "console/SurfaceControls.h"
 
+#include "console/DeskSession.h"
 #include "console/StripView.h"
-#include "console/TfrmMain.h"
-#include "platform/SettingsFile.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/Switch.h"
@@ -14,97 +13,64 @@ namespace {
 
 using midi::ControlKind;
 
-constexpr midi::ControlInfo SwitchInfo{ControlKind::Switch, 1};
-
-std::string Key(const char* function, const char* strip) {
-    return std::string(function) + "." + strip;
-}
-
-// A record source is left by choosing another one; switching it off changes nothing, as on the desk.
-std::function<void(int)> SelectRecord(TfrmMain& w, int source) {
-    return [&w, source](int on) {
-        if (on != 0 && w.ConfirmRecordSource(source)) {
-            w.SelectRecordSource(source);
-        }
-    };
-}
-
-void AddStrip(std::vector<SurfaceControl>& controls, TfrmMain& w, const desk::StripRow& row) {
-    using namespace platform::settings;
-    const desk::Strip strip = row.strip;
-    const StripControls& widgets = w.View(strip).Controls();
-    desk::Desk& desk = w.Session().Desk();
-    const auto state = [&desk, strip]() -> const desk::StripState& { return desk.State().strips[strip]; };
-
-    controls.push_back({Key(midimap::kVolume, row.key),
-                        {ControlKind::Level, row.maxLevel},
-                        widgets.fader,
-                        [state] { return state().level; },
-                        [&desk, strip](int level) { desk.SetLevel(strip, level); }});
-    if (row.hasKnob) {
-        controls.push_back({Key(midimap::kPan, row.key),
-                            {ControlKind::Pan, desk::FrameCount - 1},
-                            widgets.knob,
-                            [state] { return state().frame; },
-                            [&desk, strip](int frame) { desk.SetPan(strip, frame); }});
-    }
-    controls.push_back({Key(midimap::kMute, row.key), SwitchInfo, widgets.mute,
-                        [state] { return state().mute ? 1 : 0; },
-                        [&desk, strip](int on) { desk.SetMute(strip, on != 0); }});
-    if (row.hasSolo) {
-        controls.push_back({Key(midimap::kSolo, row.key), SwitchInfo, widgets.solo,
-                            [state] { return state().solo ? 1 : 0; },
-                            [&desk, strip](int on) { desk.SetSolo(strip, on != 0); }});
-    }
-    if (row.recordSource != desk::NoSource) {
-        controls.push_back({Key(midimap::kRecord, row.key), SwitchInfo, widgets.record,
-                            [&desk, strip] { return desk.State().Records(strip) ? 1 : 0; },
-                            SelectRecord(w, row.recordSource)});
-    }
-}
-
-SurfaceControl FeatureControl(TfrmMain& w, const desk::FeatureRow& row) {
-    desk::Desk& desk = w.Session().Desk();
-    const desk::DeskState& state = desk.State();
-    const StripView& view = w.View(row.strip);
-    QWidget* widget = row.feature == desk::Feature::Boost ? static_cast<QWidget*>(view.MicBoost())
-                                                          : view.FeatureButton(row.feature);
-    switch (row.feature) {
-    case desk::Feature::Boost:
-        return {row.key, SwitchInfo, widget, [&state] { return state.micBoost ? 1 : 0; },
-                [&desk](int on) { desk.SetMicBoost(on != 0); }};
-    case desk::Feature::MicSelect:
-        return {row.key, SwitchInfo, widget, [&state] { return state.mic2 ? 1 : 0; },
-                [&w](int second) { w.SetMicInput(second); }};
-    case desk::Feature::Loopback:
-        return {row.key, SwitchInfo, widget, [&state] { return state.loopback ? 1 : 0; },
-                [&w](int on) { w.SetLoopback(on != 0); }};
-    case desk::Feature::ThreeDee:
-        return {row.key,
-                {ControlKind::Steps, 3},
-                widget,
-                [&state] { return state.threeDee; },
-                [&w](int mode) { w.Set3DMode(mode); }};
-    case desk::Feature::StereoMix:
-    case desk::Feature::MonoMix:
+midi::ControlInfo InfoOf(const desk::Control& control) {
+    switch (control.units) {
+    case desk::Units::Step:
+        return {ControlKind::Level, control.high};
+    case desk::Units::Pan:
+        return {ControlKind::Pan, desk::FrameCount - 1};
+    case desk::Units::Switch:
+        return {ControlKind::Switch, 1};
+    case desk::Units::Mode:
         break;
     }
-    const int source = row.recordSource;
-    return {row.key, SwitchInfo, widget, [&state, source] { return state.recordSource == source ? 1 : 0; },
-            SelectRecord(w, source)};
+    return {ControlKind::Steps, control.high};
 }
 
 } // namespace
 
-std::vector<SurfaceControl> SurfaceControls(TfrmMain& w) {
+std::vector<SurfaceControl> SurfaceControls(DeskSession& session,
+                                            const std::function<QWidget*(const desk::Control&)>& widgetOf) {
     std::vector<SurfaceControl> controls;
-    for (const desk::StripRow& row : desk::Strips) {
-        AddStrip(controls, w, row);
-    }
-    for (const desk::FeatureRow& row : desk::Features) {
-        controls.push_back(FeatureControl(w, row));
+    for (const desk::Control& control : desk::Controls()) {
+        const desk::Control* c = &control;
+        // A surface turns a knob by its frames, the desk's table counts its pan.
+        const bool pan = control.units == desk::Units::Pan;
+        controls.push_back(
+            {.key = control.key.toStdString(),
+             .info = InfoOf(control),
+             .widget = widgetOf(control),
+             .value =
+                 [&session, c, pan] {
+                     const int value = c->Value(session.Desk().State());
+                     return pan ? desk::FrameOfPan(value) : value;
+                 },
+             .set = [&session, c, pan](
+                        int value) { session.SetControlByHand(*c, pan ? desk::PanOfFrame(value) : value); }});
     }
     return controls;
+}
+
+QWidget* ControlWidget(const StripView& view, const desk::Control& control) {
+    const StripControls& widgets = view.Controls();
+    switch (control.role) {
+    case desk::Role::Volume:
+        return widgets.fader;
+    case desk::Role::Pan:
+        return widgets.knob;
+    case desk::Role::Mute:
+        return widgets.mute;
+    case desk::Role::Solo:
+        return widgets.solo;
+    case desk::Role::Record:
+        return widgets.record;
+    case desk::Role::Feature:
+        break;
+    }
+    if (control.feature == desk::Feature::Boost) {
+        return view.MicBoost();
+    }
+    return view.FeatureButton(control.feature);
 }
 
 } // namespace console

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desk/Controls.h"
 #include "midi/Desk.h"
 
 #include <functional>
@@ -7,22 +8,27 @@
 #include <vector>
 
 class QWidget;
-class TfrmMain;
 
-// The desk's controls as a control surface names them ("Volume.Line", "Pan.Cd", "Mute.Master", "3D",
-// ...): each with its kind and range, the widget a right-click on the desk learns, and how the surface
-// reads and sets it. Setting goes through the desk's own operations, so a surface has exactly the effect
-// of the same change made by hand.
+// The desk's control table as a control surface sees it: each control with the kind and range the surface
+// scales to (a knob by its frames), the widget a right-click on the desk learns, and how the surface reads
+// and sets it. Setting is a hand on the desk, through the session, with the question the desk asks first.
 namespace console {
+
+class DeskSession;
+class StripView;
 
 struct SurfaceControl {
     std::string key;
     midi::ControlInfo info;
-    QWidget* widget;
+    QWidget* widget; // null where the view shows none: such a control is driven but not learned by a click
     std::function<int()> value;
     std::function<void(int)> set;
 };
 
-std::vector<SurfaceControl> SurfaceControls(TfrmMain& w);
+std::vector<SurfaceControl> SurfaceControls(DeskSession& session,
+                                            const std::function<QWidget*(const desk::Control&)>& widgetOf);
+
+// The widget of a strip's view that shows the control.
+QWidget* ControlWidget(const StripView& view, const desk::Control& control);
 
 } // namespace console

@@ -19,6 +19,9 @@ const QColor WaitingTint(0x00, 0xC8, 0xFF);
 SurfaceLearn::SurfaceLearn(SurfaceLink& link) : link_(link) {
     for (const SurfaceControl& control : link_.ControlTable()) {
         QWidget* widget = control.widget;
+        if (widget == nullptr) {
+            continue;
+        }
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this,
                 [this, &control](const QPoint& position) { ShowMenu(control, position); });
@@ -30,7 +33,9 @@ SurfaceLearn::SurfaceLearn(SurfaceLink& link) : link_(link) {
 SurfaceLearn::~SurfaceLearn() {
     End();
     for (const SurfaceControl& control : link_.ControlTable()) {
-        control.widget->setContextMenuPolicy(Qt::DefaultContextMenu);
+        if (control.widget != nullptr) {
+            control.widget->setContextMenuPolicy(Qt::DefaultContextMenu);
+        }
     }
 }
 

@@ -21,23 +21,24 @@ using platform::settings::kProgramChange;
 } // namespace
 
 std::unique_ptr<SurfaceLink> SurfaceLink::Open(std::vector<SurfaceControl> controls,
-                                               midi::SurfacePorts& ports, const QString& settingsFile,
+                                               const desk::ControlChanges& changes, midi::SurfacePorts& ports,
+                                               const QString& settingsFile,
                                                std::function<void(int)> loadListed) {
     std::unique_ptr<midi::Port> port = ports.Open();
     if (!port) {
         return nullptr;
     }
     return std::unique_ptr<SurfaceLink>(
-        new SurfaceLink(std::move(controls), std::move(port), settingsFile, std::move(loadListed)));
+        new SurfaceLink(std::move(controls), changes, std::move(port), settingsFile, std::move(loadListed)));
 }
 
-SurfaceLink::SurfaceLink(std::vector<SurfaceControl> controls, std::unique_ptr<midi::Port> port,
-                         QString settingsFile, std::function<void(int)> loadListed)
+SurfaceLink::SurfaceLink(std::vector<SurfaceControl> controls, const desk::ControlChanges& changes,
+                         std::unique_ptr<midi::Port> port, QString settingsFile,
+                         std::function<void(int)> loadListed)
     : port_(std::move(port)), settingsFile_(std::move(settingsFile)), controls_(std::move(controls)),
       surface_(*this, *port_) {
-    for (const SurfaceControl& control : controls_) {
-        reported_.push_back(control.value());
-    }
+    connect(&changes, &desk::ControlChanges::controlChanged, this,
+            [this](const desk::Control& control) { surface_.DeskChanged(control.key.toStdString()); });
     const platform::ProfileDocument settings =
         platform::ProfileDocument::Load(snapshot::LocalPath(settingsFile_));
     surface_.SetMap(midi::MidiMap(settings.Entries(kMidiMap), Controls()));
@@ -82,16 +83,6 @@ int SurfaceLink::Value(const std::string& key) const {
 void SurfaceLink::Set(const std::string& key, int value) {
     if (const SurfaceControl* control = Find(key)) {
         control->set(value);
-    }
-}
-
-void SurfaceLink::Refresh() {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const int value = controls_[i].value();
-        if (value != reported_[i]) {
-            reported_[i] = value;
-            surface_.DeskChanged(controls_[i].key);
-        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/SurfaceControls.h"
+#include "desk/ControlChanges.h"
 #include "midi/ControlSurface.h"
 #include "midi/Port.h"
 
@@ -28,15 +29,14 @@ class SurfaceLink : public QObject, private midi::Desk {
 public:
     // nullptr when the system has no ports to open. A program change loads the snapshot listed at its
     // number, where the settings ask for that.
-    static std::unique_ptr<SurfaceLink> Open(std::vector<SurfaceControl> controls, midi::SurfacePorts& ports,
+    // Every change that `changes` reports is sent to the surface.
+    static std::unique_ptr<SurfaceLink> Open(std::vector<SurfaceControl> controls,
+                                             const desk::ControlChanges& changes, midi::SurfacePorts& ports,
                                              const QString& settingsFile,
                                              std::function<void(int)> loadListed);
     ~SurfaceLink() override;
 
     const std::vector<SurfaceControl>& ControlTable() const { return controls_; }
-
-    // The desk may have changed: every control that did is reported to the surface.
-    void Refresh();
 
     bool Mapped(const std::string& key) const { return surface_.Map().Find(key) != nullptr; }
     // The next control change or note press binds the control.
@@ -49,8 +49,8 @@ signals:
     void learnEnded();
 
 private:
-    SurfaceLink(std::vector<SurfaceControl> controls, std::unique_ptr<midi::Port> port, QString settingsFile,
-                std::function<void(int)> loadListed);
+    SurfaceLink(std::vector<SurfaceControl> controls, const desk::ControlChanges& changes,
+                std::unique_ptr<midi::Port> port, QString settingsFile, std::function<void(int)> loadListed);
 
     std::vector<midi::DeskControl> Controls() const override;
     int Value(const std::string& key) const override;
@@ -64,7 +64,6 @@ private:
     std::unique_ptr<midi::Port> port_;
     QString settingsFile_;
     std::vector<SurfaceControl> controls_;
-    std::vector<int> reported_; // each control's value as last reported, beside controls_
     midi::ControlSurface surface_;
     std::vector<QSocketNotifier*> notifiers_;
 };

@@ -108,7 +108,7 @@ public:
     void SelectRecordSource(int source);
     // The record switch or mix button that shows the record source a snapshot's number selects.
     QWidget* RecordControlFor(int source) const;
-    bool ConfirmRecordSource(int source);
+    bool ConfirmRecordSource(int source) override;
     void SetLoopback(bool on);
     void SetMicInput(int mic2);
     void Set3DMode(int level);
@@ -178,7 +178,7 @@ private:
     void ShowModified(bool modified) override;
     void CloseDesk() override;
     void ShowRunning(bool running) override;
-    std::vector<console::SurfaceControl> SurfaceTable() override;
+    QWidget* ControlWidget(const desk::Control& control) const override;
     void CloseOpenParts();
     void DropRename();
 

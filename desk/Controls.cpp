@@ -12,57 +12,48 @@ namespace desk {
 
 namespace {
 
-enum class Role { Volume, Pan, Mute, Solo, Record, Feature };
-
-struct Control {
-    QString key;
-    Role role;
-    Strip strip;
-    Feature feature;
-    int low;
-    int high;
-};
-
 constexpr int PanStep = 2;
-constexpr int ThreeDeeTop = 3;
 
 QString Key(const char* function, const char* strip) {
     return QLatin1String(function) + QLatin1Char('.') + QLatin1String(strip);
 }
 
-const std::vector<Control>& Table() {
-    static const std::vector<Control> table = [] {
-        using namespace platform::settings::midimap;
-        std::vector<Control> controls;
-        const int panTop = PanOfFrame(FrameCount - 1);
-        for (const StripRow& row : Strips) {
-            const Strip s = row.strip;
-            controls.push_back({Key(kVolume, row.key), Role::Volume, s, {}, 0, row.maxLevel});
-            if (row.hasKnob) {
-                controls.push_back({Key(kPan, row.key), Role::Pan, s, {}, -panTop, panTop});
-            }
-            controls.push_back({Key(kMute, row.key), Role::Mute, s, {}, 0, 1});
-            if (row.hasSolo) {
-                controls.push_back({Key(kSolo, row.key), Role::Solo, s, {}, 0, 1});
-            }
-            if (row.recordSource != NoSource) {
-                controls.push_back({Key(kRecord, row.key), Role::Record, s, {}, 0, 1});
-            }
+std::vector<Control> MakeTable() {
+    using namespace platform::settings::midimap;
+    std::vector<Control> controls;
+    const int panTop = PanOfFrame(FrameCount - 1);
+    const auto add = [&controls](QString key, Role role, Strip strip, Units units, int high) {
+        const bool pan = units == Units::Pan;
+        controls.push_back({.key = std::move(key),
+                            .role = role,
+                            .strip = strip,
+                            .feature = {},
+                            .units = units,
+                            .low = pan ? -high : 0,
+                            .high = high,
+                            .step = pan ? PanStep : 1});
+    };
+    for (const StripRow& row : Strips) {
+        const Strip s = row.strip;
+        add(Key(kVolume, row.key), Role::Volume, s, Units::Step, row.maxLevel);
+        if (row.hasKnob) {
+            add(Key(kPan, row.key), Role::Pan, s, Units::Pan, panTop);
         }
-        for (const FeatureRow& row : Features) {
-            const int high = row.feature == Feature::ThreeDee ? ThreeDeeTop : 1;
-            controls.push_back({QLatin1String(row.key), Role::Feature, row.strip, row.feature, 0, high});
+        add(Key(kMute, row.key), Role::Mute, s, Units::Switch, 1);
+        if (row.hasSolo) {
+            add(Key(kSolo, row.key), Role::Solo, s, Units::Switch, 1);
         }
-        return controls;
-    }();
-    return table;
-}
-
-const Control* Find(const QString& key) {
-    const std::vector<Control>& table = Table();
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const Control& c) { return c.key == key; });
-    return found == table.end() ? nullptr : &*found;
+        if (row.recordSource != NoSource) {
+            add(Key(kRecord, row.key), Role::Record, s, Units::Switch, 1);
+        }
+    }
+    for (const FeatureRow& row : Features) {
+        const bool mode = row.feature == Feature::ThreeDee;
+        add(QLatin1String(row.key), Role::Feature, row.strip, mode ? Units::Mode : Units::Switch,
+            mode ? ThreeDeeModes - 1 : 1);
+        controls.back().feature = row.feature;
+    }
+    return controls;
 }
 
 // A whole number, with an optional sign; nothing else around it.
@@ -117,7 +108,7 @@ QString NotAValue(const Control& control, const QString& text) {
 }
 
 QString OutOfRange(const Control& control, const QString& text) {
-    return (control.role == Role::Pan
+    return (control.units == Units::Pan
                 ? QCoreApplication::translate("desk::Controls",
                                               "%1 is out of range for %2 (an even pan from %3 to %4)")
                 : QCoreApplication::translate("desk::Controls", "%1 is out of range for %2 (%3 to %4)"))
@@ -126,20 +117,49 @@ QString OutOfRange(const Control& control, const QString& text) {
 
 } // namespace
 
+const std::vector<Control>& Controls() {
+    static const std::vector<Control> table = MakeTable();
+    return table;
+}
+
+const Control* FindControl(const QString& key) {
+    const std::vector<Control>& table = Controls();
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Control& c) { return c.key == key; });
+    return found == table.end() ? nullptr : &*found;
+}
+
 QStringList ControlKeys() {
     QStringList keys;
-    for (const Control& control : Table()) {
+    for (const Control& control : Controls()) {
         keys.append(control.key);
     }
     return keys;
 }
 
 bool IsControlKey(const QString& key) {
-    return Find(key) != nullptr;
+    return FindControl(key) != nullptr;
 }
 
 double LevelDecibels(Strip strip, int level) {
     return RowOf(strip).Decibels(level);
+}
+
+std::optional<double> Control::Decibels(int value) const {
+    if (role != Role::Volume) {
+        return std::nullopt;
+    }
+    return LevelDecibels(strip, value);
+}
+
+int Control::RecordSource() const {
+    if (role == Role::Record) {
+        return RowOf(strip).recordSource;
+    }
+    if (role == Role::Feature) {
+        return RowOf(feature).recordSource;
+    }
+    return NoSource;
 }
 
 QString UnknownControl(const QString& key) {
@@ -148,7 +168,7 @@ QString UnknownControl(const QString& key) {
 }
 
 std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const QString& text) {
-    const Control* control = Find(key);
+    const Control* control = FindControl(key);
     if (control == nullptr) {
         return UnknownControl(key);
     }
@@ -171,11 +191,11 @@ std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const Q
     if (!number) {
         return NotAValue(*control, text);
     }
-    if (control->role == Role::Pan && *number % PanStep != 0) {
+    if (*number % control->step != 0) {
         return NotAValue(*control, text);
     }
     // A pan is signed in its own units, so its sign never means a change.
-    const bool relative = control->role != Role::Pan &&
+    const bool relative = control->units != Units::Pan &&
                           (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')));
     if (relative) {
         return ParsedValue{Relative{*number}};
@@ -186,24 +206,23 @@ std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const Q
     return ParsedValue{Absolute{*number}};
 }
 
-int ControlValue(const DeskState& state, const QString& key) {
-    const Control& control = *Find(key);
-    const StripState& strip = state.strips[control.strip];
-    switch (control.role) {
+int Control::Value(const DeskState& state) const {
+    const StripState& s = state.strips[strip];
+    switch (role) {
     case Role::Volume:
-        return strip.level;
+        return s.level;
     case Role::Pan:
-        return state.Pan(control.strip);
+        return state.Pan(strip);
     case Role::Mute:
-        return strip.mute ? 1 : 0;
+        return s.mute ? 1 : 0;
     case Role::Solo:
-        return strip.solo ? 1 : 0;
+        return s.solo ? 1 : 0;
     case Role::Record:
-        return state.Records(control.strip) ? 1 : 0;
+        return state.Records(strip) ? 1 : 0;
     case Role::Feature:
         break;
     }
-    switch (control.feature) {
+    switch (feature) {
     case Feature::MicSelect:
         return state.mic2 ? 1 : 0;
     case Feature::Boost:
@@ -212,64 +231,68 @@ int ControlValue(const DeskState& state, const QString& key) {
         return state.loopback ? 1 : 0;
     case Feature::StereoMix:
     case Feature::MonoMix:
-        return state.recordSource == RowOf(control.feature).recordSource ? 1 : 0;
+        return state.recordSource == RecordSource() ? 1 : 0;
     case Feature::ThreeDee:
         break;
     }
     return state.threeDee;
 }
 
+void Control::Set(Desk& desk, int value) const {
+    switch (role) {
+    case Role::Volume:
+        desk.SetLevel(strip, value);
+        return;
+    case Role::Pan:
+        desk.SetPan(strip, FrameOfPan(value));
+        return;
+    case Role::Mute:
+        desk.SetMute(strip, value != 0);
+        return;
+    case Role::Solo:
+        desk.SetSolo(strip, value != 0);
+        return;
+    case Role::Record:
+        break;
+    case Role::Feature:
+        switch (feature) {
+        case Feature::MicSelect:
+            desk.SetMicInput(value != 0);
+            return;
+        case Feature::Boost:
+            desk.SetMicBoost(value != 0);
+            return;
+        case Feature::Loopback:
+            desk.SetLoopback(value != 0);
+            return;
+        case Feature::ThreeDee:
+            desk.Set3DMode(value);
+            return;
+        case Feature::StereoMix:
+        case Feature::MonoMix:
+            break;
+        }
+        break;
+    }
+    if (value != 0) {
+        desk.SelectRecordSource(RecordSource());
+    }
+}
+
+int ControlValue(const DeskState& state, const QString& key) {
+    return FindControl(key)->Value(state);
+}
+
 void SetControl(Desk& desk, const QString& key, const ParsedValue& value) {
-    const Control& control = *Find(key);
+    const Control& control = *FindControl(key);
     int target = 0;
     if (const auto* absolute = std::get_if<Absolute>(&value)) {
         target = absolute->value;
     } else {
-        const int current = ControlValue(desk.State(), key);
+        const int current = control.Value(desk.State());
         target = std::clamp(current + std::get<Relative>(value).change, control.low, control.high);
     }
-    const Strip strip = control.strip;
-    switch (control.role) {
-    case Role::Volume:
-        desk.SetLevel(strip, target);
-        return;
-    case Role::Pan:
-        desk.SetPan(strip, FrameOfPan(target));
-        return;
-    case Role::Mute:
-        desk.SetMute(strip, target != 0);
-        return;
-    case Role::Solo:
-        desk.SetSolo(strip, target != 0);
-        return;
-    case Role::Record:
-        if (target != 0) {
-            desk.SelectRecordSource(RowOf(strip).recordSource);
-        }
-        return;
-    case Role::Feature:
-        break;
-    }
-    switch (control.feature) {
-    case Feature::MicSelect:
-        desk.SetMicInput(target != 0);
-        return;
-    case Feature::Boost:
-        desk.SetMicBoost(target != 0);
-        return;
-    case Feature::Loopback:
-        desk.SetLoopback(target != 0);
-        return;
-    case Feature::StereoMix:
-    case Feature::MonoMix:
-        if (target != 0) {
-            desk.SelectRecordSource(RowOf(control.feature).recordSource);
-        }
-        return;
-    case Feature::ThreeDee:
-        desk.Set3DMode(target);
-        return;
-    }
+    control.Set(desk, target);
 }
 
 } // namespace desk

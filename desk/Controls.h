@@ -4,16 +4,55 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
+#include <vector>
 
-// The desk's controls by the names a control surface's map gives them ("Volume.Line", "Pan.Cd",
-// "Mute.Master", "Record.Mic", "3D", ...), with values in the units a snapshot stores: a fader's step, a
-// knob's pan (-30..30, even), 0 or 1 for a switch, 0..3 for the 3D mode. Scripts, the session bus and the
-// command line read and set the desk through here, so each of them changes it exactly as a hand on the
-// desk would, with the solo and record rules.
+// The desk's controls by key, the one table that every client of the desk reads and sets them through
+// (scripts, the session bus and the command line, a control surface, a remote): each control's key as a
+// control surface's map names it ("Volume.Line", "Pan.Cd", "Mute.Master", "Record.Mic", "3D", ...), its
+// range and units, its level in dB, and how it is read and set. Values are in the units a snapshot stores,
+// and setting goes through the desk's own operations, so that each client changes the desk exactly as a
+// hand on the desk would, with the solo and record rules.
 namespace desk {
 
-// Every control name, strips first (left to right), then the feature buttons.
+// What a control's value counts.
+enum class Units {
+    Step,   // a fader's step, 0 (quietest) to the strip's top, DecibelsPerStep apart
+    Pan,    // a knob's pan, even, from -30 (full left) to 30 (full right)
+    Switch, // 0 off, 1 on
+    Mode,   // the 3D mode: 0 off, 1 to 3 the depth
+};
+
+enum class Role { Volume, Pan, Mute, Solo, Record, Feature };
+
+struct Control {
+    QString key;
+    Role role;
+    Strip strip;     // the strip that carries it, a feature button's too
+    Feature feature; // for a feature button
+    Units units;
+    int low;
+    int high;
+    int step; // the values are low, low + step, ... high
+
+    // The control's value on the desk.
+    int Value(const DeskState& state) const;
+    // Sets a value of the range (the caller keeps to it). A record source is left by choosing another
+    // one: 0 on a record switch or mix changes nothing, as on the desk.
+    void Set(Desk& desk, int value) const;
+    // The record source that 1 selects; NoSource for a control that selects none.
+    int RecordSource() const;
+    // The level in dB at a fader's step, as the codec plays it; none for a control that is no fader.
+    std::optional<double> Decibels(int value) const;
+};
+
+// Strips first (left to right, each fader, knob, mute, solo, record), then the feature buttons. The table
+// and its rows stay put while the program runs.
+const std::vector<Control>& Controls();
+// Null for a key that names no control.
+const Control* FindControl(const QString& key);
+
 QStringList ControlKeys();
 bool IsControlKey(const QString& key);
 // Why a key is refused: "unknown control 'Volume.Nothing' (orvalo --help lists them)".
@@ -40,8 +79,7 @@ std::variant<ParsedValue, QString> ParseControlValue(const QString& key, const Q
 // The control's value on the desk; the key must be a control's.
 int ControlValue(const DeskState& state, const QString& key);
 
-// Sets the control from a parsed value of the same key. A record source is left by choosing another one:
-// 0 on a record switch or mix changes nothing, as on the desk.
+// Sets the control from a parsed value of the same key.
 void SetControl(Desk& desk, const QString& key, const ParsedValue& value);
 
 // The level in dB at a fader's step, as the codec plays it: the strip row's law (1.5 dB a step, the inputs

@@ -14,8 +14,6 @@ namespace {
 constexpr std::uint8_t LeftSide = 1;
 constexpr std::uint8_t RightSide = 2;
 
-constexpr int ThreeDeeModes = 4;
-
 // Marks a solo update for its whole extent, so the mute changes it makes leave memories and solos alone.
 class SoloUpdate {
 public:

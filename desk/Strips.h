@@ -53,6 +53,8 @@ inline constexpr std::array<Strip, StripCount> MuteFileOrder{Master, Line, Cd, V
 // sources beside the record switches. In the order the desk creates them, each after its strip's controls.
 enum class Feature { MicSelect, Boost, Loopback, StereoMix, MonoMix, ThreeDee };
 inline constexpr int FeatureCount = 6;
+// The 3D button's modes: off, then the codec's three depths.
+inline constexpr int ThreeDeeModes = 4;
 
 struct FeatureRow {
     Feature feature;

@@ -100,7 +100,8 @@ Only the first argument counts, in any case, anywhere in the word:
              second after start (runs without a display when there is none)
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
-             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+             name such as hw:0 (default: [Card] Device= of Orvalo.INI,
+             else auto)
   --own-mixer=on|off  give the card&apos;s mixer to Orvalo (WirePlumber&apos;s per-card
              soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
@@ -117,9 +118,11 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
              eine Sekunde nach dem Start enden (ohne Anzeige, wenn keine da ist)
   HIDEEXIT   beides
   --device=NAME  die Karte, die gesteuert wird: auto, emulated oder ein ALSA-
-             Gerätename wie hw:0 (Vorgabe: [Card] Device= in Orvalo.INI, sonst auto)
+             Gerätename wie hw:0 (Vorgabe: [Card] Device= in Orvalo.INI,
+             sonst auto)
   --own-mixer=on|off  den Mixer der Karte Orvalo überlassen (WirePlumbers
-             Soft-Mixer-Regel je Karte) oder dem Soundserver zurückgeben, und enden
+             Soft-Mixer-Regel je Karte) oder dem Soundserver zurückgeben,
+             und enden
   -h, --help diesen Text ausgeben
   --version  die Version ausgeben
 </translation>
@@ -138,6 +141,13 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
         <translation>keine Aktion &apos;%1&apos; mit %2 Parametern (recall erwartet einen Namen, hide keinen)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DisplayConnection</name>
+    <message>
+        <source>no display to show the desk on (DISPLAY and WAYLAND_DISPLAY name none that can be opened); EXIT and scripts run without one</source>
+        <translation>keine Anzeige, auf der das Mischpult erscheinen kann (DISPLAY und WAYLAND_DISPLAY nennen keine, die sich öffnen lässt); EXIT und Skripte laufen ohne</translation>
     </message>
 </context>
 <context>
@@ -171,7 +181,8 @@ Keys:
 </source>
         <translation>
 Das Mischpult aus einem Skript oder per Tastenkürzel steuern (das laufende
-Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs gespeichert):
+Mischpult, sonst das letzte ohne Fenster, danach wieder als Last.ovs
+gespeichert):
   --set KEY=VALUE  einen Regler setzen; mehrfach möglich, der Reihe nach. VALUE
              in den Einheiten, die ein Snapshot speichert (die Stufe eines
              Faders, Panorama -30..30 gerade, 0 oder 1 für einen Schalter, 0..3
@@ -207,6 +218,14 @@ Schlüssel (KEY):
     <message>
         <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
         <translation>ein Mischpult läuft, ist aber ohne Sitzungsbus nicht erreichbar; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>unbekannte Option &apos;%1&apos; (orvalo --help listet sie auf)</translation>
+    </message>
+    <message>
+        <source>a desk is running, but it did not answer on the session bus in time; nothing changed</source>
+        <translation>ein Mischpult läuft, hat aber nicht rechtzeitig auf dem Sitzungsbus geantwortet; es wurde nichts geändert</translation>
     </message>
 </context>
 <context>

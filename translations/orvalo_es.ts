@@ -100,7 +100,8 @@ Only the first argument counts, in any case, anywhere in the word:
              second after start (runs without a display when there is none)
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
-             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+             name such as hw:0 (default: [Card] Device= of Orvalo.INI,
+             else auto)
   --own-mixer=on|off  give the card&apos;s mixer to Orvalo (WirePlumber&apos;s per-card
              soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
@@ -123,7 +124,8 @@ parte de la palabra:
              control ALSA como hw:0 (por defecto: [Card] Device= de
              Orvalo.INI; si no, auto)
   --own-mixer=on|off  cede el mezclador de la tarjeta a Orvalo (regla soft-mixer
-             de WirePlumber por tarjeta) o lo devuelve al servidor de sonido, y termina
+             de WirePlumber por tarjeta) o lo devuelve al servidor de sonido,
+             y termina
   -h, --help muestra este texto
   --version  muestra la versión
 </translation>
@@ -142,6 +144,13 @@ parte de la palabra:
     <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
         <translation>no hay ninguna acción &apos;%1&apos; con %2 parámetros (recall espera un nombre; hide, ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DisplayConnection</name>
+    <message>
+        <source>no display to show the desk on (DISPLAY and WAYLAND_DISPLAY name none that can be opened); EXIT and scripts run without one</source>
+        <translation>no hay ninguna pantalla donde mostrar la consola (DISPLAY y WAYLAND_DISPLAY no nombran ninguna que se pueda abrir); EXIT y los scripts funcionan sin ella</translation>
     </message>
 </context>
 <context>
@@ -211,6 +220,14 @@ Claves (KEY):
     <message>
         <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
         <translation>hay una consola en marcha, pero sin bus de sesión no se puede llegar a ella; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>opción desconocida &apos;%1&apos; (orvalo --help las enumera)</translation>
+    </message>
+    <message>
+        <source>a desk is running, but it did not answer on the session bus in time; nothing changed</source>
+        <translation>hay una consola en marcha, pero no ha respondido a tiempo en el bus de sesión; no se ha cambiado nada</translation>
     </message>
 </context>
 <context>

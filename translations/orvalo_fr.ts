@@ -100,15 +100,17 @@ Only the first argument counts, in any case, anywhere in the word:
              second after start (runs without a display when there is none)
   HIDEEXIT   both
   --device=NAME  the card to drive: auto, emulated, or an ALSA control
-             name such as hw:0 (default: [Card] Device= of Orvalo.INI, else auto)
+             name such as hw:0 (default: [Card] Device= of Orvalo.INI,
+             else auto)
   --own-mixer=on|off  give the card&apos;s mixer to Orvalo (WirePlumber&apos;s per-card
              soft-mixer rule) or back to the sound server, and end
   -h, --help print this text
   --version  print the version
 </source>
-        <translation>Utilisation&#xa0;: %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
-              %1 --own-mixer=on|off [--device=NAME]
-              %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
+        <translation>Utilisation&#xa0;:
+  %1 [HIDE | EXIT | HIDEEXIT] [--device=NAME]
+  %1 --own-mixer=on|off [--device=NAME]
+  %1 (--set KEY=VALUE | --get KEY | --recall NAME)... [--device=NAME]
 Console de mixage pour le codec AC97 d&apos;une carte SoundBlaster Live!.
 
 Seul le premier argument compte, en majuscules ou minuscules, où que ce soit
@@ -123,7 +125,8 @@ dans le mot&#xa0;:
              ALSA tel que hw:0 (par défaut&#xa0;: [Card] Device= d&apos;Orvalo.INI,
              sinon auto)
   --own-mixer=on|off  confie le mixeur de la carte à Orvalo (règle soft-mixer
-             de WirePlumber par carte) ou le rend au serveur de son, puis termine
+             de WirePlumber par carte) ou le rend au serveur de son, puis
+             termine
   -h, --help affiche ce texte
   --version  affiche la version
 </translation>
@@ -142,6 +145,13 @@ dans le mot&#xa0;:
     <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
         <translation>aucune action &apos;%1&apos; avec %2 paramètres (recall attend un nom, hide aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>app::DisplayConnection</name>
+    <message>
+        <source>no display to show the desk on (DISPLAY and WAYLAND_DISPLAY name none that can be opened); EXIT and scripts run without one</source>
+        <translation>aucun affichage où montrer la console (DISPLAY et WAYLAND_DISPLAY n&apos;en désignent aucun qui puisse s&apos;ouvrir)&#xa0;; EXIT et les scripts fonctionnent sans</translation>
     </message>
 </context>
 <context>
@@ -211,6 +221,14 @@ Clés (KEY)&#xa0;:
     <message>
         <source>a desk is running, but without a session bus it cannot be reached; nothing changed</source>
         <translation>une console est ouverte, mais sans bus de session elle est injoignable&#xa0;; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (orvalo --help lists them)</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;» (orvalo --help les liste)</translation>
+    </message>
+    <message>
+        <source>a desk is running, but it did not answer on the session bus in time; nothing changed</source>
+        <translation>une console est ouverte, mais elle n&apos;a pas répondu à temps sur le bus de session&#xa0;; rien n&apos;a été modifié</translation>
     </message>
 </context>
 <context>

@@ -24,15 +24,24 @@ TEST(OwnMixerOption, isTheFirstArgumentAndRefusesInOneLine) {
     EXPECT_FALSE(app::AsksOwnMixer({"orvalo"}));
     EXPECT_FALSE(app::AsksOwnMixer({"orvalo", "EXIT", "--own-mixer=on"}));
     EXPECT_TRUE(app::AsksOwnMixer({"orvalo", "--own-mixer=maybe"}));
+    EXPECT_TRUE(app::AsksOwnMixer({"orvalo", "--own-mixer"}));
+    EXPECT_FALSE(app::AsksOwnMixer({"orvalo", "--own-mixers=on"}));
 
-    const OptionRun bad = OwnMixer({"orvalo", "--own-mixer=maybe"}, "emulated");
-    EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err, "orvalo: --own-mixer takes on or off\n");
-    EXPECT_TRUE(bad.out.empty());
+    for (const QStringList& arguments :
+         {QStringList{"orvalo", "--own-mixer=maybe"}, QStringList{"orvalo", "--own-mixer"},
+          QStringList{"orvalo", "--own-mixer="}, QStringList{"orvalo", "--own-mixer", "On"}}) {
+        const OptionRun bad = OwnMixer(arguments, "emulated");
+        EXPECT_EQ(bad.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(bad.err, "orvalo: --own-mixer takes on or off\n");
+        EXPECT_TRUE(bad.out.empty());
+    }
 
-    for (const char* value : {"--own-mixer=on", "--own-mixer=off"}) {
-        const OptionRun emulated = OwnMixer({"orvalo", value}, "emulated");
-        EXPECT_EQ(emulated.status, 2) << value;
+    // The value attached or as the next argument.
+    for (const QStringList& arguments :
+         {QStringList{"orvalo", "--own-mixer=on"}, QStringList{"orvalo", "--own-mixer=off"},
+          QStringList{"orvalo", "--own-mixer", "on"}}) {
+        const OptionRun emulated = OwnMixer(arguments, "emulated");
+        EXPECT_EQ(emulated.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(emulated.err, "orvalo: the card is not a kernel sound card, so no sound server shares its "
                                 "mixer; nothing was changed\n");
         EXPECT_TRUE(emulated.out.empty());

@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,19 @@ TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     }
 
+    // Qt's X11 platform that finds no display: the line is written while Qt is still starting, before any
+    // translator could be installed.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    ASSERT_TRUE(Run(BuiltProgram(), {}));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral(
+                  "Orvalo: keine Anzeige, auf der das Mischpult erscheinen kann (DISPLAY und "
+                  "WAYLAND_DISPLAY nennen keine, die sich öffnen lässt); EXIT und Skripte laufen ohne\n"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+
     // A copy of the program in a folder without any snapshot: the restore's box, written to standard error,
     // in German. The copy keeps whatever it writes in a folder of its own.
     const QString program = folder.filePath(QStringLiteral("orvalo"));
@@ -92,6 +107,79 @@ TEST_F(ProgramRunTest, helpAndOneLineAnswersSpeakTheDesktopsLanguage) {
         reason.contains(QStringLiteral("Orvalo: FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der "
                                        "Standard-Snapshot (Default.ovs) konnte geladen werden?\n")))
         << reason.toStdString();
+}
+
+TEST_F(ProgramRunTest, optionErrorsAndAMissingDisplayAreOneLineWithoutAnyAbort) {
+    const char* noDisplay =
+        "Orvalo: no display to show the desk on (DISPLAY and WAYLAND_DISPLAY name none that can "
+        "be opened); EXIT and scripts run without one\n";
+    struct Case {
+        QStringList arguments;
+        bool asksForX11; // Qt's X11 platform, which finds no display to connect to
+        int status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, false, 1, noDisplay},
+        {{QStringLiteral("HIDE")}, false, 1, noDisplay},
+        {{}, true, 1, noDisplay},
+        {{QStringLiteral("--own-mixer")}, true, 2, "orvalo: --own-mixer takes on or off\n"},
+        {{QStringLiteral("--own-mixer"), QStringLiteral("maybe")},
+         false,
+         2,
+         "orvalo: --own-mixer takes on or off\n"},
+        {{QStringLiteral("--own-mixr=on")},
+         true,
+         2,
+         "Orvalo: unknown option '--own-mixr=on' (orvalo --help lists them)\n"},
+        {{QStringLiteral("--set"), QStringLiteral("Vo\nl=1")},
+         true,
+         2,
+         "Orvalo: unknown control 'Vo\\nl' (orvalo --help lists them)\n"},
+        {{QStringLiteral("--set"), QStringLiteral("Volume.Line=\x1b[2J")},
+         false,
+         2,
+         "Orvalo: '\\e[2J' is not a value for Volume.Line (0 to 31, +N or -N or a level in dB)\n"},
+    };
+    const QProcessEnvironment withoutDisplay = process.processEnvironment();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.asksForX11 ? " on X11" : ""));
+        QProcessEnvironment environment = withoutDisplay;
+        if (c.asksForX11) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        process.setProcessEnvironment(environment);
+        ASSERT_TRUE(Run(BuiltProgram(), c.arguments));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.status);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), c.line);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    }
+}
+
+TEST_F(ProgramRunTest, scriptsStartedTogetherWithoutADeskAllLandOneAfterTheOther) {
+    const QString program = folder.filePath(QStringLiteral("orvalo"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
+    QFile last(folder.filePath(QStringLiteral("Last.ovs")));
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write("[VOLUMES]\nMaster=5\n");
+    last.close();
+
+    constexpr int kScripts = 10;
+    std::vector<std::unique_ptr<QProcess>> scripts;
+    for (int i = 0; i < kScripts; ++i) {
+        auto& script = scripts.emplace_back(std::make_unique<QProcess>());
+        script->setProcessEnvironment(process.processEnvironment());
+        script->setWorkingDirectory(folder.path());
+        script->start(program,
+                      OnTheEmulatedCard({QStringLiteral("--set"), QStringLiteral("Volume.Master=+1")}));
+    }
+    for (const auto& script : scripts) {
+        ASSERT_TRUE(script->waitForFinished(60000));
+        EXPECT_EQ(script->exitCode(), 0) << script->readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(Run(program, {QStringLiteral("--get"), QStringLiteral("Volume.Master")}));
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("15\n"));
 }
 
 TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEnds) {

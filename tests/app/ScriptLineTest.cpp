@@ -44,6 +44,18 @@ TEST(ScriptLineTest, optionsReadInOrderWithTheirValueAttachedOrNext) {
         {{"orvalo", "--set", "Volume.Line"}, "", true},
         {{"orvalo", "--set", "=1"}, "", true},
         {{"orvalo", "EXIT", "--get", "3D"}, "get 3D", true},
+        // The first argument's words, in any spelling, and the options answered before a script are no
+        // unknown options; any other word with a dash is, wherever it stands.
+        {{"orvalo", "-HIDE"}, "", false},
+        {{"orvalo", "--exit"}, "", false},
+        {{"orvalo", "/hide", "--help", "-"}, "", false},
+        {{"orvalo", "--own-mixer", "on"}, "", false},
+        {{"orvalo", "--own-mixr=on"}, "", true},
+        {{"orvalo", "-x"}, "", true},
+        {{"orvalo", "HIDE", "--devices=hw:0"}, "", true},
+        {{"orvalo", "--get", "3D", "--sett", "Boost=1"}, "get 3D", true},
+        // A value that looks like an option is the value of the option before it.
+        {{"orvalo", "--recall", "-x"}, "recall -x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -55,7 +67,7 @@ TEST(ScriptLineTest, optionsReadInOrderWithTheirValueAttachedOrNext) {
 
 TEST(ScriptLineTest, badKeysValuesAndNamesAreRefusedBeforeAnyDesk) {
     TempProgramFolder folder;
-    folder.Write("Studio.ovs", "");
+    folder.Write("Studio.ovs", "[VOLUMES]\nLine=9\n");
     const QString path = QString::fromStdString(folder.Path());
     const auto check = [&](const QStringList& arguments, const QString& snapshots = QString()) {
         return app::CheckScript(app::ParseScript(QStringList{"orvalo"} + arguments), snapshots);

@@ -40,9 +40,15 @@ public:
     void HideDesk() override { ++hides; }
     void CloseDesk() override { ++closes; }
     void ShowRunning(bool on) override { running = on; }
-    std::vector<console::SurfaceControl> SurfaceTable() override { return {}; }
+    bool ConfirmRecordSource(int source) override {
+        questions.push_back(source);
+        return confirm;
+    }
+    QWidget* ControlWidget(const desk::Control&) const override { return nullptr; }
 
     std::vector<QString> boxes;
+    std::vector<int> questions; // the record sources asked about
+    bool confirm = true;
     QString shownFile;
     bool endAtBox = false;
     bool ending = false;
@@ -144,6 +150,39 @@ TEST_F(DeskSessionTest, aSnapshotOfAMixLoadsWithoutTheFeedbackQuestionAndANullPa
     EXPECT_FALSE(run.SaveSnapshot(QString()));
     EXPECT_EQ(run.Desk().State().strips[desk::Line].level, 7);
     EXPECT_TRUE(view.boxes.empty());
+}
+
+// A client beside the window (a control surface, a remote) sets a control as a hand does: the feedback
+// question goes to the view, and the change is reported by key whoever made it.
+TEST_F(DeskSessionTest, aControlSetByHandAsksTheViewFirstAndEveryChangeIsReportedByKey) {
+    console::DeskSession& run = Session();
+    ASSERT_TRUE(run.Codec().Open());
+    std::vector<std::pair<QString, int>> reported;
+    QObject::connect(
+        &run.ControlChanges(), &desk::ControlChanges::controlChanged,
+        [&](const desk::Control& control, int value) { reported.emplace_back(control.key, value); });
+    const desk::Control& stereo = *desk::FindControl(QStringLiteral("Stereo"));
+    const desk::Control& cd = *desk::FindControl(QStringLiteral("Record.Cd"));
+
+    run.SetControlByHand(cd, 1);
+    EXPECT_TRUE(view.questions.empty());
+    view.confirm = false;
+    run.SetControlByHand(stereo, 1);
+    EXPECT_EQ(view.questions, std::vector<int>{desk::StereoMixSource});
+    EXPECT_EQ(run.Desk().State().recordSource, desk::RowOf(desk::Cd).recordSource);
+    view.confirm = true;
+    run.SetControlByHand(stereo, 1);
+    EXPECT_EQ(run.Desk().State().recordSource, desk::StereoMixSource);
+    // Between the mixes the desk asks nothing.
+    run.SetControlByHand(*desk::FindControl(QStringLiteral("Mono")), 1);
+    EXPECT_EQ(view.questions.size(), 2u);
+
+    run.Desk().SetLevel(desk::Line, 4);
+    const std::vector<std::pair<QString, int>> expected{
+        {QStringLiteral("Record.Cd"), 1}, {QStringLiteral("Record.Cd"), 0},
+        {QStringLiteral("Stereo"), 1},    {QStringLiteral("Stereo"), 0},
+        {QStringLiteral("Mono"), 1},      {QStringLiteral("Volume.Line"), 4}};
+    EXPECT_EQ(reported, expected);
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST_F(SnapshotsMenuTest, theProgramsDefaultLoadedFromTheMenuIsNeverTheSnapshotS
     for (const auto& load : std::vector<std::function<void()>>{
              [this] { window.Session().LoadListed(1); },
              [this] { QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier); },
-             [this] { EXPECT_EQ(console::RecallSnapshot(window, "Default"), ""); }}) {
+             [this] { EXPECT_EQ(console::RecallSnapshot(window.Session(), "Default"), ""); }}) {
         window.Session().LoadListed(2);
         load();
         EXPECT_EQ(LineLevel(), 20);
@@ -277,11 +277,11 @@ TEST_F(SnapshotsMenuTest, theModifiedMarkGoesWhenUndoReachesTheDeskLastLoadedOrS
 }
 
 TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
-    EXPECT_EQ(console::SetControl(window, "Volume.Line", "+1"), "");
-    EXPECT_EQ(std::get<int>(console::GetControl(window, "Volume.Line")), LineLevel());
+    EXPECT_EQ(console::SetControl(window.Session(), "Volume.Line", "+1"), "");
+    EXPECT_EQ(std::get<int>(console::GetControl(window.Session(), "Volume.Line")), LineLevel());
     EXPECT_EQ(LineLevel(), 15);
 
-    EXPECT_EQ(console::RecallSnapshot(window, "Zed"), "");
+    EXPECT_EQ(console::RecallSnapshot(window.Session(), "Zed"), "");
     EXPECT_EQ(LineLevel(), 13);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
 
@@ -289,10 +289,10 @@ TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
     programFolder.Write("Junk.ovs", "not a snapshot\n");
     for (const char* name : {"Nowhere", "../program/Studio", "sub/Studio", "", "Junk"}) {
         EXPECT_FALSE(console::CheckRecall(window.Session().WorkingDir(), name).isEmpty()) << name;
-        EXPECT_FALSE(console::RecallSnapshot(window, name).isEmpty()) << name;
+        EXPECT_FALSE(console::RecallSnapshot(window.Session(), name).isEmpty()) << name;
     }
-    EXPECT_FALSE(std::get<QString>(console::GetControl(window, "Volume.Nothing")).isEmpty());
-    EXPECT_FALSE(console::SetControl(window, "Volume.Line", "40").isEmpty());
+    EXPECT_FALSE(std::get<QString>(console::GetControl(window.Session(), "Volume.Nothing")).isEmpty());
+    EXPECT_FALSE(console::SetControl(window.Session(), "Volume.Line", "40").isEmpty());
     EXPECT_TRUE(card.registerWrites().empty());
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());

@@ -193,7 +193,7 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         EXPECT_EQ(window.View(desk::Line).Controls().knob->panText(), QString::fromUtf8(expected.centrePan));
         EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->accessibleName(),
                   QString::fromUtf8(expected.threeDeeOff));
-        EXPECT_EQ(console::SetControl(window, QStringLiteral("Pan.Line"), QStringLiteral("3")),
+        EXPECT_EQ(console::SetControl(window.Session(), QStringLiteral("Pan.Line"), QStringLiteral("3")),
                   QString::fromUtf8(expected.panRefused));
         EXPECT_EQ(MenuAction(window, "OwnsMixer1")->text(), QString::fromUtf8(expected.ownsMixer));
         const driver::MixerOwnerAnswer owned{.outcome = driver::MixerOwnerOutcome::Owned,

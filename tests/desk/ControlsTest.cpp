@@ -155,6 +155,31 @@ TEST_F(ControlsTest, aChangeStopsAtTheEndsAndARefusedValueChangesNothing) {
     EXPECT_EQ(desk.State().strips[desk::Master].level, before.strips[desk::Master].level);
 }
 
+// Each row of the table reads back what it set, at both ends of its range, with its units and dB.
+TEST_F(ControlsTest, everyRowReadsBackWhatItSetsAtBothEndsOfItsRange) {
+    for (const desk::Control& control : desk::Controls()) {
+        SCOPED_TRACE(control.key.toStdString());
+        EXPECT_EQ(desk::FindControl(control.key), &control);
+        EXPECT_EQ((control.high - control.low) % control.step, 0);
+        EXPECT_EQ(control.Decibels(control.high).has_value(), control.role == desk::Role::Volume);
+        control.Set(desk, control.high);
+        EXPECT_EQ(control.Value(desk.State()), control.high);
+        if (control.RecordSource() != desk::NoSource) {
+            continue; // left only by choosing another source
+        }
+        control.Set(desk, control.low);
+        EXPECT_EQ(control.Value(desk.State()), control.low);
+    }
+    const desk::Control& pan = *desk::FindControl(QStringLiteral("Pan.Cd"));
+    EXPECT_EQ(pan.units, desk::Units::Pan);
+    EXPECT_EQ(pan.step, 2);
+    EXPECT_EQ(desk::FindControl(QStringLiteral("3D"))->high, 3);
+    EXPECT_EQ(desk::FindControl(QStringLiteral("Volume.Master"))->Decibels(25), -9.0);
+    EXPECT_EQ(desk::FindControl(QStringLiteral("Mono"))->RecordSource(), desk::MonoMixSource);
+    EXPECT_EQ(desk::FindControl(QStringLiteral("Record.Video"))->RecordSource(), 2);
+    EXPECT_EQ(desk::FindControl(QStringLiteral("Volume.Nothing")), nullptr);
+}
+
 TEST(LevelDecibelsTest, eachStepIsOneAndAHalfDecibels) {
     EXPECT_DOUBLE_EQ(desk::LevelDecibels(desk::Line, 31), 12.0);
     EXPECT_DOUBLE_EQ(desk::LevelDecibels(desk::Line, 0), -34.5);

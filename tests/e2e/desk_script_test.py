@@ -141,11 +141,15 @@ class RunningDesk(EndToEndTest):
                                          (DESK, "Get", "Pan.Mic"), (DESK, "Recall", "../Studio"),
                                          (DESK, "Recall", "Missing"),
                                          (APPLICATION, "ActivateAction", "recall", "[<'Missing'>]", "{}"),
-                                         (APPLICATION, "ActivateAction", "jump", "[]", "{}")):
+                                         (APPLICATION, "ActivateAction", "jump", "[]", "{}"),
+                                         (DESK, "Run", "['--set', 'Volume.Line=3', '--recall', 'Missing']")):
             with self.subTest(method=method, args=args):
                 result = self.gdbus(interface, method, *args, check=False)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("InvalidArgs", result.stderr)
+        # The reason quotes a control character in what was sent, so it stays one line.
+        result = self.gdbus(DESK, "Set", "Vol\nume", "1", check=False)
+        self.assertIn("unknown control 'Vol\\nume'", result.stderr)
         self.assertEqual(self.program.registers(), registers)
         self.title_shows(MAIN_TITLE + " - Alpha.ovs")
 
@@ -157,8 +161,12 @@ class RunningDesk(EndToEndTest):
         self.title_shows(MAIN_TITLE + " - Studio.ovs")
 
         registers = self.program.registers()
+        # A line is judged whole on the desk before its first step runs; a key with a newline or an escape in
+        # it is quoted in the one line.
         for args in (("--set", "Volume.Foo=1"), ("--set", "Volume.Line=32"), ("--recall", "../Studio"),
-                     ("--recall", "Missing"), ("--get", "Pan.Mic")):
+                     ("--recall", "Missing"), ("--get", "Pan.Mic"), ("--set", "Volume.Line=3", "--recall", "Missing"),
+                     ("--set", "Volume.Line=+1", "--get", "Volume.Line", "--recall", "Missing"),
+                     ("--set", "Vol\nume=1"), ("--set", "Volume.Line=\x1b[2J")):
             with self.subTest(args=args):
                 status, out, err = self.orvalo(*args)
                 self.assertEqual((status, out), (2, ""))
@@ -166,6 +174,50 @@ class RunningDesk(EndToEndTest):
                 self.assertTrue(err.startswith("Orvalo: "), err)
         self.assertEqual(self.program.registers(), registers)
         self.assertIsNone(self.process.poll())
+
+
+class StartUpBox(EndToEndTest):
+    def test_theDeskTakesNoCallUntilItsLastDeskIsBackAndAScriptWaitsForIt(self):
+        display = Display(self.processes, self.root)
+        bus = SessionBus(self.processes, self.root)
+        program = ProgramFolder(self.root)
+        # Neither Last.ovs nor Default.ovs: the start-up restore ends in a box.
+        os.remove(program.path("Default.ovs"))
+        program.start(self.processes, display=display, bus=bus)
+        main = wait_until(lambda: display.shown_windows(MAIN_TITLE), "the desk to show")[0]
+        box = wait_until(lambda: display.boxes_of(main), "the start-up box")[0]
+
+        # While the box is open the desk is not on the bus: a call there could be undone by the restore. A
+        # script started now waits for its turn.
+        self.assertFalse(bus.has_owner(SERVICE))
+        script = self.processes.start(on_emulated_card([program.orvalo, "--set", "Volume.Line=20"]),
+                                      env=program.env(display, bus), cwd=self.root, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, text=True)
+        display.focus(box)
+        display.xdotool("key", "Return")
+        wait_until(lambda: not display.is_shown(box), "the box to close")
+
+        out, err = script.communicate(timeout=PATIENCE)
+        self.assertEqual((script.returncode, out, err), (0, "", ""))
+        self.assertTrue(bus.has_owner(SERVICE))
+        self.assertEqual(program.register(LINE) & 0x1F1F, level_register(20))
+
+
+class DeskWithoutBus(EndToEndTest):
+    def test_aDeskWithoutASessionBusCannotBeReachedAndNothingChanges(self):
+        display = Display(self.processes, self.root)
+        program = ProgramFolder(self.root)
+        process = program.start(self.processes, display=display)
+        program.wait_ready(process)
+        registers = program.registers()
+        result = subprocess.run(on_emulated_card([program.orvalo, "--set", "Volume.Line=3"]),
+                                env=program.env(display), cwd=self.root, capture_output=True, text=True,
+                                timeout=PATIENCE)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertEqual(result.stderr, "Orvalo: a desk is running, but without a session bus it cannot be "
+                                        "reached; nothing changed\n")
+        self.assertEqual(program.registers(), registers)
+        self.assertIsNone(process.poll())
 
 
 class NoDesk(EndToEndTest):
