@@ -7,6 +7,7 @@
 #include "snapshot/SnapshotKeys.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -186,7 +187,10 @@ std::optional<Contents> Read(const std::string& path) {
 
     Contents contents;
     desk::DeskState& state = contents.state;
-    state.threeDee = read(kGeneral, general::k3D);
+    // A depth outside the codec's range leaves the 3D mode and the codec as they were, as one above 3
+    // always has: a negative one is not written as its low bits, a depth the desk never showed.
+    const int threeDee = read(kGeneral, general::k3D);
+    state.threeDee = threeDee < 0 ? std::numeric_limits<int>::max() : threeDee;
     // The 3D enable bit is the 3D mode's: only loopback and the mic input are read from the flags.
     const int flags = read(kGeneral, general::kFlags);
     state.loopback = (flags & desk::LoopbackBit) != 0;

@@ -43,9 +43,9 @@ bool Write(const std::string& path, const desk::DeskState& state, const CodecSet
 struct Contents {
     // The values as stored, each in the desk's terms (a pan as its knob's frame). A level beyond its fader,
     // a 3D mode beyond 3 or a record source without a control are the desk's to judge as its controls
-    // would; a pan is brought to the knob's travel. Solos and the mutes strips return to come back only
-    // where the file's mutes are still the ones they were stored with; otherwise no solo is on and every
-    // strip returns to its stored mute.
+    // would; a negative 3D mode reads as one beyond 3, and a pan is brought to the knob's travel. Solos and
+    // the mutes strips return to come back only where the file's mutes are still the ones they were stored
+    // with; otherwise no solo is on and every strip returns to its stored mute.
     desk::DeskState state;
     desk::LevelsBelow below;
 };

@@ -417,18 +417,18 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatures) {
     EXPECT_FALSE(Desk().State().mic2);
 }
 
-TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheModeAsItWas) {
+TEST_F(SnapshotFormatTest, aThreeDeeOutsideItsModesLeavesTheModeAndTheCodecAsTheyWere) {
     Desk().Set3DMode(1);
     const std::uint16_t low = card.reg(0x22);
-    Write("high.ovs", "[GENERAL]\n3D=4\n");
-    ASSERT_TRUE(Load("high.ovs"));
-    EXPECT_EQ(Desk().State().threeDee, 1);
-    EXPECT_EQ(card.reg(0x22), low);
-
-    Write("negative.ovs", "[GENERAL]\n3D=-1\n");
-    ASSERT_TRUE(Load("negative.ovs"));
-    EXPECT_EQ(Desk().State().threeDee, 1);
-    EXPECT_EQ(card.reg(0x22), 0xFFFC);
+    // Negative ones too: their low bits would be a depth the desk never showed (-2147483647 is depth 1).
+    for (const char* stored : {"4", "16383", "-1", "-2147483647", "-2147483648"}) {
+        Write("odd.ovs", std::string("[GENERAL]\n3D=") + stored + "\n");
+        ASSERT_TRUE(Load("odd.ovs"));
+        EXPECT_EQ(Desk().State().threeDee, 1) << stored;
+        EXPECT_EQ(card.reg(0x22), low) << stored;
+        ASSERT_TRUE(Save("saved.ovs"));
+        EXPECT_TRUE(Holds(SavedLines("saved.ovs"), "GENERAL/3D=1")) << stored;
+    }
 }
 
 TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
