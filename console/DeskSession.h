@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSocketNotifier;
@@ -99,8 +100,9 @@ public:
     // a remote): the table is desk::Controls(); its changes are reported here, whoever made them.
     const desk::ControlChanges& ControlChanges() const { return controlChanges_; }
     // Sets a control as a hand on the desk does, after the question the desk asks first (choosing a mix as
-    // the record source), which the view shows. The value must lie in the control's range.
-    void SetControlByHand(const desk::Control& control, int value);
+    // the record source), which the view shows. False, changing nothing, for a value the control does not
+    // accept (desk::Control::Accepts); true also when the user declined the question.
+    bool SetControlByHand(const desk::Control& control, int value);
 
     // Before the first show, once the view has made the controls the tray follows: the tray, the settings
     // file and the working folder it holds.
@@ -128,6 +130,9 @@ public:
     // back into the card it comes to. False, with the desk back on the card it was on, when it cannot be
     // opened.
     bool UseCard(const std::string& device);
+    // The emulated card stands in for the card the settings file chose, which could not be opened at the
+    // activation; Last.ovs is then left as that card left it, until a card is chosen in the Card menu.
+    bool StandingIn() const { return standingInFor_.has_value(); }
 
     // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
     void OpenSurface();
@@ -142,6 +147,9 @@ public:
     // loads it.
     bool OpenSnapshotFile(const QString& path);
     bool SaveSnapshotAsCurrent(const QString& path);
+    // The box for the last save that failed: the link of another user's that it refused to write through,
+    // or the plain failure.
+    QString SaveFailureText() const;
     // Loads the snapshot listed at `place` of the working folder (0 first) as File > Open does; false,
     // after a box for a file that does not load, when there is none.
     bool LoadListed(int place);
@@ -176,6 +184,8 @@ signals:
     void activationDone();
 
 private:
+    bool OpenStandIn();
+    void KeepLastSnapshotCurrent();
     void MakeCurrent(const QString& path);
     void ShowCurrent(const QString& path);
     void ShowModified();
@@ -196,10 +206,13 @@ private:
     QString iniFileName_;
     QString snapshotFileName_;
     desk::DeskState savedState_; // the desk as the current snapshot was last loaded or saved
+    // The link of another user's that the last save refused; empty after any other save.
+    QString foreignLink_;
     QString workingDir_;
     bool activated_ = false;
     bool closed_ = false;
-    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
+    bool channelOpened_ = false;               // the activation opened the driver channel; else no exit save
+    std::optional<std::string> standingInFor_; // the stored card the emulated card stands in for
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
     QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card

@@ -162,7 +162,7 @@ QString SnapshotsMenu::TryName(QString name) {
         reasons.append(tr("There is a snapshot named \"%1\" already.").arg(name));
     }
     if (reasons.isEmpty() && !window_.Session().SaveSnapshotAsCurrent(path)) {
-        reasons.append(tr("ERROR: Could not save the snapshot?"));
+        reasons.append(window_.Session().SaveFailureText());
     }
     return reasons.join(QLatin1Char('\n'));
 }

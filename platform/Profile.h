@@ -48,8 +48,10 @@ public:
 
     // Replaces the file at `path` atomically with the document; false (old file intact) on failure, always
     // false for a document from a file that could not be read, and false for a document over maxSize: a
-    // file is never written that the next Load would refuse to read.
-    bool Save(const std::string& path, std::size_t maxSize = kMaxFileSize) const;
+    // file is never written that the next Load would refuse to read. A refusal for another user's link on
+    // the way names the link in `foreignLink` (see ReplaceFileAtomically).
+    bool Save(const std::string& path, std::string* foreignLink = nullptr,
+              std::size_t maxSize = kMaxFileSize) const;
     // The bytes Save would write.
     std::size_t Size() const;
 

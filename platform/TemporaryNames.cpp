@@ -1,7 +1,5 @@
 #include "platform/TemporaryNames.h"
 
-#include "platform/AppFolder.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
@@ -30,7 +28,7 @@ bool IsTemporaryOf(std::string_view candidate, const std::string& name) {
 // Closes the folder it holds.
 class Folder {
 public:
-    explicit Folder(const std::string& path) : dir_(::opendir(path.c_str())) {}
+    explicit Folder(DIR* dir) : dir_(dir) {}
     ~Folder() {
         if (dir_ != nullptr) {
             ::closedir(dir_);
@@ -50,17 +48,17 @@ std::string TemporaryName(const std::string& name, unsigned number) {
     return "." + name + std::string(kTemporarySuffix) + std::to_string(number % kTemporaryNumbers);
 }
 
-void RemoveStaleTemporaries(const std::string& target) {
-    std::string folder = ExtractPath(target);
-    if (folder.empty()) {
-        folder = "./";
-    }
-    const std::string name = NamePart(target);
-    const Folder dir(folder);
-    if (dir.Get() == nullptr) {
+void RemoveStaleTemporaries(int folder, const std::string& name) {
+    // The listing gets a descriptor of its own, so that the caller's stays open.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) {
         return;
     }
-    const int dirFd = ::dirfd(dir.Get());
+    const Folder dir(::fdopendir(listed));
+    if (dir.Get() == nullptr) {
+        ::close(listed);
+        return;
+    }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     while (const dirent* entry = ::readdir(dir.Get())) {
@@ -69,11 +67,11 @@ void RemoveStaleTemporaries(const std::string& target) {
         }
         struct stat info {};
         // Not followed: a link of that name is nobody's temporary file.
-        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
             info.st_uid != ::geteuid() || now.tv_sec - info.st_mtim.tv_sec <= kStaleTemporaryAge.count()) {
             continue;
         }
-        ::unlinkat(dirFd, entry->d_name, 0);
+        ::unlinkat(folder, entry->d_name, 0);
     }
 }
 

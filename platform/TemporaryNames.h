@@ -17,9 +17,9 @@ std::string TemporaryName(const std::string& name, unsigned number);
 // A replacement under way holds its temporary file for moments; one this old was left behind.
 inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
-// Removes the temporary files of `target` (a path) that were left behind: regular files of the user's own,
-// named as TemporaryName names them, last written more than kStaleTemporaryAge ago. Another user's files
-// and anything else in the folder are left alone.
-void RemoveStaleTemporaries(const std::string& target);
+// Removes the temporary files of the file `name` in the open folder `folder` that were left behind: regular
+// files of the user's own, named as TemporaryName names them, last written more than kStaleTemporaryAge
+// ago. Another user's files and anything else in the folder are left alone.
+void RemoveStaleTemporaries(int folder, const std::string& name);
 
 } // namespace platform

@@ -157,7 +157,7 @@ CodecSettings ReadCodecSettings(Ac97& codec) {
 }
 
 bool Write(const std::string& path, const desk::DeskState& state, const CodecSettings& codec,
-           const desk::LevelsBelow& below) {
+           const desk::LevelsBelow& below, std::string* foreignLink) {
     ProfileDocument document = ProfileDocument::Load(path, kMaxSnapshotSize);
     if (document.found() == ProfileDocument::Found::Unreadable) {
         // Content that could not be seen is never replaced.
@@ -173,7 +173,7 @@ bool Write(const std::string& path, const desk::DeskState& state, const CodecSet
         document = ProfileDocument();
         Fill(document, state, codec, below);
     }
-    return document.Save(path, kMaxSnapshotSize);
+    return document.Save(path, foreignLink, kMaxSnapshotSize);
 }
 
 std::optional<Contents> Read(const std::string& path) {

@@ -35,9 +35,10 @@ CodecSettings ReadCodecSettings(Ac97& codec);
 // whole. The levels, pans and names come from the desk, the rest from the codec; the desk's solos and the
 // mutes their strips return to are stored beside the mutes, and the card's levels below the faders'
 // bottoms beside the levels, where there are any. False when the file could not be written, or when what
-// would be written is no snapshot this program would read again.
+// would be written is no snapshot this program would read again; where the write was refused for another
+// user's symbolic link on the way, `foreignLink` names the link.
 bool Write(const std::string& path, const desk::DeskState& state, const CodecSettings& codec,
-           const desk::LevelsBelow& below = {});
+           const desk::LevelsBelow& below = {}, std::string* foreignLink = nullptr);
 
 // What a snapshot file stores.
 struct Contents {
