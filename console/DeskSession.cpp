@@ -292,8 +292,9 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
     // What the codec owns is read from the codec, so that a file never holds a mute or a feature the card
     // does not have.
     std::string foreignLink;
-    const bool saved = snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(),
-                                       snapshot::ReadCodecSettings(codec_), desk_.ReadLevelsBelow(), &foreignLink);
+    const bool saved =
+        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), snapshot::ReadCodecSettings(codec_),
+                        desk_.ReadLevelsBelow(), &foreignLink);
     foreignLink_ = snapshot::FromLocalPath(foreignLink);
     return saved;
 }
