@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/RemoteOption.h"
 #include "app/ScriptLine.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ QString UsageText(const QString& programName) {
                "  -h, --help print this text\n"
                "  --version  print the version\n")
                .arg(QFileInfo(programName).fileName()) +
-           ScriptUsage();
+           ScriptUsage() + RemoteUsage();
 }
 
 QString VersionText() {

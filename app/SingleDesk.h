@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
 
 // The desk's own interface on the session bus, written once. A macro, since moc takes a class's D-Bus
 // interface from the text of its Q_CLASSINFO.
@@ -45,6 +48,9 @@ public:
 
     // What the desk does with one request of a later start (RunningDesk::kShow ...), and its answer.
     QString Answer(const QString& request);
+    // More requests the desk answers (the remote's); nullopt for one they do not know.
+    using MoreRequests = std::function<std::optional<QString>(const QString&)>;
+    void AnswerMore(MoreRequests more) { more_ = std::move(more); }
 
 public slots:
     Q_SCRIPTABLE void Show();
@@ -55,6 +61,7 @@ signals:
 private:
     int lock_ = -1;
     LineServer* server_ = nullptr;
+    MoreRequests more_;
     bool endsByItself_ = false;
 };
 

@@ -31,6 +31,14 @@ inline constexpr char kPickup[] = "Pickup";
 inline constexpr char kProgramChange[] = "ProgramChange";
 inline constexpr char kMidiMap[] = "MidiMap";
 
+// The web remote: on or off, where it listens, and the devices paired with it (each by an id, with the
+// hash of its token, when it was last seen and its name; never a token itself).
+inline constexpr char kRemote[] = "Remote";
+inline constexpr char kEnabled[] = "Enabled";
+inline constexpr char kAddress[] = "Address";
+inline constexpr char kPort[] = "Port";
+inline constexpr char kRemoteDevices[] = "RemoteDevices";
+
 // Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its
 // VOLUMES key in a snapshot, or a feature button's own name.
 namespace midimap {
