@@ -108,7 +108,7 @@ void SurfaceLink::Forget(const std::string& key) {
 // A settings file that cannot be written keeps the binding for this run only; nothing to report.
 void SurfaceLink::WriteLearned(const std::string& key, const midi::Binding& binding,
                                const std::vector<std::string>& taken) {
-    settings_.SetEntry(Setting::MidiMap, key, midi::FormatBinding(binding), taken);
+    settings_.SetEntries(Setting::MidiMap, {{key, midi::FormatBinding(binding)}}, taken);
 }
 
 } // namespace console

@@ -35,6 +35,7 @@ constexpr Row kTable[] = {
      {.section = "Remote", .key = "Address", .defaultValue = "127.0.0.1", .longest = 255}},
     {Setting::RemotePort, {.section = "Remote", .key = "Port", .defaultValue = "8470"}},
     {Setting::RemoteDevices, {.section = "RemoteDevices", .key = nullptr, .defaultValue = nullptr}},
+    {Setting::SnapshotKeys, {.section = "SnapshotKeys", .key = nullptr, .defaultValue = nullptr}},
 };
 
 const SettingPlace& Value(Setting setting) {
@@ -144,11 +145,12 @@ Settings::Entries Settings::List(Setting list) const {
     return ProfileDocument::Load(path_).Entries(platform::List(list).section);
 }
 
-bool Settings::SetEntry(Setting list, const std::string& name, const std::string& value,
-                        const std::vector<std::string>& dropping) {
+bool Settings::SetEntries(Setting list, const Entries& setting, const std::vector<std::string>& dropping) {
     const char* section = platform::List(list).section;
     return Write({list}, [&](ProfileDocument& document) {
-        document.Set(section, name, value);
+        for (const auto& [name, value] : setting) {
+            document.Set(section, name, value);
+        }
         for (const std::string& other : dropping) {
             document.Remove(section, other);
         }

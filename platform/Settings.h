@@ -28,6 +28,7 @@ enum class Setting {
     RemoteAddress,     // where it listens: this computer only unless the user chose another address
     RemotePort,        //
     RemoteDevices,     // the devices paired with the remote, by id: the hash of the token, last seen, name
+    SnapshotKeys,      // the snapshots Ctrl+1..Ctrl+9 load: "1" to "9", each a snapshot's name
 };
 
 // Where a setting lives in the file. A list (the MIDI map, the paired devices) is a whole section whose
@@ -70,9 +71,8 @@ public:
 
     // A list's entries in file order, a later duplicate of a name left out.
     Entries List(Setting list) const;
-    // Sets one entry and takes the entries named in `dropping` out, in one write.
-    bool SetEntry(Setting list, const std::string& name, const std::string& value,
-                  const std::vector<std::string>& dropping = {});
+    // Sets the entries `setting` and takes those named in `dropping` out, in one write.
+    bool SetEntries(Setting list, const Entries& setting, const std::vector<std::string>& dropping = {});
     bool RemoveEntry(Setting list, const std::string& name);
     // The list becomes exactly `entries`.
     bool ReplaceList(Setting list, const Entries& entries);

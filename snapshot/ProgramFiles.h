@@ -27,7 +27,9 @@ QString ProgramFile(const char* name);
 // program folder.
 QString StartingWorkingDir(const platform::Settings& settings);
 
-// Default.ovs in the program folder, or the installed copy when the program folder has none.
+// Default.ovs in the program folder, else beside the executable, else the installed copy.
 QString DefaultSnapshotFile();
+// Whether the path names one of the Default.ovs files the program reads.
+bool IsProgramDefault(const QString& path);
 
 } // namespace snapshot

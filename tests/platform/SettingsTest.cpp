@@ -67,7 +67,7 @@ TEST(SettingsTest, aListIsItsSectionsEntriesWrittenInOneGo) {
     TempFolder folder;
     folder.Write("Orvalo.INI", "[MidiMap]\nVolume.Line=CC 1 7\nVolume.Cd=CC 1 8\n[Midi]\nPickup=0\n");
     Settings settings(folder.Path("Orvalo.INI"));
-    ASSERT_TRUE(settings.SetEntry(Setting::MidiMap, "Pan.Line", "CC 1 7", {"Volume.Line"}));
+    ASSERT_TRUE(settings.SetEntries(Setting::MidiMap, {{"Pan.Line", "CC 1 7"}}, {"Volume.Line"}));
     EXPECT_EQ(settings.List(Setting::MidiMap),
               (Settings::Entries{{"Volume.Cd", "CC 1 8"}, {"Pan.Line", "CC 1 7"}}));
     ASSERT_TRUE(settings.RemoveEntry(Setting::MidiMap, "volume.cd"));
@@ -91,7 +91,7 @@ TEST(SettingsTest, listenersHearEachChangedSettingOnceTheFileHoldsIt) {
     settings.Set(Setting::CardDevice, "hw:0"); // as stored already
     settings.Set({{Setting::CardDevice, "hw:1"}, {Setting::WorkingDir, "/music/"}});
     settings.RemoveEntry(Setting::MidiMap, "Volume.Line"); // nothing to remove
-    settings.SetEntry(Setting::MidiMap, "Volume.Line", "CC 1 7");
+    settings.SetEntries(Setting::MidiMap, {{"Volume.Line", "CC 1 7"}});
     EXPECT_EQ(heard,
               (std::vector<std::pair<Setting, std::string>>{
                   {Setting::CardDevice, "hw:1"}, {Setting::WorkingDir, "/music/"}, {Setting::MidiMap, ""}}));
