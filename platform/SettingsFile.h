@@ -28,6 +28,14 @@ inline constexpr char kPickup[] = "Pickup";
 inline constexpr char kProgramChange[] = "ProgramChange";
 inline constexpr char kMidiMap[] = "MidiMap";
 
+// The web remote: on or off, where it listens, and the devices paired with it (each by an id, with the
+// hash of its token, when it was last seen and its name; never a token itself).
+inline constexpr char kRemote[] = "Remote";
+inline constexpr char kEnabled[] = "Enabled";
+inline constexpr char kAddress[] = "Address";
+inline constexpr char kPort[] = "Port";
+inline constexpr char kRemoteDevices[] = "RemoteDevices";
+
 // Names of the desk's controls in the MidiMap section: "<function>.<strip>", the strip named by its
 // VOLUMES key in a snapshot, or a feature button's own name.
 namespace midimap {
@@ -37,5 +45,11 @@ inline constexpr char kMute[] = "Mute";
 inline constexpr char kSolo[] = "Solo";
 inline constexpr char kRecord[] = "Record";
 } // namespace midimap
+
+// OSC beside the web remote, in its section and on its address: on or off, its UDP port, and the senders of
+// other computers that are heard.
+inline constexpr char kOsc[] = "Osc";
+inline constexpr char kOscPort[] = "OscPort";
+inline constexpr char kOscAllowed[] = "OscAllowed";
 
 } // namespace platform::settings
