@@ -1,0 +1,217 @@
+#include "desk/ControlChanges.h"
+#include "osc/OscServer.h"
+#include "tests/desk/DeskFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <unistd.h>
+
+// The server on loopback with real UDP peers: requests change the desk, subscribers hear every change once
+// a frame without their own echo, and a sender of another computer is heard only once allowed.
+namespace {
+
+int argc = 1;
+char name[] = "test_osc";
+char* argv[] = {name, nullptr};
+
+class Peer {
+public:
+    Peer() : socket_(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    }
+    ~Peer() { ::close(socket_); }
+    std::uint16_t Port() const {
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length);
+        return ntohs(bound.sin_port);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    void Send(std::uint16_t port, const osc::Message& message) const {
+        const std::vector<std::uint8_t> packet = osc::WriteMessage(message);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(port);
+        ::sendto(socket_, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+
+    // Every message that has arrived.
+    std::vector<osc::Message> Received() {
+        std::vector<osc::Message> messages;
+        std::array<std::uint8_t, 2048> buffer;
+        for (;;) {
+            const ssize_t size = ::recv(socket_, buffer.data(), buffer.size(), 0);
+            if (size < 0) {
+                return messages;
+            }
+            const auto read = osc::ReadPacket(std::span(buffer.data(), std::size_t(size)));
+            if (read) {
+                messages.insert(messages.end(), read->begin(), read->end());
+            }
+        }
+    }
+
+private:
+    int socket_;
+};
+
+class OscServerTest : public DeskFixture {
+protected:
+    OscServerTest() {
+        QString error;
+        osc::OscSettings settings;
+        settings.port = 0;
+        server = osc::OscServer::Listen(desk, changes, settings, error);
+        EXPECT_TRUE(server) << error.toStdString();
+    }
+
+    // Runs the event loop until the condition holds, or five seconds.
+    template <typename Condition>
+    bool RunUntil(Condition condition) {
+        const QDeadlineTimer limit(5000);
+        while (!condition()) {
+            if (limit.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Sends, then runs the loop until a later query's answer comes back to `peer`, so that everything the
+    // server sent before it has come too.
+    std::vector<osc::Message> Exchange(Peer& peer, const std::vector<osc::Message>& messages) {
+        for (const osc::Message& message : messages) {
+            peer.Send(server->Port(), message);
+        }
+        // Past the frame, so that changes it holds have gone out.
+        QDeadlineTimer frame(3 * osc::OscServer::kFrameMs);
+        RunUntil([&frame] { return frame.hasExpired(); });
+        peer.Send(server->Port(), {.address = "/orvalo/label/Master", .arguments = {}});
+        std::vector<osc::Message> received;
+        RunUntil([&] {
+            const std::vector<osc::Message> more = peer.Received();
+            received.insert(received.end(), more.begin(), more.end());
+            return !received.empty() && received.back().address == "/orvalo/label/Master";
+        });
+        if (received.empty()) {
+            ADD_FAILURE() << "no answer from the server";
+            return received;
+        }
+        received.pop_back();
+        return received;
+    }
+
+    static osc::Message Set(const char* key, osc::Argument value) {
+        return {.address = std::string("/orvalo/") + key, .arguments = {value}};
+    }
+    static osc::Message Subscribe() { return {.address = "/orvalo/subscribe", .arguments = {}}; }
+
+    QCoreApplication application{argc, argv};
+    desk::ControlChanges changes{desk};
+    std::unique_ptr<osc::OscServer> server;
+};
+
+TEST_F(OscServerTest, aSetChangesTheDeskAndAQueryTellsItInTheFormItWasSetIn) {
+    Peer peer;
+    const auto answers = Exchange(peer, {Subscribe(), Set("Volume.Line", osc::Argument::Float(1.0f)),
+                                         {.address = "/orvalo/Volume.Line", .arguments = {}},
+                                         {.address = "/orvalo/Volume.Line/db", .arguments = {}}});
+    EXPECT_EQ(Shown(desk::Line).level, 31);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], Set("Volume.Line", osc::Argument::Float(1.0f)));
+    EXPECT_EQ(answers[1], Set("Volume.Line/db", osc::Argument::Float(12.0f)));
+}
+
+TEST_F(OscServerTest, aSubscriberHearsAnothersChangesOnceAFrameAndNeverItsOwn) {
+    Peer mover;
+    Peer watcher;
+    Exchange(mover, {Subscribe()});
+    Exchange(watcher, {Subscribe()});
+    // A solo mutes the other soloing strips: the mover hears those, not its own solo.
+    const auto moverHeard = Exchange(mover, {Set("Volume.Cd", osc::Argument::Int(3)),
+                                             Set("Volume.Cd", osc::Argument::Int(4)),
+                                             Set("Solo.Line", osc::Argument::Int(1))});
+    const auto watcherHeard = watcher.Received();
+    for (const osc::Message& message : moverHeard) {
+        EXPECT_NE(message.address, "/orvalo/Volume.Cd");
+        EXPECT_NE(message.address, "/orvalo/Solo.Line");
+    }
+    EXPECT_NE(std::find(moverHeard.begin(), moverHeard.end(), Set("Mute.Cd", osc::Argument::Int(1))),
+              moverHeard.end());
+    const auto count = [&watcherHeard](const char* address) {
+        return std::count_if(watcherHeard.begin(), watcherHeard.end(),
+                             [address](const osc::Message& m) { return m.address == address; });
+    };
+    EXPECT_LE(count("/orvalo/Volume.Cd"), 2);
+    const auto lastCd = std::find_if(watcherHeard.rbegin(), watcherHeard.rend(),
+                                     [](const osc::Message& m) { return m.address == "/orvalo/Volume.Cd"; });
+    ASSERT_NE(lastCd, watcherHeard.rend());
+    EXPECT_EQ(*lastCd, Set("Volume.Cd", osc::Argument::Int(4)));
+    EXPECT_EQ(count("/orvalo/Solo.Line"), 1);
+    EXPECT_EQ(Shown(desk::Cd).level, 4);
+    EXPECT_TRUE(Shown(desk::Line).solo);
+}
+
+TEST_F(OscServerTest, changesInOneFrameReachASubscriberAsOneMessageWithTheLastValue) {
+    Peer watcher;
+    Exchange(watcher, {Subscribe()});
+    for (int level = 0; level < 10; ++level) {
+        desk.SetLevel(desk::Aux, level);
+    }
+    const auto heard = Exchange(watcher, {});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], Set("Volume.Aux", osc::Argument::Int(9)));
+}
+
+TEST_F(OscServerTest, aNamedReplyPortGetsTheSubscribersChangesAndAnswers) {
+    Peer sender;
+    Peer listener;
+    sender.Send(server->Port(), {.address = "/orvalo/subscribe", .arguments = {osc::Argument::Int(listener.Port())}});
+    sender.Send(server->Port(), {.address = "/orvalo/label/Cd", .arguments = {}});
+    std::vector<osc::Message> heard;
+    const auto hear = [&] {
+        const auto more = listener.Received();
+        heard.insert(heard.end(), more.begin(), more.end());
+        return !heard.empty();
+    };
+    EXPECT_TRUE(RunUntil(hear));
+    EXPECT_EQ(heard, std::vector{osc::LabelMessage(desk::Cd, Shown(desk::Cd).label)});
+    heard.clear();
+    desk.SetMute(desk::Video, true);
+    EXPECT_TRUE(RunUntil(hear));
+    EXPECT_EQ(heard, std::vector{Set("Mute.Video", osc::Argument::Int(1))});
+    EXPECT_TRUE(sender.Received().empty());
+}
+
+TEST_F(OscServerTest, aSenderOfAnotherComputerIsListedAndIgnoredUntilAllowed) {
+    osc::Endpoint stranger;
+    auto& v4 = reinterpret_cast<sockaddr_in&>(stranger.address);
+    v4.sin_family = AF_INET;
+    v4.sin_port = htons(9000);
+    inet_pton(AF_INET, "192.0.2.7", &v4.sin_addr);
+    stranger.length = sizeof v4;
+    const std::vector<std::uint8_t> packet = osc::WriteMessage(Set("Mute.Line", osc::Argument::Int(1)));
+    int listed = 0;
+    QObject::connect(server.get(), &osc::OscServer::heardSendersChanged, [&listed] { ++listed; });
+    server->Take(packet, stranger);
+    server->Take(packet, stranger);
+    EXPECT_FALSE(Shown(desk::Line).mute);
+    EXPECT_EQ(server->HeardSenders(), QStringList{QStringLiteral("192.0.2.7")});
+    EXPECT_EQ(listed, 1);
+    server->SetAllowed({QStringLiteral("192.0.2.7")});
+    EXPECT_TRUE(server->HeardSenders().isEmpty());
+    server->Take(packet, stranger);
+    EXPECT_TRUE(Shown(desk::Line).mute);
+}
+
+} // namespace
