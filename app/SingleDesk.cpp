@@ -50,6 +50,11 @@ QString SingleDesk::Answer(const QString& request) {
     if (request == QLatin1String(RunningDesk::kTurn)) {
         return QLatin1String(endsByItself_ ? RunningDesk::kWait : RunningDesk::kDone);
     }
+    if (more_) {
+        if (const std::optional<QString> answer = more_(request)) {
+            return *answer;
+        }
+    }
     return QLatin1String(RunningDesk::kUnknown);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -41,6 +43,9 @@ public:
 
     // What the desk does with one request of a later start (RunningDesk::kShow ...), and its answer.
     QString Answer(const QString& request);
+    // More requests the desk answers (the remote's); nullopt for one they do not know.
+    using MoreRequests = std::function<std::optional<QString>(const QString&)>;
+    void AnswerMore(MoreRequests more) { more_ = std::move(more); }
 
 public slots:
     Q_SCRIPTABLE void Show();
@@ -51,6 +56,7 @@ signals:
 private:
     std::unique_ptr<QLockFile> lock_;
     LineServer* server_ = nullptr;
+    MoreRequests more_;
     bool endsByItself_ = false;
 };
 

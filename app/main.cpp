@@ -6,6 +6,7 @@
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
 #include "app/OneLine.h"
+#include "app/OscOption.h"
 #include "app/OutsideEnd.h"
 #include "app/OwnMixerOption.h"
 #include "app/RunningDesk.h"
@@ -14,6 +15,7 @@
 #include "app/Translations.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
+#include "console/OscWindow.h"
 #include "console/TfrmMain.h"
 #include "driver/SoundServer.h"
 #include "driver/choice/CardChoice.h"
@@ -197,6 +199,11 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     const auto show = [&singleDesk] { singleDesk.Show(); };
     new app::ApplicationAdaptor(&singleDesk, frmMain->Session(), show, [frmMain] { frmMain->HideDesk(); });
     new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
+    // A later start's --osc turns the running desk's OSC on or off.
+    singleDesk.AnswerMore(
+        [frmMain](const QString& request) { return app::AnswerOscRequest(frmMain->Session(), request); });
+    QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
+    console::AddOscMenu(*frmMain);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
@@ -239,6 +246,10 @@ int main(int argc, char** argv) {
         // The answer in the desktop's language, without connecting to any display.
         const TranslatingCore translating(argc, argv);
         return app::RunOwnMixerOption(arguments, device, std::cout, std::cerr);
+    }
+    if (const std::optional<QString> request = app::OscRequest(arguments)) {
+        const TranslatingCore translating(argc, argv);
+        return app::RunOscOption(*request, std::cout, std::cerr);
     }
 
     // Before anything of Qt's can ask for a session bus that the session does not have.

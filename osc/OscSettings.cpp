@@ -9,16 +9,16 @@ namespace {
 namespace keys = platform::settings;
 constexpr std::size_t kValueBuffer = 1024;
 
-bool WriteKey(const QString& iniPath, const char* key, const QString& value) {
-    platform::ProfileDocument document = platform::ProfileDocument::Load(iniPath.toStdString());
+bool WriteKey(const std::string& iniPath, const char* key, const QString& value) {
+    platform::ProfileDocument document = platform::ProfileDocument::Load(iniPath);
     document.Set(keys::kRemote, key, value.toStdString());
-    return document.Save(iniPath.toStdString());
+    return document.Save(iniPath);
 }
 
 } // namespace
 
-OscSettings OscSettings::Read(const QString& iniPath) {
-    const platform::ProfileDocument document = platform::ProfileDocument::Load(iniPath.toStdString());
+OscSettings OscSettings::Read(const std::string& iniPath) {
+    const platform::ProfileDocument document = platform::ProfileDocument::Load(iniPath);
     OscSettings settings;
     settings.enabled = document.GetInt(keys::kRemote, keys::kOsc, 0) == 1;
     const QString address = QString::fromStdString(document.GetString(keys::kRemote, keys::kAddress,
@@ -37,11 +37,11 @@ OscSettings OscSettings::Read(const QString& iniPath) {
     return settings;
 }
 
-bool OscSettings::WriteEnabled(const QString& iniPath, bool enabled) {
+bool OscSettings::WriteEnabled(const std::string& iniPath, bool enabled) {
     return WriteKey(iniPath, keys::kOsc, enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool OscSettings::WriteAllowed(const QString& iniPath, const QStringList& allowed) {
+bool OscSettings::WriteAllowed(const std::string& iniPath, const QStringList& allowed) {
     return WriteKey(iniPath, keys::kOscAllowed, allowed.join(QLatin1Char(' ')));
 }
 

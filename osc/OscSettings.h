@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 
 // OSC's part of Orvalo.INI, in the remote's section: [Remote] Osc=0|1 (off by default), OscPort=, the
 // address the remotes listen on (Address=, this computer only unless the user chose a network address), and
@@ -18,10 +19,11 @@ struct OscSettings {
     std::uint16_t port = kDefaultPort;
     QStringList allowed;
 
-    static OscSettings Read(const QString& iniPath);
+    // `iniPath` in the file system's encoding.
+    static OscSettings Read(const std::string& iniPath);
     // Each writes its own key at once, keeping every other line of the file; false when it could not.
-    static bool WriteEnabled(const QString& iniPath, bool enabled);
-    static bool WriteAllowed(const QString& iniPath, const QStringList& allowed);
+    static bool WriteEnabled(const std::string& iniPath, bool enabled);
+    static bool WriteAllowed(const std::string& iniPath, const QStringList& allowed);
 };
 
 } // namespace osc
