@@ -4,6 +4,7 @@ computer. Each kind of control set and read back, feedback to a subscriber when 
 bundles, malformed packets, a flood, `--osc=on|off`, and nothing listening or loaded while OSC is off."""
 
 import os
+import shutil
 import socket
 import struct
 import subprocess
@@ -11,8 +12,8 @@ import sys
 import time
 import unittest
 
-from orvalo_e2e import (PATIENCE, SYSTEM_PYTHON, EndToEndTest, ProgramFolder, read_ini, run_tests, tool,
-                        wait_until)
+from orvalo_e2e import (PATIENCE, SYSTEM_PYTHON, EndToEndTest, ProgramFolder, on_emulated_card, read_ini,
+                        run_tests, tool, wait_until)
 
 try:
     import liblo
@@ -298,6 +299,115 @@ class WithOscOff(EndToEndTest):
         answer = self.osc("on")
         self.assertEqual((answer.returncode, answer.stdout.strip()), (0, "orvalo: OSC is on from the next start"))
         self.assertEqual(read_ini(self.program.path("Orvalo.INI"))[("remote", "osc")], "1")
+
+
+# Run in the sender's namespace: sends a change and a query to the desk, then prints what reached it first,
+# "marker" for the datagram the test sends once the desk has taken everything before it.
+SENDER = """
+import socket, sys
+desk = (sys.argv[1], int(sys.argv[2]))
+def string(text):
+    data = text.encode() + b"\\0"
+    return data + b"\\0" * (-len(data) % 4)
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("0.0.0.0", 0))
+print(s.getsockname()[1], flush=True)
+s.sendto(string("/orvalo/Mute.Line") + string(",i") + (1).to_bytes(4, "big"), desk)
+s.sendto(string("/orvalo/Mute.Line") + string(","), desk)
+s.settimeout(float(sys.argv[3]))
+data = s.recv(2048)
+print("marker" if data == b"marker" else data.hex(), flush=True)
+"""
+
+# Run in the desk's namespace: a loopback client's query, answered after everything the desk received
+# before it, then the marker to the sender.
+LOCAL = """
+import socket, sys
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("127.0.0.1", 0))
+s.settimeout(float(sys.argv[4]))
+s.sendto(b"/orvalo/Mute.Line\\0\\0\\0,\\0\\0\\0", ("127.0.0.1", int(sys.argv[1])))
+print(s.recv(2048).hex(), flush=True)
+socket.socket(socket.AF_INET, socket.SOCK_DGRAM).sendto(b"marker", (sys.argv[2], int(sys.argv[3])))
+"""
+
+
+class SenderOfAnotherComputer(EndToEndTest):
+    """The desk in a network namespace of the test's own, listening on every address of it, and a sender in
+    another namespace across a veth pair: a computer of the network, as far as the desk can tell."""
+
+    DESK_ADDRESS = "10.199.38.1"
+    SENDER_ADDRESS = "10.199.38.2"
+
+    def ip(self, *args):
+        return subprocess.run(["ip", *args], capture_output=True, text=True, timeout=PATIENCE)
+
+    def make_namespaces(self):
+        tag = str(os.getpid())
+        self.desk_ns, self.sender_ns = f"orvalo-osc-d{tag}", f"orvalo-osc-s{tag}"
+        desk_link, sender_link = f"oscd{tag}"[:15], f"oscs{tag}"[:15]
+        if os.geteuid() != 0 or shutil.which("ip") is None:
+            self.skipTest("network namespaces need root and iproute2's ip")
+        for namespace in (self.desk_ns, self.sender_ns):
+            made = self.ip("netns", "add", namespace)
+            if made.returncode != 0:
+                self.skipTest(f"no network namespace could be made: {made.stderr.strip()}")
+            self.addCleanup(self.ip, "netns", "delete", namespace)
+        steps = [
+            ("link", "add", desk_link, "netns", self.desk_ns, "type", "veth", "peer", "name", sender_link,
+             "netns", self.sender_ns),
+            ("-n", self.desk_ns, "addr", "add", f"{self.DESK_ADDRESS}/24", "dev", desk_link),
+            ("-n", self.desk_ns, "link", "set", desk_link, "up"),
+            ("-n", self.desk_ns, "link", "set", "lo", "up"),
+            ("-n", self.sender_ns, "addr", "add", f"{self.SENDER_ADDRESS}/24", "dev", sender_link),
+            ("-n", self.sender_ns, "link", "set", sender_link, "up"),
+        ]
+        for step in steps:
+            done = self.ip(*step)
+            if done.returncode != 0:
+                self.skipTest(f"the namespaces' link could not be made: {done.stderr.strip()}")
+
+    def in_namespace(self, namespace, *argv):
+        return ["ip", "netns", "exec", namespace, *argv]
+
+    def setUp(self):
+        super().setUp()
+        self.make_namespaces()
+        self.program = ProgramFolder(self.root)
+        self.port = 8471
+        with open(self.program.path("Orvalo.INI"), "w", encoding="utf-8") as file:
+            file.write(f"[Remote]\nOsc=1\nAddress=0.0.0.0\nOscPort={self.port}\n")
+        self.program.log = os.path.join(self.root, "orvalo.log")
+        with open(self.program.log, "wb") as log:
+            self.process = self.processes.start(
+                self.in_namespace(self.desk_ns, *on_emulated_card([self.program.orvalo])),
+                env={**self.program.env(), "QT_QPA_PLATFORM": "offscreen"}, cwd=self.root, stdout=log,
+                stderr=subprocess.STDOUT)
+        self.program.wait_ready(self.process)
+
+    def test_an_unknown_sender_is_ignored_until_allowed(self):
+        sender = self.processes.start(
+            self.in_namespace(self.sender_ns, SYSTEM_PYTHON, "-c", SENDER, self.DESK_ADDRESS, str(self.port),
+                              str(PATIENCE)), stdout=subprocess.PIPE, text=True)
+        sender_port = sender.stdout.readline().strip()
+        local = subprocess.run(
+            self.in_namespace(self.desk_ns, SYSTEM_PYTHON, "-c", LOCAL, str(self.port), self.SENDER_ADDRESS,
+                              sender_port, str(PATIENCE)), capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(local.returncode, 0, local.stderr)
+        # The loopback client is answered: Line is not muted.
+        self.assertTrue(local.stdout.strip().endswith("00000000"), local.stdout)
+        self.assertEqual(sender.stdout.readline().strip(), "marker")
+        self.assertFalse(self.program.register(LINE) & 0x8000)
+
+        with open(self.program.path("Orvalo.INI"), "a", encoding="utf-8") as file:
+            file.write(f"OscAllowed={self.SENDER_ADDRESS}\n")
+        for value in ("off", "on"):
+            turned = subprocess.run([self.program.orvalo, f"--osc={value}"], env=self.program.env(),
+                                    capture_output=True, text=True, timeout=PATIENCE)
+            self.assertEqual(turned.returncode, 0, turned.stderr)
+        subprocess.run(self.in_namespace(self.sender_ns, tool("oscsend"), self.DESK_ADDRESS, str(self.port),
+                                         "/orvalo/Mute.Line", "i", "1"), check=True, timeout=PATIENCE)
+        wait_until(lambda: self.program.register(LINE) & 0x8000, "the allowed sender's mute on the card")
 
 
 if __name__ == "__main__":
