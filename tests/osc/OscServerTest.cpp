@@ -1,5 +1,6 @@
-#include "desk/ControlChanges.h"
 #include "osc/OscServer.h"
+
+#include "desk/ControlChanges.h"
 #include "tests/desk/DeskFixture.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,7 @@ protected:
     }
 
     // Runs the event loop until the condition holds, or five seconds.
-    template <typename Condition>
-    bool RunUntil(Condition condition) {
+    template <typename Condition> bool RunUntil(Condition condition) {
         const QDeadlineTimer limit(5000);
         while (!condition()) {
             if (limit.hasExpired()) {
@@ -123,7 +123,8 @@ protected:
 
 TEST_F(OscServerTest, aSetChangesTheDeskAndAQueryTellsItInTheFormItWasSetIn) {
     Peer peer;
-    const auto answers = Exchange(peer, {Subscribe(), Set("Volume.Line", osc::Argument::Float(1.0f)),
+    const auto answers = Exchange(peer, {Subscribe(),
+                                         Set("Volume.Line", osc::Argument::Float(1.0f)),
                                          {.address = "/orvalo/Volume.Line", .arguments = {}},
                                          {.address = "/orvalo/Volume.Line/db", .arguments = {}}});
     EXPECT_EQ(Shown(desk::Line).level, 31);
@@ -138,9 +139,9 @@ TEST_F(OscServerTest, aSubscriberHearsAnothersChangesOnceAFrameAndNeverItsOwn) {
     Exchange(mover, {Subscribe()});
     Exchange(watcher, {Subscribe()});
     // A solo mutes the other soloing strips: the mover hears those, not its own solo.
-    const auto moverHeard = Exchange(mover, {Set("Volume.Cd", osc::Argument::Int(3)),
-                                             Set("Volume.Cd", osc::Argument::Int(4)),
-                                             Set("Solo.Line", osc::Argument::Int(1))});
+    const auto moverHeard =
+        Exchange(mover, {Set("Volume.Cd", osc::Argument::Int(3)), Set("Volume.Cd", osc::Argument::Int(4)),
+                         Set("Solo.Line", osc::Argument::Int(1))});
     const auto watcherHeard = watcher.Received();
     for (const osc::Message& message : moverHeard) {
         EXPECT_NE(message.address, "/orvalo/Volume.Cd");
@@ -162,6 +163,24 @@ TEST_F(OscServerTest, aSubscriberHearsAnothersChangesOnceAFrameAndNeverItsOwn) {
     EXPECT_TRUE(Shown(desk::Line).solo);
 }
 
+TEST_F(OscServerTest, anothersChangeOfAControlUnderTheSubscribersHandWaitsUntilItLetsGo) {
+    Peer mover;
+    Exchange(mover, {Subscribe()});
+    // Started before the set arrives, so it runs out before the hand lets go.
+    const QDeadlineTimer letGo(osc::OscServer::kMovingMs);
+    Exchange(mover, {Set("Volume.Cd", osc::Argument::Int(3))});
+    desk.SetLevel(desk::Cd, 9);
+    EXPECT_TRUE(Exchange(mover, {}).empty());
+    std::vector<osc::Message> heard;
+    EXPECT_TRUE(RunUntil([&] {
+        const auto more = mover.Received();
+        heard.insert(heard.end(), more.begin(), more.end());
+        return !heard.empty();
+    }));
+    EXPECT_TRUE(letGo.hasExpired());
+    EXPECT_EQ(heard, std::vector{Set("Volume.Cd", osc::Argument::Int(9))});
+}
+
 TEST_F(OscServerTest, changesInOneFrameReachASubscriberAsOneMessageWithTheLastValue) {
     Peer watcher;
     Exchange(watcher, {Subscribe()});
@@ -176,7 +195,8 @@ TEST_F(OscServerTest, changesInOneFrameReachASubscriberAsOneMessageWithTheLastVa
 TEST_F(OscServerTest, aNamedReplyPortGetsTheSubscribersChangesAndAnswers) {
     Peer sender;
     Peer listener;
-    sender.Send(server->Port(), {.address = "/orvalo/subscribe", .arguments = {osc::Argument::Int(listener.Port())}});
+    sender.Send(server->Port(),
+                {.address = "/orvalo/subscribe", .arguments = {osc::Argument::Int(listener.Port())}});
     sender.Send(server->Port(), {.address = "/orvalo/label/Cd", .arguments = {}});
     std::vector<osc::Message> heard;
     const auto hear = [&] {
