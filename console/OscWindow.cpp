@@ -109,7 +109,7 @@ void AddOscMenu(TfrmMain& window) {
     if (place > 0 && actions[place - 1]->isSeparator()) {
         before = actions[place - 1];
     }
-    auto* item = new QAction(OscWindow::tr("O&SC Control..."), file);
+    auto* item = new QAction(OscWindow::tr("OS&C Control..."), file);
     item->setObjectName(QStringLiteral("OscControl1"));
     file->insertAction(before, item);
     QObject::connect(item, &QAction::triggered, &window, [&window] {

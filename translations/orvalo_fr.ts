@@ -162,6 +162,41 @@ dans le mot&#xa0;:
     </message>
 </context>
 <context>
+    <name>app::OscOption</name>
+    <message>
+        <source>--osc takes on or off</source>
+        <translation>--osc prend on ou off</translation>
+    </message>
+    <message>
+        <source>OSC is on</source>
+        <translation>OSC est activé</translation>
+    </message>
+    <message>
+        <source>OSC is off</source>
+        <translation>OSC est désactivé</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>le fichier de réglages ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>OSC is on from the next start</source>
+        <translation>OSC est activé dès le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>OSC is off from the next start</source>
+        <translation>OSC est désactivé dès le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>  --osc=on|off  listen for OSC on UDP or stop: the running desk&apos;s,
+             else from the next start
+</source>
+        <translation>  --osc=on|off  écouter OSC en UDP ou cesser&#xa0;: la console ouverte,
+             sinon dès le prochain démarrage
+</translation>
+    </message>
+</context>
+<context>
     <name>app::OwnMixerOption</name>
     <message>
         <source>--own-mixer takes on or off</source>
@@ -292,6 +327,10 @@ Clés (KEY)&#xa0;:
         <source>Load %1</source>
         <translation>charger %1</translation>
     </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC ne peut pas écouter sur %1 port %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>console::EditMenu</name>
@@ -365,6 +404,49 @@ Clés (KEY)&#xa0;:
     <message>
         <source>ERROR: %1?</source>
         <translation>ERREUR&#xa0;: %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscWindow</name>
+    <message>
+        <source>&amp;Listen for OSC</source>
+        <translation>&amp;Écouter OSC</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Autoriser</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>OSC Control</source>
+        <translation>Contrôle OSC</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers</source>
+        <translation>Expéditeurs entendus d&apos;autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Allowed senders</source>
+        <translation>Expéditeurs autorisés</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers:</source>
+        <translation>Expéditeurs entendus d&apos;autres ordinateurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Allowed senders:</source>
+        <translation>Expéditeurs autorisés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address %1, UDP port %2</source>
+        <translation>Adresse %1, port UDP %2</translation>
+    </message>
+    <message>
+        <source>OS&amp;C Control...</source>
+        <translation>Contrôle OS&amp;C...</translation>
     </message>
 </context>
 <context>
