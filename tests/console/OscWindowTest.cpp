@@ -1,0 +1,112 @@
+#include "console/OscWindow.h"
+
+#include "console/TfrmMain.h"
+#include "osc/OscServer.h"
+#include "shell/NotificationArea.h"
+#include "support/core/TempRuntimeFolder.h"
+#include "support/gui/FakePlatform.h"
+#include "support/gui/TempProgramFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <netinet/in.h>
+#include <unistd.h>
+
+// File > OSC Control...: a sender of another computer that the desk heard is allowed with one click, in
+// Orvalo.INI too, and heard from then on; OSC turned off there stops listening.
+namespace {
+
+int FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof local;
+    ::bind(probe, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length);
+    ::close(probe);
+    return ntohs(local.sin_port);
+}
+
+osc::Endpoint Stranger() {
+    osc::Endpoint stranger;
+    auto& v4 = reinterpret_cast<sockaddr_in&>(stranger.address);
+    v4.sin_family = AF_INET;
+    v4.sin_port = htons(9000);
+    inet_pton(AF_INET, "192.0.2.7", &v4.sin_addr);
+    stranger.length = sizeof v4;
+    return stranger;
+}
+
+class OscWindowTest : public ::testing::Test {
+protected:
+    OscWindowTest() {
+        shell::SetNotificationAreaForTesting(false);
+        programFolder.Write("Orvalo.INI", "[Remote]\nOsc=1\nOscPort=" + std::to_string(FreePort()) + "\n");
+        window = std::make_unique<TfrmMain>(desktop.Platform());
+        console::AddOscMenu(*window);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
+    }
+    ~OscWindowTest() override {
+        window.reset();
+        shell::SetNotificationAreaForTesting(std::nullopt);
+    }
+
+    console::OscWindow* Open() {
+        window->findChild<QAction*>(QStringLiteral("OscControl1"))->trigger();
+        return window->findChild<console::OscWindow*>();
+    }
+
+    TempRuntimeFolder runtime;
+    TempProgramFolder programFolder;
+    FakePlatform desktop;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(OscWindowTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
+    osc::OscServer* server = window->Session().oscServer();
+    ASSERT_NE(server, nullptr);
+    const std::vector<std::uint8_t> mute =
+        osc::WriteMessage({.address = "/orvalo/Mute.Line", .arguments = {osc::Argument::Int(1)}});
+    console::OscWindow* oscWindow = Open();
+    ASSERT_NE(oscWindow, nullptr);
+    auto* heard = oscWindow->findChild<QListWidget*>(QStringLiteral("oscHeard"));
+    auto* allowed = oscWindow->findChild<QListWidget*>(QStringLiteral("oscAllowed"));
+    EXPECT_EQ(heard->count(), 0);
+    // Heard while the window is open: listed at once.
+    server->Take(mute, Stranger());
+    ASSERT_EQ(heard->count(), 1);
+    EXPECT_EQ(heard->item(0)->text(), QStringLiteral("192.0.2.7"));
+    EXPECT_FALSE(window->Session().Desk().State().strips[desk::Line].mute);
+
+    QTest::mouseClick(oscWindow->findChild<QPushButton*>(QStringLiteral("oscAllow")), Qt::LeftButton);
+    EXPECT_EQ(heard->count(), 0);
+    ASSERT_EQ(allowed->count(), 1);
+    EXPECT_NE(programFolder.Read("Orvalo.INI").find("OscAllowed=192.0.2.7"), std::string::npos);
+    server->Take(mute, Stranger());
+    EXPECT_TRUE(window->Session().Desk().State().strips[desk::Line].mute);
+
+    QTest::mouseClick(oscWindow->findChild<QPushButton*>(QStringLiteral("oscRemove")), Qt::LeftButton);
+    EXPECT_EQ(allowed->count(), 0);
+    EXPECT_EQ(programFolder.Read("Orvalo.INI").find("192.0.2.7"), std::string::npos);
+}
+
+TEST_F(OscWindowTest, turnedOffThereItStopsListeningAndStaysOff) {
+    console::OscWindow* oscWindow = Open();
+    auto* enabled = oscWindow->findChild<QCheckBox*>(QStringLiteral("oscEnabled"));
+    ASSERT_TRUE(enabled->isChecked());
+    enabled->click();
+    EXPECT_EQ(window->Session().oscServer(), nullptr);
+    EXPECT_NE(programFolder.Read("Orvalo.INI").find("Osc=0"), std::string::npos);
+    enabled->click();
+    EXPECT_NE(window->Session().oscServer(), nullptr);
+}
+
+} // namespace
