@@ -21,7 +21,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-wayland sway grim wtype \
 	dpkg-dev file lintian appstream systemd \
 	qemu-system-x86 linux-image-amd64 busybox-static pipewire pipewire-bin wireplumber \
-	dbus-session-bus-common
+	dbus-session-bus-common liblo-tools python3-liblo iproute2
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 # Warnings are errors in the project's own checks only.

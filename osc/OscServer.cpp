@@ -90,7 +90,16 @@ Endpoint Endpoint::WithPort(std::uint16_t port) const {
 }
 
 bool Endpoint::operator==(const Endpoint& other) const {
-    return address.ss_family == other.address.ss_family && Host() == other.Host() && Port() == other.Port();
+    if (address.ss_family != other.address.ss_family || Port() != other.Port()) {
+        return false;
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& a = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        const auto& b = reinterpret_cast<const sockaddr_in6&>(other.address).sin6_addr;
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    return reinterpret_cast<const sockaddr_in&>(address).sin_addr.s_addr ==
+           reinterpret_cast<const sockaddr_in&>(other.address).sin_addr.s_addr;
 }
 
 std::unique_ptr<OscServer> OscServer::Listen(desk::Desk& desk, const desk::ControlChanges& changes,
@@ -263,6 +272,12 @@ void OscServer::Handle(const Request& request, const Endpoint& from) {
         request.control->Set(desk_, request.value);
         mover_.reset();
         movedControl_ = nullptr;
+        // A value the desk did not take (a record switch turned off, which only another source leaves)
+        // goes back to the mover once its hand lets go, so that its control does not stay out of step.
+        if (subscriber != nullptr && request.control->Value(desk_.State()) != request.value) {
+            subscriber->dirty[index] = true;
+            ScheduleFrame(kFrameMs);
+        }
         return;
     }
     case Request::Kind::AskControl: {

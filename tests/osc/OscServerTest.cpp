@@ -181,6 +181,21 @@ TEST_F(OscServerTest, anothersChangeOfAControlUnderTheSubscribersHandWaitsUntilI
     EXPECT_EQ(heard, std::vector{Set("Volume.Cd", osc::Argument::Int(9))});
 }
 
+TEST_F(OscServerTest, aValueTheDeskDidNotTakeGoesBackToTheMover) {
+    Peer mover;
+    // The record source is left only by choosing another: Cd stays selected.
+    Exchange(mover,
+             {Subscribe(), Set("Record.Cd", osc::Argument::Int(1)), Set("Record.Cd", osc::Argument::Int(0))});
+    std::vector<osc::Message> heard;
+    EXPECT_TRUE(RunUntil([&] {
+        const auto more = mover.Received();
+        heard.insert(heard.end(), more.begin(), more.end());
+        return !heard.empty();
+    }));
+    EXPECT_EQ(heard, std::vector{Set("Record.Cd", osc::Argument::Int(1))});
+    EXPECT_TRUE(desk.State().Records(desk::Cd));
+}
+
 TEST_F(OscServerTest, changesInOneFrameReachASubscriberAsOneMessageWithTheLastValue) {
     Peer watcher;
     Exchange(watcher, {Subscribe()});
