@@ -249,4 +249,52 @@ TEST_F(OscServerTest, aSenderOfAnotherComputerIsListedAndIgnoredUntilAllowed) {
     EXPECT_TRUE(Shown(desk::Line).mute);
 }
 
+TEST(OscServerListenTest, listensOnTheAddressChosenAndNamesWhyItCannot) {
+    QCoreApplication application(argc, argv);
+    FakeCard card;
+    FakeCard::Install install{card};
+    desk::Desk desk{install.codec};
+    desk::ControlChanges changes{desk};
+    osc::OscSettings settings;
+    settings.port = 0;
+    QString error;
+    settings.address = QStringLiteral("localhost");
+    EXPECT_FALSE(osc::OscServer::Listen(desk, changes, settings, error));
+    EXPECT_EQ(error, QStringLiteral("'localhost' is no IP address"));
+    // A port another socket holds.
+    settings.address = QStringLiteral("127.0.0.1");
+    const std::unique_ptr<osc::OscServer> first = osc::OscServer::Listen(desk, changes, settings, error);
+    ASSERT_TRUE(first);
+    settings.port = first->Port();
+    EXPECT_FALSE(osc::OscServer::Listen(desk, changes, settings, error));
+    EXPECT_EQ(error, QStringLiteral("127.0.0.1 port %1: Address already in use").arg(settings.port));
+    settings.port = 0;
+
+    settings.address = QStringLiteral("::1");
+    const std::unique_ptr<osc::OscServer> server = osc::OscServer::Listen(desk, changes, settings, error);
+    if (!server) {
+        GTEST_SKIP() << "no IPv6 loopback here: " << error.toStdString();
+    }
+    const int peer = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 to{};
+    to.sin6_family = AF_INET6;
+    to.sin6_addr = in6addr_loopback;
+    to.sin6_port = htons(server->Port());
+    const std::vector<std::uint8_t> ask = osc::WriteMessage({.address = "/orvalo/Mute.Cd", .arguments = {}});
+    ::sendto(peer, ask.data(), ask.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    pollfd answer{peer, POLLIN, 0};
+    const QDeadlineTimer limit(5000);
+    while (::poll(&answer, 1, 0) == 0 && !limit.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    std::array<std::uint8_t, 256> buffer;
+    const ssize_t size = ::recv(peer, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    ::close(peer);
+    ASSERT_GT(size, 0);
+    const auto read = osc::ReadPacket(std::span(buffer.data(), std::size_t(size)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->front(),
+              (osc::Message{.address = "/orvalo/Mute.Cd", .arguments = {osc::Argument::Int(0)}}));
+}
+
 } // namespace
