@@ -130,9 +130,11 @@ std::unique_ptr<OscServer> OscServer::Listen(desk::Desk& desk, const desk::Contr
 
 OscServer::OscServer(desk::Desk& desk, const desk::ControlChanges& changes, int socket)
     : desk_(desk), socket_(socket), notifier_(new QSocketNotifier(socket, QSocketNotifier::Read, this)),
-      frame_(new QTimer(this)) {
+      frame_(new QTimer(this)), heardChanged_(new QTimer(this)) {
     clock_.start();
     frame_->setSingleShot(true);
+    heardChanged_->setSingleShot(true);
+    connect(heardChanged_, &QTimer::timeout, this, &OscServer::heardSendersChanged);
     connect(frame_, &QTimer::timeout, this, &OscServer::SendFrame);
     connect(notifier_, &QSocketNotifier::activated, this, &OscServer::Receive);
     connect(&changes, &desk::ControlChanges::controlChanged, this,
@@ -198,7 +200,10 @@ bool OscServer::Heard(const Endpoint& from) {
         while (std::size_t(heard_.size()) > kMaxHeard) {
             heard_.removeLast();
         }
-        emit heardSendersChanged();
+        // Once a frame at most, however many strangers a flood brings.
+        if (!heardChanged_->isActive()) {
+            heardChanged_->start(kFrameMs);
+        }
     }
     return false;
 }
@@ -226,7 +231,7 @@ OscServer::Subscriber* OscServer::FindSubscriber(const Endpoint& from) {
     return found == subscribers_.end() ? nullptr : &*found;
 }
 
-OscServer::Subscriber& OscServer::Subscribe(const Endpoint& from, const Request& request) {
+void OscServer::Subscribe(const Endpoint& from, const Request& request) {
     Subscriber* subscriber = FindSubscriber(from);
     if (subscriber == nullptr) {
         if (subscribers_.size() >= kMaxSubscribers) {
@@ -254,7 +259,6 @@ OscServer::Subscriber& OscServer::Subscribe(const Endpoint& from, const Request&
         subscriber->form = *request.form;
         std::fill(subscriber->forms.begin(), subscriber->forms.end(), subscriber->form);
     }
-    return *subscriber;
 }
 
 void OscServer::Handle(const Request& request, const Endpoint& from) {

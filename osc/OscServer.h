@@ -68,6 +68,7 @@ public:
     void Take(std::span<const std::uint8_t> datagram, const Endpoint& from);
 
 signals:
+    // A sender not heard before came (at most once a frame), or one heard was allowed.
     void heardSendersChanged();
 
 private:
@@ -87,7 +88,7 @@ private:
     bool Heard(const Endpoint& from);
     void Handle(const Request& request, const Endpoint& from);
     Subscriber* FindSubscriber(const Endpoint& from);
-    Subscriber& Subscribe(const Endpoint& from, const Request& request);
+    void Subscribe(const Endpoint& from, const Request& request);
     void Refresh(const Endpoint& to, const Subscriber* subscriber);
     void ControlChanged(const desk::Control& control);
     void LabelChanged(desk::Strip strip);
@@ -100,6 +101,7 @@ private:
     int socket_;
     QSocketNotifier* notifier_;
     QTimer* frame_;
+    QTimer* heardChanged_; // tells of new senders heard, once a frame
     QElapsedTimer clock_;
     QStringList allowed_;
     QStringList heard_;

@@ -80,9 +80,9 @@ TEST_F(OscWindowTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
     auto* heard = oscWindow->findChild<QListWidget*>(QStringLiteral("oscHeard"));
     auto* allowed = oscWindow->findChild<QListWidget*>(QStringLiteral("oscAllowed"));
     EXPECT_EQ(heard->count(), 0);
-    // Heard while the window is open: listed at once.
+    // Heard while the window is open: listed within a frame.
     server->Take(mute, Stranger());
-    ASSERT_EQ(heard->count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([heard] { return heard->count() == 1; }, 5000));
     EXPECT_EQ(heard->item(0)->text(), QStringLiteral("192.0.2.7"));
     EXPECT_FALSE(window->Session().Desk().State().strips[desk::Line].mute);
 

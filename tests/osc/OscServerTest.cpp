@@ -228,24 +228,38 @@ TEST_F(OscServerTest, aNamedReplyPortGetsTheSubscribersChangesAndAnswers) {
     EXPECT_TRUE(sender.Received().empty());
 }
 
-TEST_F(OscServerTest, aSenderOfAnotherComputerIsListedAndIgnoredUntilAllowed) {
+osc::Endpoint Stranger(int number) {
     osc::Endpoint stranger;
     auto& v4 = reinterpret_cast<sockaddr_in&>(stranger.address);
     v4.sin_family = AF_INET;
     v4.sin_port = htons(9000);
-    inet_pton(AF_INET, "192.0.2.7", &v4.sin_addr);
+    inet_pton(AF_INET, ("192.0.2." + std::to_string(number)).c_str(), &v4.sin_addr);
     stranger.length = sizeof v4;
+    return stranger;
+}
+
+TEST_F(OscServerTest, aSenderOfAnotherComputerIsListedAndIgnoredUntilAllowed) {
     const std::vector<std::uint8_t> packet = osc::WriteMessage(Set("Mute.Line", osc::Argument::Int(1)));
     int listed = 0;
     QObject::connect(server.get(), &osc::OscServer::heardSendersChanged, [&listed] { ++listed; });
-    server->Take(packet, stranger);
-    server->Take(packet, stranger);
-    EXPECT_FALSE(Shown(desk::Line).mute);
-    EXPECT_EQ(server->HeardSenders(), QStringList{QStringLiteral("192.0.2.7")});
+    // A flood of strangers is told once, the latest of them first.
+    for (int number = 1; number <= 40; ++number) {
+        server->Take(packet, Stranger(number));
+    }
+    server->Take(packet, Stranger(7));
+    EXPECT_TRUE(RunUntil([&listed] { return listed > 0; }));
+    Peer local;
+    Exchange(local, {});
     EXPECT_EQ(listed, 1);
+    const QStringList heard = server->HeardSenders();
+    ASSERT_EQ(std::size_t(heard.size()), osc::OscServer::kMaxHeard);
+    EXPECT_EQ(heard.front(), QStringLiteral("192.0.2.7"));
+    EXPECT_EQ(heard[1], QStringLiteral("192.0.2.40"));
+    EXPECT_FALSE(Shown(desk::Line).mute);
+
     server->SetAllowed({QStringLiteral("192.0.2.7")});
-    EXPECT_TRUE(server->HeardSenders().isEmpty());
-    server->Take(packet, stranger);
+    EXPECT_FALSE(server->HeardSenders().contains(QStringLiteral("192.0.2.7")));
+    server->Take(packet, Stranger(7));
     EXPECT_TRUE(Shown(desk::Line).mute);
 }
 
