@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include "app/OscOption.h"
-
 #include "app/ScriptLine.h"
 
 #include <QCoreApplication>
