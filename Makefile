@@ -1,6 +1,7 @@
 # Orvalo: the commands of the README.
-#   make run    install what is missing, build, start Orvalo on the emulated card
-#   make test   install what is missing, build, run every test, then again under ASan and UBSan
+#   make run    install what is missing, build the programs, start Orvalo on the emulated card
+#   make test   install what is missing, build everything, run the fuzz targets and every test, then
+#               every test again under ASan and UBSan
 #   make package   install what is missing, build, make the Debian package PACKAGE_DIR/orvalo_*.deb
 # BUILD_TYPE is yours to choose (Debug, Release, RelWithDebInfo, MinSizeRel, or empty for the compiler's
 # defaults); BUILD_DIR is the build folder of `make build` and `make run`.
@@ -15,7 +16,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n \
 	libgl-dev libasound2-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	clang-14 libclang-rt-14-dev \
+	clang-14 libclang-rt-14-dev g++-aarch64-linux-gnu \
 	xvfb xauth xdotool trayer openbox x11-utils libxfixes3 desktop-file-utils python3 alsa-utils \
 	dbus-daemon dbus-x11 dbus-bin libglib2.0-bin python3-dbus python3-gi lxqt-panel at-spi2-core gir1.2-atspi-2.0 \
 	qt6-wayland sway grim wtype \
@@ -38,9 +39,10 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
+# The two programs alone: the tests and benchmarks are built by `make test`.
 build: deps
 	$(CONFIGURE) -B $(BUILD_DIR) -DORVALO_WERROR=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orvalo orvalo-card
 
 run: build
 	$(BUILD_DIR)/bin/orvalo
@@ -51,7 +53,7 @@ package: deps
 	  -DORVALO_BENCH=OFF
 	cmake --build $(PACKAGE_DIR) -j $(JOBS) --target package
 
-test: deps test-fuzz test-plain test-sanitized
+test: deps test-fuzz test-plain test-sanitized test-arm64
 
 test-plain:
 	$(CONFIGURE) -B build $(CHECKS)
@@ -62,6 +64,12 @@ test-sanitized:
 	$(CONFIGURE) -B build-asan -DORVALO_SANITIZE=ON -DORVALO_BENCH=OFF $(CHECKS)
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The core (every library without Qt) cross-compiled for arm64: it holds nothing of the x86 CPU.
+test-arm64:
+	cmake -S . -B build-arm64 -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE=arm64-toolchain.cmake -DORVALO_GUI=OFF \
+	  -DORVALO_TESTS=OFF -DORVALO_BENCH=OFF $(CHECKS)
+	cmake --build build-arm64 -j $(JOBS) --target orvalo_core_libraries
 
 # The fuzz targets: clang's libFuzzer with ASan and UBSan, in a build of their own. `make fuzz` runs each
 # target for FUZZ_SECONDS; `make test` runs each over its seed corpus and for 30 seconds.
@@ -80,4 +88,4 @@ test-fuzz:
 	fuzz/run build-fuzz 30
 
 clean:
-	rm -rf build build-asan build-fuzz $(BUILD_DIR) $(PACKAGE_DIR)
+	rm -rf build build-asan build-fuzz build-arm64 $(BUILD_DIR) $(PACKAGE_DIR)

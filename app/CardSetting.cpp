@@ -15,7 +15,7 @@ std::string ChooseCard(QStringList& arguments) {
     if (!option) {
         std::string configured = driver::ConfiguredDevice(
             snapshot::LocalPath(snapshot::ProgramFile(platform::settings::kFileName)));
-        driver::UseCard(configured);
+        driver::UseCard(configured, true);
         return configured;
     }
     QStringList remaining{arguments.value(0)};

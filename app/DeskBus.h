@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SingleDesk.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QStringList>
@@ -48,7 +50,7 @@ private:
 
 class DeskAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.example.orvalo.Desk")
+    Q_CLASSINFO("D-Bus Interface", ORVALO_DESK_INTERFACE)
 
 public:
     DeskAdaptor(QObject* busObject, console::DeskSession& session, std::function<void()> show);

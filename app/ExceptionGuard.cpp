@@ -25,7 +25,10 @@ bool DeliverGuarded(const std::function<bool()>& deliver, const ExceptionDisplay
 }
 
 void ShowExceptionBox(const QString& message) {
-    QMessageBox::critical(nullptr, QStringLiteral("Orvalo"), message);
+    // The message may name a file; it shows as written, never as markup.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvalo"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 GuardedApplication::GuardedApplication(int& argc, char** argv, ExceptionDisplay display)

@@ -1,7 +1,9 @@
 #include "app/LineSocket.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -51,16 +53,37 @@ bool SendAll(int socket, const QByteArray& bytes, const QDeadlineTimer& deadline
     return true;
 }
 
-// One connected start: reads its request lines and answers each; ends itself when the start hangs up.
-class Peer : public QObject {
+// A start writes its line as soon as it is connected and reads the answer at once; a peer that takes
+// longer than this over a request, or over taking its answer, is not a start of ours and is hung up on.
+constexpr int kPatienceMs = 2000;
+// At most this many peers at once: each holds a descriptor, and the desk needs its own for its files.
+constexpr std::size_t kMostPeers = 16;
+// After a failed accept (no descriptor left), the server listens again after this pause instead of
+// being woken again at once by the same waiting connection.
+constexpr int kAcceptPauseMs = 250;
+
+} // namespace
+
+// One connected peer: reads its request lines and answers each in turn, never waiting for it. While an
+// answer has not all gone out, the peer's next lines wait unread, so a peer that writes and never reads
+// costs the desk one answer's bytes and its patience, no more.
+class LineServer::Peer : public QObject {
 public:
-    Peer(int socket, const LineServer::Answerer& answer, QObject* parent)
-        : QObject(parent), socket_(socket), answer_(answer), readable_(socket, QSocketNotifier::Read, this) {
+    Peer(int socket, LineServer& server)
+        : QObject(&server), server_(server), socket_(socket), readable_(socket, QSocketNotifier::Read, this),
+          writable_(socket, QSocketNotifier::Write, this) {
+        writable_.setEnabled(false);
+        patience_.setSingleShot(true);
+        patience_.start(kPatienceMs);
         connect(&readable_, &QSocketNotifier::activated, this, &Peer::Read);
+        connect(&writable_, &QSocketNotifier::activated, this, &Peer::Writable);
+        connect(&patience_, &QTimer::timeout, this, &Peer::End);
     }
     ~Peer() override { ::close(socket_); }
 
-private:
+    // Since when this peer has had nothing answered.
+    const QElapsedTimer& Waiting() const { return waiting_; }
+
     void Read() {
         char chunk[512];
         const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
@@ -72,34 +95,86 @@ private:
             return;
         }
         pending_.append(chunk, got);
+        AnswerLines();
+    }
+
+    void End() {
+        if (ended_) {
+            return;
+        }
+        ended_ = true;
+        readable_.setEnabled(false);
+        writable_.setEnabled(false);
+        patience_.stop();
+        server_.Ended(this);
+        deleteLater();
+    }
+
+private:
+    void AnswerLines() {
         qsizetype newline;
-        while ((newline = pending_.indexOf('\n')) >= 0) {
+        while (!ended_ && outgoing_.isEmpty() && (newline = pending_.indexOf('\n')) >= 0) {
             const QString request = QString::fromUtf8(pending_.left(newline)).trimmed();
             pending_.remove(0, newline + 1);
-            // The answer is a few bytes to a start that waits for it; it is not kept waiting on a start that
-            // stopped reading.
-            if (!SendAll(socket_, answer_(request).toUtf8() + '\n', QDeadlineTimer(1000))) {
-                End();
+            outgoing_ = server_.answer_(request).toUtf8() + '\n';
+            if (!Send()) {
                 return;
             }
         }
-        if (pending_.size() > kLongestLine) {
+        if (!ended_ && pending_.size() > kLongestLine) {
             End();
         }
     }
 
-    void End() {
-        readable_.setEnabled(false);
-        deleteLater();
+    void Writable() {
+        if (Send()) {
+            AnswerLines();
+        }
     }
 
-    int socket_;
-    const LineServer::Answerer& answer_;
-    QSocketNotifier readable_;
-    QByteArray pending_;
-};
+    // Sends what the socket takes now; true when the whole answer is gone.
+    bool Send() {
+        while (!outgoing_.isEmpty()) {
+            const ssize_t written = ::send(socket_, outgoing_.constData(), std::size_t(outgoing_.size()),
+                                           MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written < 0 && errno == EAGAIN) {
+                // The rest goes when the peer has read some; its next request waits until then.
+                readable_.setEnabled(false);
+                writable_.setEnabled(true);
+                return false;
+            }
+            if (written <= 0) {
+                End();
+                return false;
+            }
+            outgoing_.remove(0, written);
+        }
+        writable_.setEnabled(false);
+        readable_.setEnabled(true);
+        waiting_.start();
+        patience_.start(kPatienceMs);
+        return true;
+    }
 
-} // namespace
+    LineServer& server_;
+    int socket_;
+    QSocketNotifier readable_;
+    QSocketNotifier writable_;
+    QTimer patience_;
+    QElapsedTimer waiting_ = Started();
+    QByteArray pending_;
+    QByteArray outgoing_;
+    bool ended_ = false;
+
+    static QElapsedTimer Started() {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }
+};
 
 LineServer::LineServer(Answerer answer, QObject* parent) : QObject(parent), answer_(std::move(answer)) {}
 
@@ -128,16 +203,43 @@ bool LineServer::Listen(const QString& path, QString& error) {
         return false;
     }
     socket_ = socket;
-    auto* incoming = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
-    connect(incoming, &QSocketNotifier::activated, this, &LineServer::AcceptAll);
+    incoming_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+    connect(incoming_, &QSocketNotifier::activated, this, &LineServer::AcceptAll);
     return true;
 }
 
 void LineServer::AcceptAll() {
-    int peer;
-    while ((peer = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
-        new Peer(peer, answer_, this);
+    for (;;) {
+        const int socket = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            if (errno != EAGAIN) {
+                // No descriptor (or memory) left: the connection stays queued, and would wake the server
+                // again at once; it is taken after a pause, when some may have been freed.
+                incoming_->setEnabled(false);
+                QTimer::singleShot(kAcceptPauseMs, this, [this] { incoming_->setEnabled(true); });
+            }
+            return;
+        }
+        if (peers_.size() >= kMostPeers) {
+            // The peer that has waited longest for an answer makes room: a start that wrote its line is
+            // answered when it is read below, long before it would be the longest waiting.
+            const auto oldest = std::min_element(peers_.begin(), peers_.end(), [](Peer* a, Peer* b) {
+                return a->Waiting().elapsed() > b->Waiting().elapsed();
+            });
+            (*oldest)->End();
+        }
+        auto* peer = new Peer(socket, *this);
+        peers_.push_back(peer);
+        // What a start wrote before it was taken is answered now, before the next connection can push it out.
+        peer->Read();
     }
+}
+
+void LineServer::Ended(Peer* peer) {
+    peers_.erase(std::remove(peers_.begin(), peers_.end(), peer), peers_.end());
 }
 
 std::optional<QString> AskLine(const QString& path, const QString& request, QDeadlineTimer deadline) {

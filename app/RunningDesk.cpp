@@ -2,12 +2,13 @@
 
 #include "app/LineSocket.h"
 #include "app/SingleDesk.h"
+#include "platform/RuntimeFolder.h"
 #include "shell/SessionBus.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QStandardPaths>
+#include <QFile>
 #include <QThread>
 #include <algorithm>
 
@@ -29,11 +30,26 @@ bool DeskOnBus() {
     return bus != nullptr && bus->isServiceRegistered(QLatin1String(SingleDesk::kServiceName)).value();
 }
 
+QString InRuntimeFolder(const char* name) {
+    std::string error;
+    const std::string folder = platform::RuntimeFolder(error);
+    return folder.empty() ? QString()
+                          : QFile::decodeName(folder.c_str()) + QLatin1Char('/') + QLatin1String(name);
+}
+
 } // namespace
 
 QString SocketPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/orvalo.socket");
+    return InRuntimeFolder("orvalo.socket");
+}
+
+QString LockPath() {
+    return InRuntimeFolder("orvalo.lock");
+}
+
+QString NoRuntimeFolderReason() {
+    std::string error;
+    return platform::RuntimeFolder(error).empty() ? QString::fromStdString(error) : QString();
 }
 
 std::optional<QString> Ask(const QString& request) {

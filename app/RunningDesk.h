@@ -14,8 +14,11 @@ class SingleDesk;
 // folder on the same bus.
 namespace app::RunningDesk {
 
-// The socket in the runtime folder.
+// The socket and the desk's lock in the user's runtime folder (platform::RuntimeFolder); empty when the
+// user has none, with NoRuntimeFolderReason() saying why.
 QString SocketPath();
+QString LockPath();
+QString NoRuntimeFolderReason();
 
 // One request is one line of text, and so is its answer.
 inline constexpr char kShow[] = "show"; // bring the desk forward, out of the notification area if hidden

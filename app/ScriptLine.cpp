@@ -21,7 +21,6 @@ namespace app {
 
 namespace {
 
-constexpr char kDeskInterface[] = "org.example.orvalo.Desk";
 constexpr int kCallTimeoutMs = 20000;
 
 struct Option {
@@ -210,9 +209,9 @@ int SendToRunningDesk(const Script& script, std::ostream& out, std::ostream& err
         return kScriptFailed;
     }
     // The whole line in one call: the desk judges every step before it runs the first.
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(SingleDesk::kServiceName),
-                                                       QLatin1String(SingleDesk::kPath),
-                                                       QLatin1String(kDeskInterface), QStringLiteral("Run"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(SingleDesk::kServiceName), QLatin1String(SingleDesk::kPath),
+        QLatin1String(SingleDesk::kInterface), QStringLiteral("Run"));
     call << ScriptArguments(script);
     const QDBusMessage reply = shell::SessionBus().call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {

@@ -6,9 +6,13 @@
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
-#include <QLockFile>
+#include <QFile>
 #include <QLoggingCategory>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -23,17 +27,44 @@ constexpr uint kPrimaryOwner = 1;
 
 SingleDesk::SingleDesk(QObject* parent) : QObject(parent) {}
 
-SingleDesk::~SingleDesk() = default;
+SingleDesk::~SingleDesk() {
+    if (lock_ >= 0) {
+        ::close(lock_);
+    }
+}
 
 bool SingleDesk::Claim() {
-    const QString socketPath = RunningDesk::SocketPath();
-    lock_ = std::make_unique<QLockFile>(QFileInfo(socketPath).path() + QStringLiteral("/orvalo.lock"));
-    // No age makes a lock stale, only a holder that is gone.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        return false;
+    // Without a lock this run is the desk: nothing shows that another one runs.
+    const auto withoutLock = [](const QString& reason) {
+        qCWarning(lcSingleDesk).noquote()
+            << "no single-desk lock; later starts will not find this desk:" << reason;
+        return true;
+    };
+    const QString lockPath = RunningDesk::LockPath();
+    if (lockPath.isEmpty()) {
+        return withoutLock(RunningDesk::NoRuntimeFolderReason());
     }
+    // No link is followed: the runtime folder is the user's alone, and the lock a file of its own there.
+    const int lock =
+        ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        return withoutLock(lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    int locked = 0;
+    do {
+        locked = ::flock(lock, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int reason = errno;
+        ::close(lock);
+        if (reason == EWOULDBLOCK) {
+            return false;
+        }
+        return withoutLock(lockPath + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason)));
+    }
+    lock_ = lock;
     // The lock is ours, so a socket file there is a crashed desk's, which Listen replaces.
+    const QString socketPath = RunningDesk::SocketPath();
     server_ = new LineServer([this](const QString& request) { return Answer(request); }, this);
     if (QString error; !server_->Listen(socketPath, error)) {
         // The desk still runs, and later starts still find the lock: they only cannot bring it forward.

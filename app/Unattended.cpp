@@ -1,5 +1,7 @@
 #include "app/Unattended.h"
 
+#include "shell/WindowPlace.h"
+
 #include <QtGlobal>
 #include <cstdio>
 
@@ -16,8 +18,7 @@ void DropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 } // namespace
 
 bool NobodyWatches(const QString& platformRequest) {
-    const QString name = platformRequest.section(QLatin1Char(':'), 0, 0);
-    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+    return !shell::WindowsSeen(platformRequest.section(QLatin1Char(':'), 0, 0));
 }
 
 void KeepQtMessagesOffStandardError() {

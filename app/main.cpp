@@ -19,6 +19,7 @@
 #include "console/TfrmMain.h"
 #include "driver/SoundServer.h"
 #include "driver/choice/CardChoice.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
 #include "shell/DeskTray.h"
@@ -252,6 +253,8 @@ int main(int argc, char** argv) {
         return app::RunOscOption(*request, std::cout, std::cerr);
     }
 
+    // The desk and the libraries it loads (Qt looks there as it starts) meet in one runtime folder.
+    platform::ExportRuntimeFolder();
     // Before anything of Qt's can ask for a session bus that the session does not have.
     shell::NeverLaunchASessionBus();
     // A script changes the desk and ends: the running desk's, else the last desk as EXIT restores it, never

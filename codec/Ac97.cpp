@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -30,6 +31,10 @@ std::uint32_t SteadyTickCount() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+void SleepFor(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 void MessageBoxOnStandardError(std::string_view text, std::string_view caption) {
     std::cerr << caption << ": " << text << '\n';
 }
@@ -38,6 +43,7 @@ void MessageBoxOnStandardError(std::string_view text, std::string_view caption) 
 
 Ac97::Ac97(TickCount tickCount, MessageBox messageBox) {
     SetTickCount(std::move(tickCount));
+    SetSleep({});
     SetMessageBox(std::move(messageBox));
 }
 
@@ -47,6 +53,10 @@ Ac97::~Ac97() {
 
 void Ac97::SetTickCount(TickCount tickCount) {
     tickCount_ = tickCount ? std::move(tickCount) : TickCount(SteadyTickCount);
+}
+
+void Ac97::SetSleep(Sleep sleep) {
+    sleep_ = sleep ? std::move(sleep) : Sleep(SleepFor);
 }
 
 void Ac97::SetMessageBox(MessageBox messageBox) {
@@ -62,10 +72,13 @@ bool Ac97::Send(const DriverRequest& request, void* output, std::uint32_t output
                              outputLength);
 }
 
-// Busy-waits on the tick count; the unsigned difference also ends the wait when the count wraps.
+// Sleeps until the tick count has moved on by the interval: the thread gives the processor away instead of
+// spinning, and a sleep that ends early is made up. The unsigned difference also ends the wait when the count
+// wraps.
 void Ac97::WaitPollInterval() {
     const std::uint32_t start = tickCount_();
-    while (tickCount_() - start < kPollIntervalMs) {
+    for (std::uint32_t waited = 0; waited < kPollIntervalMs; waited = tickCount_() - start) {
+        sleep_(kPollIntervalMs - waited);
     }
 }
 
@@ -73,6 +86,7 @@ bool Ac97::Open() {
     if (channel_) {
         return true;
     }
+    codecUnready_ = false;
     channel_ = driver::DriverTable::Open(driver::kCardDeviceName);
     return channel_ != nullptr;
 }
@@ -126,24 +140,35 @@ bool Ac97::ReadRegister(std::uint8_t reg, std::uint16_t* out) {
     return addressed && read;
 }
 
+// Polls the status until the codec is ready: up to 101 polls, each unready one followed by the interval.
+// Once a wait has given up, a codec that stays unready would cost every later write half a second of it: a
+// restore of the whole desk would hold the program for twenty. Until a poll sees the codec ready again,
+// each write looks at the ready bit once and does not wait.
+bool Ac97::AwaitReady(bool* lastPollOk) {
+    const int limit = codecUnready_ ? 0 : kPollLimit;
+    for (int poll = 0; poll <= limit; ++poll) {
+        // A failed poll leaves the all-ones fill, whose ready bit ends the wait; the poll's failure still
+        // makes the write report false.
+        std::uint8_t status = 0;
+        *lastPollOk = ReadPort(PORT_CODEC_ADDRESS, WIDTH_8, &status);
+        if ((status & CODEC_READY) != 0) {
+            codecUnready_ = false;
+            return true;
+        }
+        if (!codecUnready_) {
+            WaitPollInterval();
+        }
+    }
+    codecUnready_ = true;
+    return false;
+}
+
 bool Ac97::WriteRegister(std::uint8_t reg, std::uint16_t value) {
     if (!channel_) {
         return false;
     }
-    // A failed poll leaves the all-ones fill, whose ready bit ends the wait; the poll's failure still
-    // makes the write report false.
     bool lastPollOk = false;
-    int poll = 0;
-    while (poll <= kPollLimit) {
-        std::uint8_t status = 0;
-        lastPollOk = ReadPort(PORT_CODEC_ADDRESS, WIDTH_8, &status);
-        if ((status & CODEC_READY) != 0) {
-            break;
-        }
-        WaitPollInterval();
-        ++poll;
-    }
-    if (poll > kPollLimit) {
+    if (!AwaitReady(&lastPollOk)) {
         return false;
     }
     const bool addressed = WritePort(PORT_CODEC_ADDRESS, WIDTH_8, reg);
@@ -180,8 +205,6 @@ int Ac97::ChangeDescriptor() const {
     return channel_ ? channel_->ChangeDescriptor() : -1;
 }
 
-void Ac97::TakeChanges() {
-    if (channel_) {
-        channel_->TakeChanges();
-    }
+Ac97::CardChanges Ac97::TakeChanges() {
+    return channel_ ? CardChanges(channel_->TakeChanges()) : CardChanges();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/ChangedRegisters.h"
 #include "driver/PortCodes.h"
 
 #include <cstdint>
@@ -26,6 +27,10 @@ public:
     static constexpr int DEST_AUX = 10;
     static constexpr int DEST_PCM = 11;
 
+    // Side flags of the level functions: the left field, the right field, or both together.
+    static constexpr std::uint8_t SIDE_LEFT = 1;
+    static constexpr std::uint8_t SIDE_RIGHT = 2;
+
     // The card's ports and width codes, which the driver's contract defines, under the codec's names.
     static constexpr std::uint16_t WIDTH_8 = driver::WIDTH_8;
     static constexpr std::uint16_t WIDTH_16 = driver::WIDTH_16;
@@ -35,15 +40,11 @@ public:
     static constexpr std::uint16_t PORT_CODEC_ADDRESS = driver::PORT_CODEC_ADDRESS;
     static constexpr std::uint8_t CODEC_READY = driver::CODEC_READY;
 
-    // The constant of the pan law: 1/30 rounded to the 80-bit extended format, significand
-    // 0x8888888888888889 and biased exponent 0x3FFA. Written as a hexadecimal literal so that it is exactly
-    // those bits, whatever the compiler would make of 1.0L / 30.
-    static constexpr long double kPanOneThirtieth = 0x8.888888888888889p-8L;
-
-    // Seams. The tick count of the ready wait (milliseconds) and the layer's one message box (text,
-    // caption). An empty function stands for the default: the steady clock, and a box written to standard
-    // error.
+    // Seams. The tick count of the ready wait (milliseconds), how the wait sleeps between two looks at it
+    // (milliseconds to sleep) and the layer's one message box (text, caption). An empty function stands
+    // for the default: the steady clock, the thread's sleep, and a box written to standard error.
     using TickCount = std::function<std::uint32_t()>;
+    using Sleep = std::function<void(std::uint32_t milliseconds)>;
     using MessageBox = std::function<void(std::string_view text, std::string_view caption)>;
 
     explicit Ac97(TickCount tickCount = {}, MessageBox messageBox = {});
@@ -53,6 +54,7 @@ public:
     Ac97& operator=(const Ac97&) = delete;
 
     void SetTickCount(TickCount tickCount);
+    void SetSleep(Sleep sleep);
     void SetMessageBox(MessageBox messageBox);
 
     // Channel and primitives.
@@ -83,7 +85,8 @@ public:
     bool Set3DDepth(int level);
     int Get3DDepth();
 
-    // Pan law: splits a level into left and right levels for a pan of -30..+30.
+    // Pan law: splits a level into left and right levels for a pan of -30..+30. Integer arithmetic on every
+    // machine, with the console's historic results at the fader's levels 0..31.
     static bool PanToLevels(int level, int pan, int* left, int* right);
     // Its inverse over the pans a knob can show (the even pans -30..+30): the level is the louder side, the
     // pan the one whose law gives the quieter side exactly; where none does, the nearest pair, ties towards
@@ -93,8 +96,25 @@ public:
     // Following the card. A descriptor that polls readable when the card's registers may have changed, by
     // any program including this one; -1 while the channel is closed or when the card cannot tell.
     int ChangeDescriptor() const;
-    // Consumes, without blocking, what made the descriptor readable; nothing while the channel is closed.
-    void TakeChanges();
+    // What changed on the card, in the terms of the reads below: whether a read's register changed.
+    class CardChanges {
+    public:
+        explicit CardChanges(const driver::ChangedRegisters& registers = {}) : registers_(registers) {}
+        static CardChanges Every() { return CardChanges(driver::ChangedRegisters::Every()); }
+
+        bool Destination(int dest) const;
+        bool RecordGain() const;
+        bool RecordSource() const;
+        bool MicBoost() const;
+        bool GeneralFlags() const;
+        bool Depth3D() const;
+
+    private:
+        driver::ChangedRegisters registers_;
+    };
+    // Consumes, without blocking, what made the descriptor readable, and tells what changed since the last
+    // call: every register where the card cannot tell, none while the channel is closed.
+    CardChanges TakeChanges();
 
     // Reads of what the desk shows, for following the card. Unlike the getters above they report a failed
     // register read (false, outputs untouched), so a card that does not answer is never shown as all ones.
@@ -117,10 +137,14 @@ public:
 private:
     bool Send(const driver::DriverRequest& request, void* output, std::uint32_t outputLength);
     void WaitPollInterval();
+    bool AwaitReady(bool* lastPollOk);
     std::uint16_t Read(std::uint8_t reg);
     bool ReadReported(std::uint8_t reg, std::uint16_t* value);
 
     std::unique_ptr<driver::DeviceChannel> channel_; // null while closed
     TickCount tickCount_;
+    Sleep sleep_;
     MessageBox messageBox_;
+    // A ready wait gave up, and no status read has seen the codec ready since.
+    bool codecUnready_ = false;
 };

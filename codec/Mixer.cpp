@@ -22,10 +22,6 @@ constexpr int kMaxGain = 15;
 constexpr int kMaxSource = 11;
 constexpr int kMax3DDepth = 3;
 
-// The lowest bits of the side flags: left, then right.
-constexpr std::uint8_t kLeftSide = 1;
-constexpr std::uint8_t kRightSide = 2;
-
 bool ValidDestination(int dest) {
     return dest >= 0 && dest < kDestinationCount;
 }
@@ -37,10 +33,10 @@ std::uint8_t DestinationRegister(int dest) {
 // Both 5-bit (or 4-bit) fields of a stereo register, selected by the side flags.
 std::uint16_t SideMask(std::uint8_t sides, std::uint16_t field) {
     std::uint16_t mask = 0;
-    if ((sides & kLeftSide) != 0) {
+    if ((sides & Ac97::SIDE_LEFT) != 0) {
         mask |= static_cast<std::uint16_t>(field << 8);
     }
-    if ((sides & kRightSide) != 0) {
+    if ((sides & Ac97::SIDE_RIGHT) != 0) {
         mask |= field;
     }
     return mask;
@@ -191,6 +187,30 @@ int Ac97::Get3DDepth() {
     }
     // No mask: bits above the depth field come along, as a snapshot has always recorded them.
     return Read(k3DControl) >> 2;
+}
+
+bool Ac97::CardChanges::Destination(int dest) const {
+    return ValidDestination(dest) && registers_.Has(DestinationRegister(dest));
+}
+
+bool Ac97::CardChanges::RecordGain() const {
+    return registers_.Has(kRecordGain);
+}
+
+bool Ac97::CardChanges::RecordSource() const {
+    return registers_.Has(kRecordSelect);
+}
+
+bool Ac97::CardChanges::MicBoost() const {
+    return registers_.Has(kMicVolume);
+}
+
+bool Ac97::CardChanges::GeneralFlags() const {
+    return registers_.Has(kGeneralPurpose);
+}
+
+bool Ac97::CardChanges::Depth3D() const {
+    return registers_.Has(k3DControl);
 }
 
 bool Ac97::ReadDestination(int dest, int* left, int* right, bool* muted) {

@@ -1,26 +1,53 @@
 #include "codec/Ac97.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
-
-// The pan law is defined in 80-bit extended arithmetic: its results, including the pairs where the product
-// falls just short of a whole number and truncates one lower, are what the console has always sent.
-static_assert(std::numeric_limits<long double>::digits == 64, "the pan law needs the 80-bit extended format");
 
 namespace {
 
 constexpr int kPanLimit = 30;
 // A knob's frames give the even pans only.
 constexpr int kKnobPanStep = 2;
+// The levels of a fader, 0..31, where the law has its exceptions.
+constexpr int kLevelCount = 32;
 
-// level * (1 - p/30), each step rounded to extended precision, then truncated toward zero.
+// The console has always computed the reduced level in 80-bit extended floating point: level * (1 - p * c),
+// c being 1/30 rounded to extended precision, each step rounded, then truncated. Where level * (30 - p) is a
+// multiple of 30, that product falls just short of the whole number at the pairs below and truncates one
+// lower; everywhere else it is the exact quotient. Bit p of a level's entry marks the pan magnitude p.
+constexpr std::array<std::uint32_t, kLevelCount> kOneBelow = [] {
+    std::array<std::uint32_t, kLevelCount> table{};
+    const auto mark = [&table](std::initializer_list<int> levels, std::initializer_list<int> magnitudes) {
+        for (const int level : levels) {
+            for (const int p : magnitudes) {
+                table[static_cast<std::size_t>(level)] |= std::uint32_t{1} << p;
+            }
+        }
+    };
+    mark({3, 9, 21, 27}, {10, 20});
+    mark({5, 25}, {6, 12, 18, 24});
+    mark({6, 12, 18, 24}, {10, 20, 25});
+    mark({10, 20}, {6, 12, 18, 21, 24, 27});
+    mark({15}, {6, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28});
+    mark({30}, {6, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
+    return table;
+}();
+
+bool OneBelow(int level, int magnitude) {
+    return level >= 0 && level < kLevelCount &&
+           (kOneBelow[static_cast<std::size_t>(level)] & (std::uint32_t{1} << magnitude)) != 0;
+}
+
+// level * (30 - p) / 30, truncated toward zero, with the exceptions above. Widened, so that no level can
+// overflow on the way.
 int Reduced(int level, int magnitude) {
-    long double t = static_cast<long double>(magnitude) * Ac97::kPanOneThirtieth;
-    t = 1.0L - t;
-    t = static_cast<long double>(level) * t;
-    return static_cast<int>(std::trunc(t));
+    const auto quotient =
+        static_cast<int>(static_cast<std::int64_t>(level) * (kPanLimit - magnitude) / kPanLimit);
+    return OneBelow(level, magnitude) ? quotient - 1 : quotient;
 }
 
 } // namespace

@@ -115,7 +115,8 @@ bool CardMenu::UseCard(const std::string& device) {
     const driver::CardSummary leaving = driver::CardInUse();
     const std::string previous =
         leaving.device.empty() ? std::string(driver::kEmulatedDevice) : leaving.device;
-    if (SameCard(device, previous)) {
+    // The emulated card chosen while it stands in for a card that is gone becomes the card chosen.
+    if (SameCard(device, previous) && !window_.Session().StandingIn()) {
         return true;
     }
     return window_.Session().UseCard(device);

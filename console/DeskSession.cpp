@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <climits>
@@ -82,13 +83,16 @@ void DeskSession::DeskChanged() {
     tray_->UpdateToolTip();
 }
 
-void DeskSession::SetControlByHand(const desk::Control& control, int value) {
+bool DeskSession::SetControlByHand(const desk::Control& control, int value) {
+    if (!control.Accepts(value)) {
+        return false;
+    }
     const int source = control.RecordSource();
     // NoSource needs no question.
-    if (value != 0 && desk_.NeedsFeedbackQuestion(source) && !view_.ConfirmRecordSource(source)) {
-        return;
+    if (value == 0 || !desk_.NeedsFeedbackQuestion(source) || view_.ConfirmRecordSource(source)) {
+        control.Set(desk_, value);
     }
-    control.Set(desk_, value);
+    return true;
 }
 
 void DeskSession::Activate() {
@@ -96,13 +100,18 @@ void DeskSession::Activate() {
         return;
     }
     activated_ = true;
-    if (!codec_.Open()) {
+    if (!codec_.Open() && !OpenStandIn()) {
         Warn(tr("ERROR: Could not activate AC97 mixer?"));
         view_.CloseDesk();
         return;
     }
     channelOpened_ = true;
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    if (standingInFor_) {
+        Warn(tr("ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs "
+                "as %1 left it; choose a card in the Card menu?")
+                 .arg(QString::fromStdString(*standingInFor_)));
+    }
     // The codec layer's own box (codec not ready) opens in here. Nothing has told the desk to end yet, so
     // it runs; an end that comes while its box is open is seen below.
     view_.RunBox([this] { codec_.Initialize(); });
@@ -115,9 +124,7 @@ void DeskSession::Activate() {
     if (view_.Ending()) {
         return;
     }
-    // From here on Last.ovs follows the desk: a session that ends without a close loses nothing.
-    restSave_ = new snapshot::RestSave(
-        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+    KeepLastSnapshotCurrent();
     if (!startFlags_.exitAfterStart) {
         OpenSurface();
         OpenOsc();
@@ -131,6 +138,35 @@ void DeskSession::Activate() {
     emit activationDone();
 }
 
+// A card that the settings file chose and that is gone (unplugged, its driver not loaded) would end every
+// start with the box, and the Card menu, where another card is chosen, could never be reached. A start
+// with the window then drives the emulated card for the run. The choice stays stored for the next start,
+// and Last.ovs stays the last desk of that card: the emulated card is not the card it tells of. EXIT and
+// scripts, which nobody may be watching, end as ever.
+bool DeskSession::OpenStandIn() {
+    const std::optional<std::string> stored = driver::SettingsChoiceInUse();
+    if (startFlags_.exitAfterStart || !stored || driver::ResolveDevice(*stored) == driver::kEmulatedDevice) {
+        return false;
+    }
+    driver::UseCard(std::string(driver::kEmulatedDevice));
+    if (!codec_.Open()) {
+        driver::UseCard(*stored, true);
+        return false;
+    }
+    standingInFor_ = stored;
+    return true;
+}
+
+// From the activation on Last.ovs follows the desk: a session that ends without a close loses nothing. Not
+// while the emulated card stands in for the card the file belongs to.
+void DeskSession::KeepLastSnapshotCurrent() {
+    if (restSave_ != nullptr || standingInFor_) {
+        return;
+    }
+    restSave_ = new snapshot::RestSave(
+        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+}
+
 void DeskSession::Close() {
     if (closed_) {
         return;
@@ -141,7 +177,7 @@ void DeskSession::Close() {
     CloseSurface();
     CloseOsc();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
-    if (channelOpened_) {
+    if (channelOpened_ && !standingInFor_) {
         ExitSave();
     }
     UnwatchCard();
@@ -167,7 +203,7 @@ void DeskSession::WatchCard() {
     cardNotifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     cardNotifier_->setObjectName(QStringLiteral("cardNotifier"));
     connect(cardNotifier_, &QSocketNotifier::activated, this, &DeskSession::CardChanged);
-    desk_.FollowCard();
+    desk_.StartFollowing();
 }
 
 void DeskSession::UnwatchCard() {
@@ -176,7 +212,7 @@ void DeskSession::UnwatchCard() {
 }
 
 void DeskSession::CardChanged() {
-    codec_.TakeChanges();
+    desk_.FollowCard();
     if (codec_.ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
         // The card has gone away, and its descriptor would wake the desk for ever. The notifier may be the
         // sender of this call, so it goes once the call has returned.
@@ -184,7 +220,6 @@ void DeskSession::CardChanged() {
         cardNotifier_->deleteLater();
         cardNotifier_ = nullptr;
     }
-    desk_.FollowCard();
 }
 
 bool DeskSession::UseCard(const std::string& device) {
@@ -192,14 +227,25 @@ bool DeskSession::UseCard(const std::string& device) {
     const std::string previous =
         leaving.device.empty() ? std::string(driver::kEmulatedDevice) : leaving.device;
     // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
+    // While the emulated card stands in, Last.ovs stays the missing card's: the desk goes by a file of its
+    // own, under the same name.
     UnwatchCard();
-    ExitSave();
+    const QTemporaryDir carrying;
+    const QString carried = standingInFor_ && carrying.isValid()
+                                ? carrying.filePath(QString::fromLatin1(snapshot::kLastSnapshotName))
+                                : QString();
+    if (carried.isNull()) {
+        ExitSave();
+    } else {
+        SaveSnapshot(carried);
+    }
     codec_.Close();
     driver::UseCard(device);
     const bool opened = codec_.Open();
     if (opened) {
         platform::WritePrivateProfileString(platform::settings::kCard, platform::settings::kDevice, device,
                                             snapshot::LocalPath(iniFileName_));
+        standingInFor_.reset();
     } else {
         const bool running = view_.RunBox([this] { Warn(tr("ERROR: Could not activate AC97 mixer?")); });
         // Back on the card it came from, so that a close that waited for the box saves from it.
@@ -209,9 +255,14 @@ bool DeskSession::UseCard(const std::string& device) {
         }
     }
     codec_.Initialize();
-    StartupRestore();
+    if (carried.isNull() || !LoadSnapshot(carried)) {
+        StartupRestore();
+    }
     WatchCard();
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    if (activated_ && !closed_) {
+        KeepLastSnapshotCurrent();
+    }
     return opened;
 }
 
@@ -283,6 +334,7 @@ void DeskSession::AllowOscSender(const QString& host, bool allowed) {
 }
 
 bool DeskSession::SaveSnapshot(const QString& pFilename) {
+    foreignLink_.clear();
     if (pFilename.isNull()) {
         return false;
     }
@@ -291,7 +343,19 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
     if (cardNotifier_ != nullptr) {
         CardChanged();
     }
-    return snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow());
+    std::string foreignLink;
+    const bool saved =
+        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow(), &foreignLink);
+    foreignLink_ = snapshot::FromLocalPath(foreignLink);
+    return saved;
+}
+
+QString DeskSession::SaveFailureText() const {
+    if (!foreignLink_.isEmpty()) {
+        return tr("ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?")
+            .arg(foreignLink_);
+    }
+    return tr("ERROR: Could not save the snapshot?");
 }
 
 bool DeskSession::LoadSnapshot(const QString& pFilename) {
@@ -370,7 +434,7 @@ void DeskSession::SessionEndSave() {
         return;
     }
     // Nobody may be there to answer a box while the session ends; a close afterwards still reports.
-    if (channelOpened_) {
+    if (channelOpened_ && !standingInFor_) {
         SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName));
     }
     WriteSettings();
@@ -406,7 +470,7 @@ void DeskSession::SaveCurrentSnapshot() {
     if (SaveSnapshot(snapshotFileName_)) {
         view_.ShowSaved();
     } else {
-        Warn(tr("ERROR: Could not save the snapshot?"));
+        Warn(SaveFailureText());
     }
 }
 
@@ -417,7 +481,7 @@ void DeskSession::SaveSnapshotAs() {
         return;
     }
     if (!SaveSnapshotAsCurrent(path)) {
-        Warn(tr("ERROR: Could not save the snapshot?"));
+        Warn(SaveFailureText());
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSocketNotifier;
@@ -101,8 +102,9 @@ public:
     // a remote): the table is desk::Controls(); its changes are reported here, whoever made them.
     const desk::ControlChanges& ControlChanges() const { return controlChanges_; }
     // Sets a control as a hand on the desk does, after the question the desk asks first (choosing a mix as
-    // the record source), which the view shows. The value must lie in the control's range.
-    void SetControlByHand(const desk::Control& control, int value);
+    // the record source), which the view shows. False, changing nothing, for a value the control does not
+    // accept (desk::Control::Accepts); true also when the user declined the question.
+    bool SetControlByHand(const desk::Control& control, int value);
 
     // Before the first show, once the view has made the controls the tray follows: the tray, the settings
     // file and the working folder it holds.
@@ -130,6 +132,9 @@ public:
     // back into the card it comes to. False, with the desk back on the card it was on, when it cannot be
     // opened.
     bool UseCard(const std::string& device);
+    // The emulated card stands in for the card the settings file chose, which could not be opened at the
+    // activation; Last.ovs is then left as that card left it, until a card is chosen in the Card menu.
+    bool StandingIn() const { return standingInFor_.has_value(); }
 
     // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
     void OpenSurface();
@@ -153,6 +158,9 @@ public:
     // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
     bool OpenSnapshotFile(const QString& path);
     bool SaveSnapshotAsCurrent(const QString& path);
+    // The box for the last save that failed: the link of another user's that it refused to write through,
+    // or the plain failure.
+    QString SaveFailureText() const;
     // Loads the snapshot listed at `place` of the working folder (0 first) as File > Open does; false,
     // after a box for a file that does not load, when there is none.
     bool LoadListed(int place);
@@ -189,6 +197,8 @@ signals:
     void oscChanged();
 
 private:
+    bool OpenStandIn();
+    void KeepLastSnapshotCurrent();
     void MakeCurrent(const QString& path);
     void Warn(const QString& text);
     void DeskChanged();
@@ -205,10 +215,13 @@ private:
     shell::DeskTray* tray_ = nullptr;
     QString iniFileName_;
     QString snapshotFileName_;
+    // The link of another user's that the last save refused; empty after any other save.
+    QString foreignLink_;
     QString workingDir_;
     bool activated_ = false;
     bool closed_ = false;
-    bool channelOpened_ = false; // the activation opened the driver channel; else no exit save
+    bool channelOpened_ = false;               // the activation opened the driver channel; else no exit save
+    std::optional<std::string> standingInFor_; // the stored card the emulated card stands in for
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
     QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card

@@ -8,7 +8,7 @@
 
 namespace Helper {
 
-void BeginKnobDrag(DragState& drag, widgets::Knob* knob, Qt::MouseButton button, platform::Pointer& pointer) {
+void BeginKnobDrag(KnobDrag& drag, widgets::Knob* knob, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
@@ -23,7 +23,7 @@ void BeginKnobDrag(DragState& drag, widgets::Knob* knob, Qt::MouseButton button,
     drag.knobDragging = true;
 }
 
-bool TrackKnobDrag(DragState& drag, widgets::Knob* knob, platform::Pointer& pointer) {
+bool TrackKnobDrag(KnobDrag& drag, widgets::Knob* knob, platform::Pointer& pointer) {
     if (!drag.knobDragging) {
         return false;
     }
@@ -51,7 +51,7 @@ bool TrackKnobDrag(DragState& drag, widgets::Knob* knob, platform::Pointer& poin
     return true;
 }
 
-void EndKnobDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& pointer) {
+void EndKnobDrag(KnobDrag& drag, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
@@ -61,7 +61,7 @@ void EndKnobDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& poi
     drag.knobDragging = false;
 }
 
-void BeginSliderDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& pointer) {
+void BeginSliderDrag(SliderDrag& drag, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }
@@ -71,7 +71,7 @@ void BeginSliderDrag(DragState& drag, Qt::MouseButton button, platform::Pointer&
     drag.sliderDragging = true;
 }
 
-bool ConfineSliderDrag(const DragState& drag, widgets::Fader* fader, platform::Pointer& pointer) {
+bool ConfineSliderDrag(const SliderDrag& drag, widgets::Fader* fader, platform::Pointer& pointer) {
     if (!drag.sliderDragging) {
         return false;
     }
@@ -96,7 +96,7 @@ bool ConfineSliderDrag(const DragState& drag, widgets::Fader* fader, platform::P
     return true;
 }
 
-void EndSliderDrag(DragState& drag, Qt::MouseButton button, platform::Pointer& pointer) {
+void EndSliderDrag(SliderDrag& drag, Qt::MouseButton button, platform::Pointer& pointer) {
     if (button != Qt::LeftButton) {
         return;
     }

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr char16_t EnterKey = 13;
-constexpr char16_t EscapeKey = 27;
-
 // Hiding the focused box hands the focus on, which the box reports as being left; that is no leave of
 // the user's, so the report is muted while the box closes.
 void CloseNameEdit(widgets::NameEdit* edit) {
@@ -30,20 +27,18 @@ void TfrmMain::textEditDblClick(desk::Strip sender) {
     nameEdit->selectAll();
 }
 
-void TfrmMain::nameEditKeyPress(QChar& key) {
-    if (key == QChar(EnterKey)) {
-        SetChannelLabel(QString());
-        CloseNameEdit(nameEdit);
-        key = QChar(0);
-    } else if (key == QChar(EscapeKey)) {
-        CloseNameEdit(nameEdit);
-        key = QChar(0);
-    }
+void TfrmMain::nameEditReturnPressed() {
+    SetChannelLabel(QString());
+    CloseNameEdit(nameEdit);
+}
+
+void TfrmMain::nameEditEscapePressed() {
+    CloseNameEdit(nameEdit);
 }
 
 void TfrmMain::nameEditExit() {
-    SetChannelLabel(QString());
-    CloseNameEdit(nameEdit);
+    // Leaving the box takes the name as Enter does.
+    nameEditReturnPressed();
 }
 
 void TfrmMain::SetChannelLabel(const QString& text, std::optional<desk::Strip> strip) {

@@ -173,13 +173,6 @@ void TfrmMain::Exit1Click() {
     close();
 }
 
-void TfrmMain::FormKeyPress(QChar& key) {
-    // Character 0 is what a minimise becomes: the window hides, its icon stays in the notification area.
-    if (key == QChar(0)) {
-        hide();
-    }
-}
-
 void TfrmMain::trayIconDblClick() {
     if (isVisible()) {
         return;
@@ -282,10 +275,10 @@ void TfrmMain::changeEvent(QEvent* e) {
             if (!(windowState() & Qt::WindowMinimized)) {
                 return;
             }
-            // Restored before hiding: leaving the minimised state maps the window again on X11.
+            // Restored before hiding: leaving the minimised state maps the window again on X11. The window
+            // hides; its icon stays in the notification area.
             setWindowState(windowState() & ~Qt::WindowMinimized);
-            QChar key(0);
-            FormKeyPress(key);
+            hide();
         },
         Qt::QueuedConnection);
 }

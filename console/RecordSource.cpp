@@ -4,21 +4,11 @@
 #include "snapshot/ProgramFiles.h"
 
 void TfrmMain::recordMouseDown(int source) {
-    // The left press that came before this event toggled the switch, and that toggle has selected it.
-    if (source == recordSelectedByToggle_) {
-        recordSelectedByToggle_ = desk::NoSource;
-        return;
-    }
-    recordSelectedByToggle_ = desk::NoSource;
+    // A record switch has toggled itself already (on, its group turning the others off); the choice puts
+    // the desk's source and every control's look in step again.
     if (ConfirmRecordSource(source)) {
         SelectRecordSource(source);
     }
-}
-
-void TfrmMain::recordKeyToggle(int source) {
-    // Choosing a record switch never needs the feedback question, so the toggle selects at once.
-    SelectRecordSource(source);
-    recordSelectedByToggle_ = source;
 }
 
 bool TfrmMain::ConfirmRecordSource(int source) {
@@ -34,15 +24,6 @@ void TfrmMain::SelectRecordSource(int source) {
         return;
     }
     desk_.SelectRecordSource(source);
-    // A switch the user toggled off shows on again when it stays the source.
-    ShowRecordSource();
-}
-
-void TfrmMain::ShowRecordSource() {
-    recordSelectedByToggle_ = desk::NoSource;
-    for (console::StripView* view : views_) {
-        view->ShowRecordSource();
-    }
 }
 
 QWidget* TfrmMain::RecordControlFor(int source) const {

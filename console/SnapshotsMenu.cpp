@@ -105,7 +105,7 @@ void SnapshotsMenu::SaveAsNew() {
         return;
     }
     if (!window_.Session().SaveSnapshotAsCurrent(path)) {
-        window_.ShowBox(tr("ERROR: Could not save the snapshot?"));
+        window_.ShowBox(window_.Session().SaveFailureText());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "widgets/Switch.h"
 #include "widgets/TextButton.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QSignalBlocker>
 
@@ -61,8 +62,6 @@ constexpr unsigned int Mic1Colour = 0xE8E800;        // cyan
 constexpr unsigned int Mic2Colour = 0x00E8E8;        // yellow
 constexpr unsigned int ThreeDeeColour = 0x0077FF;    // orange
 
-constexpr int ThreeDeeModes = 4;
-
 // Every control carries its member name, its place and its hint, which is also what a screen reader says.
 template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& rect, const char* hint = nullptr) {
@@ -88,9 +87,18 @@ QString ControlName(desk::Strip strip, const char* role) {
     return QCoreApplication::translate(kNameContext, role).arg(QString::fromUtf8(desk::RowOf(strip).caption));
 }
 
-void ShowSwitch(Switch* sw, bool on) {
-    const QSignalBlocker quiet(sw);
-    sw->setStateOn(on);
+void ShowChecked(QAbstractButton* button, bool on) {
+    const QSignalBlocker quiet(button);
+    QButtonGroup* group = button->group();
+    // An exclusive group keeps its checked button checked, but the desk may have no record source at all
+    // (back before the first choice).
+    if (!on && group != nullptr && group->checkedButton() == button) {
+        group->setExclusive(false);
+        button->setChecked(false);
+        group->setExclusive(true);
+        return;
+    }
+    button->setChecked(on);
 }
 
 // The caption and colour show the state on the desk; the checked state and the name tell it to assistive
@@ -99,7 +107,7 @@ void ShowButton(TextButton* button, const QString& caption, unsigned int bgrColo
                 const QString& name) {
     button->setCaption(caption);
     button->setFontColor(widgets::colorFromBgr(bgrColour));
-    button->setChecked(checked);
+    ShowChecked(button, checked);
     button->setAccessibleName(name);
 }
 
@@ -171,7 +179,7 @@ void StripView::Connect() {
     TfrmMain* w = &window_.handlers;
     const desk::Strip strip = row_.strip;
     Fader* fader = controls_.fader;
-    connect(fader, &Fader::changed, w, [w, strip] { w->volSliderChange(strip); });
+    connect(fader, &Fader::valueChanged, w, [w, strip] { w->volSliderChange(strip); });
     connect(fader, &Fader::userAdjusted, w, [w, strip] { w->ShowLevelReadout(strip); });
     connect(fader, &Fader::doubleClicked, w, [w, strip] { w->volDoubleClick(strip); });
     connect(fader, &Fader::mouseDown, w, [w, strip](Qt::MouseButton b) { w->volMouseDown(strip, b); });
@@ -182,32 +190,26 @@ void StripView::Connect() {
         connect(knob, &Knob::mouseDown, w, [w, strip](Qt::MouseButton b) { w->panMouseDown(strip, b); });
         connect(knob, &Knob::mouseMove, w, [w, strip] { w->panMouseMove(strip); });
         connect(knob, &Knob::mouseUp, w, [w, strip](Qt::MouseButton b) { w->panMouseUp(strip, b); });
-        connect(knob, &Knob::turned, w, [w, strip] { w->UpdatePan(strip); });
+        connect(knob, &Knob::userAdjusted, w, [w, strip] { w->UpdatePan(strip); });
     }
-    Switch* mute = controls_.mute;
-    // Emu In's mute is the record mute, with handlers of its own.
+    // A switch's toggle is its on or off event. Emu In's mute is the record mute, with handlers of its own.
     if (row_.target == desk::RecordGainTarget) {
-        connect(mute, &Switch::switchedOn, w, &TfrmMain::inMuteOn);
-        connect(mute, &Switch::switchedOff, w, &TfrmMain::inMuteOff);
+        connect(controls_.mute, &Switch::toggled, w, [w](bool on) { on ? w->inMuteOn() : w->inMuteOff(); });
     } else {
-        connect(mute, &Switch::switchedOn, w, [w, strip] { w->muteOn(strip); });
-        connect(mute, &Switch::switchedOff, w, [w, strip] { w->muteOff(strip); });
+        connect(controls_.mute, &Switch::toggled, w,
+                [w, strip](bool on) { on ? w->muteOn(strip) : w->muteOff(strip); });
     }
     if (Switch* solo = controls_.solo) {
-        connect(solo, &Switch::switchedOn, w, [w, strip] { w->soloOn(strip); });
-        connect(solo, &Switch::switchedOff, w, [w, strip] { w->soloOff(strip); });
+        connect(solo, &Switch::toggled, w,
+                [w, strip](bool on) { on ? w->soloOn(strip) : w->soloOff(strip); });
     }
     if (Switch* record = controls_.record) {
-        const int source = row_.recordSource;
-        connect(record, &Switch::switchedOn, w, [w, source] { w->recordKeyToggle(source); });
-        connect(record, &Switch::switchedOff, w, [w, source] { w->recordKeyToggle(source); });
-        connect(record, &Switch::mouseDown, w, [w, source] { w->recordMouseDown(source); });
+        AddRecordControl(record, row_.recordSource);
     }
     connect(controls_.label, &StripLabel::doubleClicked, w, [w, strip] { w->textEditDblClick(strip); });
 
     if (micBoost_ != nullptr) {
-        connect(micBoost_, &Switch::switchedOn, w, &TfrmMain::micBoostOn);
-        connect(micBoost_, &Switch::switchedOff, w, &TfrmMain::micBoostOff);
+        connect(micBoost_, &Switch::toggled, w, [w](bool on) { on ? w->micBoostOn() : w->micBoostOff(); });
     }
     for (const desk::FeatureRow& feature : desk::Features) {
         TextButton* button = FeatureButton(feature.feature);
@@ -226,8 +228,7 @@ void StripView::Connect() {
             break;
         case desk::Feature::StereoMix:
         case desk::Feature::MonoMix:
-            connect(button, &TextButton::mouseDown, w,
-                    [w, source = feature.recordSource] { w->recordMouseDown(source); });
+            AddRecordControl(button, feature.recordSource);
             break;
         case desk::Feature::Boost:
             break;
@@ -244,6 +245,18 @@ void StripView::Connect() {
     connect(&window_.desk, &desk::Desk::featureChanged, this, [this](desk::Feature feature) {
         if (desk::RowOf(feature).strip == row_.strip) {
             ShowFeature(feature);
+        }
+    });
+}
+
+void StripView::AddRecordControl(widgets::DeskButton* control, int source) {
+    // A left press (or Space, or the bus's press) reaches the window through the group; a press of
+    // another mouse button selects as well.
+    window_.recordSources.addButton(control, source);
+    TfrmMain* w = &window_.handlers;
+    connect(control, &widgets::DeskButton::mouseDown, w, [w, source](Qt::MouseButton button) {
+        if (button != Qt::LeftButton) {
+            w->recordMouseDown(source);
         }
     });
 }
@@ -287,32 +300,32 @@ void StripView::ApplyPan() {
 
 void StripView::PressFader(Qt::MouseButton button) {
     Hold(button);
-    Helper::BeginSliderDrag(window_.drag, button, window_.platform.pointer);
+    Helper::BeginSliderDrag(faderDrag_, button, window_.platform.pointer);
 }
 
 void StripView::MoveFader() {
-    Helper::ConfineSliderDrag(window_.drag, controls_.fader, window_.platform.pointer);
+    Helper::ConfineSliderDrag(faderDrag_, controls_.fader, window_.platform.pointer);
 }
 
 void StripView::ReleaseFader(Qt::MouseButton button) {
-    Helper::EndSliderDrag(window_.drag, button, window_.platform.pointer);
+    Helper::EndSliderDrag(faderDrag_, button, window_.platform.pointer);
     Release(button);
 }
 
 void StripView::PressKnob(Qt::MouseButton button) {
     Hold(button);
-    Helper::BeginKnobDrag(window_.drag, controls_.knob, button, window_.platform.pointer);
+    Helper::BeginKnobDrag(knobDrag_, controls_.knob, button, window_.platform.pointer);
 }
 
 void StripView::MoveKnob() {
     // Every movement report of a drag writes the strip again, also when the frame stayed.
-    if (Helper::TrackKnobDrag(window_.drag, controls_.knob, window_.platform.pointer)) {
+    if (Helper::TrackKnobDrag(knobDrag_, controls_.knob, window_.platform.pointer)) {
         ApplyPan();
     }
 }
 
 void StripView::ReleaseKnob(Qt::MouseButton button) {
-    Helper::EndKnobDrag(window_.drag, button, window_.platform.pointer);
+    Helper::EndKnobDrag(knobDrag_, button, window_.platform.pointer);
     Release(button);
 }
 
@@ -341,10 +354,10 @@ void StripView::Show(desk::Function function) {
         controls_.knob->setInactiveGlyph(state.frame);
         break;
     case desk::Function::Mute:
-        ShowSwitch(controls_.mute, state.mute);
+        ShowChecked(controls_.mute, state.mute);
         break;
     case desk::Function::Solo:
-        ShowSwitch(controls_.solo, state.solo);
+        ShowChecked(controls_.solo, state.solo);
         break;
     case desk::Function::Record:
         ShowRecordSource();
@@ -364,7 +377,7 @@ void StripView::Show(desk::Function function) {
 
 void StripView::ShowRecordSource() {
     if (controls_.record != nullptr) {
-        ShowSwitch(controls_.record, window_.desk.State().Records(row_.strip));
+        ShowChecked(controls_.record, window_.desk.State().Records(row_.strip));
     }
     for (const desk::FeatureRow& feature : desk::Features) {
         if (feature.strip == row_.strip && feature.recordSource != desk::NoSource) {
@@ -374,18 +387,18 @@ void StripView::ShowRecordSource() {
 }
 
 void StripView::ShowFeature(desk::Feature feature) {
-    static const std::array<QString, ThreeDeeModes> threeDeeCaptions{
+    static const std::array<QString, desk::ThreeDeeModes> threeDeeCaptions{
         QStringLiteral("3D Off"), QStringLiteral("3D Low"), QStringLiteral("3D Mid"),
         QStringLiteral("3D Hi")};
     // Translated as they are shown, never once for the program's life.
-    static constexpr std::array<const char*, ThreeDeeModes> threeDeeNames{
+    static constexpr std::array<const char*, desk::ThreeDeeModes> threeDeeNames{
         QT_TR_NOOP("3D mode: Off"), QT_TR_NOOP("3D mode: Low"), QT_TR_NOOP("3D mode: Mid"),
         QT_TR_NOOP("3D mode: Hi")};
     const desk::DeskState& state = window_.desk.State();
     TextButton* button = FeatureButton(feature);
     switch (feature) {
     case desk::Feature::Boost:
-        ShowSwitch(micBoost_, state.micBoost);
+        ShowChecked(micBoost_, state.micBoost);
         break;
     case desk::Feature::MicSelect:
         ShowButton(button, state.mic2 ? QStringLiteral("MIC 2") : QStringLiteral("MIC 1"),

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QButtonGroup;
 class QWidget;
 class TfrmMain;
 
@@ -16,6 +17,7 @@ struct Platform;
 }
 
 namespace widgets {
+class DeskButton;
 class Fader;
 class Knob;
 class Panel;
@@ -49,8 +51,10 @@ public:
         TfrmMain& handlers;
         desk::Desk& desk;
         platform::Platform& platform;
-        Helper::DragState& drag; // the window's one drag under way
-        QWidget* deskArea;       // the area the strips lie on
+        // The record switches and the mix buttons of every view, each by its record-select code: one
+        // record source at a time.
+        QButtonGroup& recordSources;
+        QWidget* deskArea; // the area the strips lie on
     };
 
     StripView(const desk::StripRow& row, const Window& window);
@@ -65,8 +69,9 @@ public:
     }
     // The control of the record source with this code on this view, if any.
     QWidget* RecordControl(int source) const;
-    // The knob or fader drag under way on the window, if any.
-    const Helper::DragState& Drag() const { return window_.drag; }
+    // The drags of the strip's knob and fader.
+    const Helper::KnobDrag& KnobDrag() const { return knobDrag_; }
+    const Helper::SliderDrag& FaderDrag() const { return faderDrag_; }
 
     // The strip's level in dB as a person reads it, e.g. "-4.5 dB"; the mic's with its boost.
     QString LevelText() const;
@@ -95,6 +100,7 @@ private:
     void MakeControls();
     void MakeFeatures();
     void Connect();
+    void AddRecordControl(widgets::DeskButton* control, int source);
     void Hold(Qt::MouseButton button);
     void Release(Qt::MouseButton button);
 
@@ -103,6 +109,8 @@ private:
     StripControls controls_;
     widgets::Switch* micBoost_ = nullptr;
     std::array<widgets::TextButton*, desk::FeatureCount> featureButtons_{};
+    Helper::KnobDrag knobDrag_;
+    Helper::SliderDrag faderDrag_;
 };
 
 } // namespace console

@@ -19,6 +19,7 @@
 #include "widgets/Switch.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -68,7 +69,9 @@ void TfrmMain::BuildLayout() {
 
     // Each view makes its strip's controls and then the feature buttons its panel carries, so that they
     // lie above the strip's own.
-    const console::StripView::Window window{*this, desk_, platform_, drag_, desk};
+    auto* recordSources = new QButtonGroup(desk);
+    connect(recordSources, &QButtonGroup::idPressed, this, &TfrmMain::recordMouseDown);
+    const console::StripView::Window window{*this, desk_, platform_, *recordSources, desk};
     for (const desk::StripRow& row : desk::Strips) {
         views_[row.strip] = new console::StripView(row, window);
     }
@@ -138,17 +141,12 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::ConnectHandlers() {
-    connect(nameEdit, &widgets::NameEdit::keyPressed, this, &TfrmMain::nameEditKeyPress);
+    connect(nameEdit, &widgets::NameEdit::returnPressed, this, &TfrmMain::nameEditReturnPressed);
+    connect(nameEdit, &widgets::NameEdit::escapePressed, this, &TfrmMain::nameEditEscapePressed);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);
 
-    // The views show every change of the desk, whoever made it; a record switch that shows the change has
-    // no toggle of the user's pending any more.
-    connect(&desk_, &desk::Desk::stripChanged, this, [this](desk::Strip, desk::Function function) {
-        if (function == desk::Function::Record) {
-            recordSelectedByToggle_ = desk::NoSource;
-        }
-        emit deskChanged();
-    });
+    // The views show every change of the desk, whoever made it.
+    connect(&desk_, &desk::Desk::stripChanged, this, [this] { emit deskChanged(); });
     connect(&desk_, &desk::Desk::featureChanged, this, [this] { emit deskChanged(); });
 
     connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::loadDefaultSnapshot);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "console/DeskSession.h"
-#include "console/Helper.h"
 #include "console/StartFlags.h"
 #include "console/StripView.h"
 #include "desk/Desk.h"
@@ -64,7 +63,6 @@ public:
     void setVisible(bool visible) override;
 
     // Hiding, tray icon and About box.
-    void FormKeyPress(QChar& key);
     void trayIconDblClick();
     void AboutOrvalo1Click();
 
@@ -96,11 +94,9 @@ public:
     void inMuteOff();
     void micBoostOn();
     void micBoostOff();
-    // A record switch's or mix button's press, by the record-select code of the control.
+    // A record switch's or mix button's press (any mouse button, Space, the bus's press), by the
+    // record-select code of the control.
     void recordMouseDown(int source);
-    // A record switch toggled by Space (or by the left press that precedes its mouseDown): selects it as
-    // the record source, so no record switch ever shows on without being the source.
-    void recordKeyToggle(int source);
     void loopbackClick();
     void micSelectClick();
     void threeDeeClick();
@@ -115,7 +111,9 @@ public:
 
     // Channel labels.
     void textEditDblClick(desk::Strip sender);
-    void nameEditKeyPress(QChar& key);
+    // Enter takes the typed name, Escape drops it; either closes the box.
+    void nameEditReturnPressed();
+    void nameEditEscapePressed();
     void nameEditExit();
     // Names the strip; an empty text takes the rename field's, no strip the one last double-clicked.
     void SetChannelLabel(const QString& text, std::optional<desk::Strip> strip = std::nullopt);
@@ -184,9 +182,6 @@ private:
     void BuildLayout();
     void BuildMenu();
     void ConnectHandlers();
-    // Every record control shows the desk's record source again, also one the user toggled off that stays
-    // the source.
-    void ShowRecordSource();
 
     QMenu* File1;
     QAction* LoadDefaults1;
@@ -204,8 +199,7 @@ private:
     // Made first: the controls show its desk, the menus its files. Goes before the controls: the surface's
     // learning lets go of them.
     std::unique_ptr<console::DeskSession> session_;
-    desk::Desk& desk_;       // the session's, which the controls show
-    Helper::DragState drag_; // the one drag under way: the pressed control grabs the mouse
+    desk::Desk& desk_;                                          // the session's, which the controls show
     std::array<console::StripView*, desk::StripCount> views_{}; // children of the desk area
     widgets::NameEdit* nameEdit = nullptr;
     widgets::LevelReadout* levelReadout = nullptr;
@@ -218,7 +212,4 @@ private:
     bool ending_ = false;       // told to end from outside
     bool closeWaiting_ = false; // a close came while a box was open and waits for it to return
     int openBoxes_ = 0;
-    // The record switch whose left-press toggle already selected the source, by its code; the mouseDown
-    // of the same press then has nothing left to do.
-    int recordSelectedByToggle_ = desk::NoSource;
 };

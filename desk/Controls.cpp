@@ -152,6 +152,10 @@ std::optional<double> Control::Decibels(int value) const {
     return LevelDecibels(strip, value);
 }
 
+bool Control::Accepts(int value) const {
+    return value >= low && value <= high && (value - low) % step == 0;
+}
+
 int Control::RecordSource() const {
     if (role == Role::Record) {
         return RowOf(strip).recordSource;

@@ -38,7 +38,9 @@ struct Control {
 
     // The control's value on the desk.
     int Value(const DeskState& state) const;
-    // Sets a value of the range (the caller keeps to it). A record source is left by choosing another
+    // Whether the value lies in the range, on a step.
+    bool Accepts(int value) const;
+    // Sets a value the control accepts (the caller keeps to it). A record source is left by choosing another
     // one: 0 on a record switch or mix changes nothing, as on the desk.
     void Set(Desk& desk, int value) const;
     // The record source that 1 selects; NoSource for a control that selects none.

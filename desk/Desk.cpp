@@ -10,10 +10,6 @@ namespace desk {
 
 namespace {
 
-// Side flags of the codec's level functions.
-constexpr std::uint8_t LeftSide = 1;
-constexpr std::uint8_t RightSide = 2;
-
 // Marks a solo update for its whole extent, so the mute changes it makes leave memories and solos alone.
 class SoloUpdate {
 public:
@@ -113,11 +109,11 @@ void Desk::WriteLevels(Strip strip) {
     }
     const int target = RowOf(strip).target;
     if (target == RecordGainTarget) {
-        Write().SetRecordGain(left, LeftSide);
-        Write().SetRecordGain(right, RightSide);
+        Write().SetRecordGain(left, Ac97::SIDE_LEFT);
+        Write().SetRecordGain(right, Ac97::SIDE_RIGHT);
     } else {
-        Write().SetDestinationVolume(target, left, LeftSide);
-        Write().SetDestinationVolume(target, right, RightSide);
+        Write().SetDestinationVolume(target, left, Ac97::SIDE_LEFT);
+        Write().SetDestinationVolume(target, right, Ac97::SIDE_RIGHT);
     }
 }
 

@@ -118,9 +118,13 @@ public:
     // is judged as its control judges it; stored solos and mute memories are not looked at.
     void Load(const DeskState& stored, const LevelsBelow& below = {});
 
-    // Following the card: reads what the desk shows from the card and takes over every field that another
-    // program changed since the last look, without writing. The first look only learns the card.
+    // Following the card: takes over every field that another program changed since the last look, without
+    // writing. A look reads only the fields whose registers the card reports changed (Ac97::TakeChanges);
+    // the first look reads them all and only learns the card.
     void FollowCard();
+    // The desk has just been put on a card (at the start, or after a change of card): what the card reported
+    // until now is dropped, and the next look reads every field.
+    void StartFollowing();
     // A strip whose fader or knob is under the user's hand keeps its levels until ReleaseLevels, which
     // looks at the card again when a change waited.
     void HoldLevels(Strip strip);
@@ -161,22 +165,57 @@ private:
     void Show3DMode(int level);
     void ApplySolo(Strip soloed);
     void ReleaseSolo();
-    // Following the card, step by step: read every field the desk shows, take over each strip's news
-    // (false where a held strip keeps its levels for now), and tell news from what was seen last.
-    std::vector<int> LookAtCard();
-    void FollowStrips(std::vector<int>& now);
+    // The card's fields that the desk shows. In a look, a field is empty where it was not read (its
+    // register did not change, or did not answer); in what the desk saw last, where it was never read.
+    struct CardFields {
+        struct Levels {
+            int left = 0;
+            int right = 0;
+            bool operator==(const Levels&) const = default;
+        };
+        // The general flags and the 3D depth, read together: the 3D mode takes both.
+        struct Features {
+            std::uint16_t flags = 0;
+            int depth = 0;
+            bool operator==(const Features&) const = default;
+        };
+        std::array<std::optional<Levels>, StripCount> levels;
+        std::array<std::optional<bool>, StripCount> mutes;
+        std::optional<bool> micBoost;
+        std::optional<int> recordSource;
+        std::optional<Features> features;
+    };
+    // Which fields a look reads: each strip's register (levels and mute), the mic boost, the record source,
+    // the features.
+    struct CardReads {
+        std::array<bool, StripCount> strips{};
+        bool micBoost = false;
+        bool recordSource = false;
+        bool features = false;
+
+        static CardReads Every();
+        bool Any() const;
+        CardReads& operator|=(const CardReads& other);
+    };
+    // What the card reports changed since it was last asked, as the fields to read.
+    CardReads TakeCardChanges();
+    // Following the card, step by step: read the fields asked for, take over each strip's news (false where
+    // a held strip keeps its levels for now), and take over the features' news.
+    CardFields LookAtCard(const CardReads& reads);
+    void FollowStrips(CardFields& now);
     bool FollowLevels(Strip strip, int left, int right);
-    bool IsNews(const std::vector<int>& now, int field) const;
-    void FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth);
+    void FollowFeatures(const CardFields::Features& now, const std::optional<CardFields::Features>& seen);
+    void Follow(const CardReads& reads);
 
     Ac97& codec_;
     DeskState state_;
     bool soloUpdating_ = false; // mute changes of a solo update change no memory and start no solo change
-    // The card's fields as the desk last saw them, empty before the first look. Only a field that changed
+    // The card's fields as the desk last saw them, none before the first look. Only a field that changed
     // since is shown: a write the card did not take (a failing card) leaves the desk as it was put.
-    std::vector<int> seenCard_;
+    std::optional<CardFields> seenCard_;
     std::optional<Strip> held_;
-    bool followDeferred_ = false;
+    // What a held strip's release looks at again: the card's change it kept waiting.
+    CardReads deferred_;
     int operationDepth_ = 0;
     bool touched_ = false; // the operation under way changed the state or wrote the codec
 };

@@ -12,25 +12,54 @@ namespace desk {
 
 namespace {
 
-// The card's fields as the desk looks at them: each strip's levels (packed) and mute, then the mic boost,
-// the record source, the general flags and the 3D depth. A field whose register could not be read is
-// Unread and is neither shown nor remembered.
-constexpr int Unread = -1;
-constexpr int LevelsBase = 64;
-constexpr int BoostField = 2 * StripCount;
-constexpr int SourceField = BoostField + 1;
-constexpr int FlagsField = SourceField + 1;
-constexpr int DepthField = FlagsField + 1;
-constexpr int FieldCount = DepthField + 1;
-
-int LevelsField(int strip) {
-    return 2 * strip;
+// A field the look read that differs from what was seen last.
+template <typename T> bool IsNews(const std::optional<T>& now, const std::optional<T>& seen) {
+    return now.has_value() && now != seen;
 }
-int MuteField(int strip) {
-    return 2 * strip + 1;
+
+// What a look read replaces what was seen; what it did not read stays.
+template <typename T> void Remember(std::optional<T>& seen, const std::optional<T>& now) {
+    if (now) {
+        seen = now;
+    }
 }
 
 } // namespace
+
+Desk::CardReads Desk::TakeCardChanges() {
+    const Ac97::CardChanges changes = codec_.TakeChanges();
+    CardReads reads;
+    for (const StripRow& row : Strips) {
+        reads.strips[row.strip] =
+            row.target == RecordGainTarget ? changes.RecordGain() : changes.Destination(row.target);
+    }
+    reads.micBoost = changes.MicBoost();
+    reads.recordSource = changes.RecordSource();
+    reads.features = changes.GeneralFlags() || changes.Depth3D();
+    return reads;
+}
+
+Desk::CardReads Desk::CardReads::Every() {
+    CardReads every;
+    every.strips.fill(true);
+    every.micBoost = every.recordSource = every.features = true;
+    return every;
+}
+
+bool Desk::CardReads::Any() const {
+    return micBoost || recordSource || features ||
+           std::find(strips.begin(), strips.end(), true) != strips.end();
+}
+
+Desk::CardReads& Desk::CardReads::operator|=(const CardReads& other) {
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        strips[i] = strips[i] || other.strips[i];
+    }
+    micBoost = micBoost || other.micBoost;
+    recordSource = recordSource || other.recordSource;
+    features = features || other.features;
+    return *this;
+}
 
 void Desk::ShowLevels(Strip strip, int level, int frame) {
     StripState& state = state_.strips[strip];
@@ -56,9 +85,12 @@ void Desk::ShowMute(Strip strip, bool on) {
     emit stripChanged(strip, Function::Mute);
 }
 
-std::vector<int> Desk::LookAtCard() {
-    std::vector<int> now(FieldCount, Unread);
+Desk::CardFields Desk::LookAtCard(const CardReads& reads) {
+    CardFields now;
     for (const StripRow& row : Strips) {
+        if (!reads.strips[row.strip]) {
+            continue;
+        }
         int left = 0;
         int right = 0;
         bool muted = false;
@@ -66,23 +98,22 @@ std::vector<int> Desk::LookAtCard() {
                               ? codec_.ReadRecordGain(&left, &right, &muted)
                               : codec_.ReadDestination(row.target, &left, &right, &muted);
         if (read) {
-            now[LevelsField(row.strip)] = left * LevelsBase + right;
-            now[MuteField(row.strip)] = muted ? 1 : 0;
+            now.levels[row.strip] = CardFields::Levels{left, right};
+            now.mutes[row.strip] = muted;
         }
     }
     bool boost = false;
-    if (codec_.ReadMicBoost(&boost)) {
-        now[BoostField] = boost ? 1 : 0;
+    if (reads.micBoost && codec_.ReadMicBoost(&boost)) {
+        now.micBoost = boost;
     }
     int source = 0;
-    if (codec_.ReadRecordSource(&source)) {
-        now[SourceField] = source;
+    if (reads.recordSource && codec_.ReadRecordSource(&source)) {
+        now.recordSource = source;
     }
     std::uint16_t flags = 0;
     int depth = 0;
-    if (codec_.ReadGeneralFlags(&flags) && codec_.Read3DDepth(&depth)) {
-        now[FlagsField] = flags;
-        now[DepthField] = depth;
+    if (reads.features && codec_.ReadGeneralFlags(&flags) && codec_.Read3DDepth(&depth)) {
+        now.features = CardFields::Features{flags, depth};
     }
     return now;
 }
@@ -107,71 +138,82 @@ bool Desk::FollowLevels(Strip strip, int left, int right) {
     }
     if (held_ == strip) {
         // Looked at again at the release: until then the card's change stays news.
-        followDeferred_ = true;
         return false;
     }
     ShowLevels(strip, level, frame);
     return true;
 }
 
-void Desk::FollowStrips(std::vector<int>& now) {
+void Desk::FollowStrips(CardFields& now) {
     for (const StripRow& row : Strips) {
         const Strip strip = row.strip;
-        const int mute = MuteField(strip);
-        if (IsNews(now, mute)) {
-            ShowMute(strip, now[mute] != 0);
+        if (IsNews(now.mutes[strip], seenCard_->mutes[strip])) {
+            ShowMute(strip, *now.mutes[strip]);
         }
-        const int levels = LevelsField(strip);
-        if (IsNews(now, levels) && !FollowLevels(strip, now[levels] / LevelsBase, now[levels] % LevelsBase)) {
-            now[levels] = seenCard_[levels];
+        const std::optional<CardFields::Levels>& levels = now.levels[strip];
+        if (IsNews(levels, seenCard_->levels[strip]) && !FollowLevels(strip, levels->left, levels->right)) {
+            // Not taken over yet: the change stays news, and the release reads the strip again.
+            now.levels[strip].reset();
+            deferred_.strips[strip] = true;
         }
     }
-}
-
-bool Desk::IsNews(const std::vector<int>& now, int field) const {
-    return now[field] != Unread && now[field] != seenCard_[field];
 }
 
 void Desk::FollowCard() {
-    const Operation operation(*this, Origin::Card);
-    std::vector<int> now = LookAtCard();
-    // The first look only learns what the card holds: the desk has just put its own state there.
-    if (seenCard_.empty()) {
-        seenCard_ = std::move(now);
-        return;
-    }
-    FollowStrips(now);
-    if (IsNews(now, BoostField)) {
-        ShowMicBoost(now[BoostField] != 0);
-    }
-    if (IsNews(now, SourceField)) {
-        ShowRecordSource(now[SourceField]);
-    }
-    if (IsNews(now, FlagsField) || IsNews(now, DepthField)) {
-        FollowFeatures(static_cast<std::uint16_t>(now[FlagsField]), now[DepthField],
-                       static_cast<std::uint16_t>(seenCard_[FlagsField]), seenCard_[DepthField]);
-    }
-    for (int field = 0; field < FieldCount; ++field) {
-        if (now[field] != Unread) {
-            seenCard_[field] = now[field];
-        }
-    }
+    Follow(TakeCardChanges());
 }
 
-void Desk::FollowFeatures(std::uint16_t flags, int depth, std::uint16_t seenFlags, int seenDepth) {
-    // A feature is shown only when the card's own value of it changed since the desk last looked.
-    const auto bit = [](std::uint16_t value, std::uint16_t mask) { return (value & mask) != 0; };
-    if (bit(flags, LoopbackBit) != bit(seenFlags, LoopbackBit)) {
-        ShowLoopback(bit(flags, LoopbackBit));
+void Desk::StartFollowing() {
+    codec_.TakeChanges();
+    Follow(CardReads::Every());
+}
+
+void Desk::Follow(const CardReads& reads) {
+    const Operation operation(*this, Origin::Card);
+    // The first look only learns what the card holds: the desk has just put its own state there.
+    if (!seenCard_) {
+        seenCard_ = LookAtCard(CardReads::Every());
+        return;
     }
-    if (bit(flags, Mic2Bit) != bit(seenFlags, Mic2Bit)) {
-        ShowMicInput(bit(flags, Mic2Bit));
+    CardFields now = LookAtCard(reads);
+    FollowStrips(now);
+    if (IsNews(now.micBoost, seenCard_->micBoost)) {
+        ShowMicBoost(*now.micBoost);
+    }
+    if (IsNews(now.recordSource, seenCard_->recordSource)) {
+        ShowRecordSource(*now.recordSource);
+    }
+    if (IsNews(now.features, seenCard_->features)) {
+        FollowFeatures(*now.features, seenCard_->features);
+    }
+    for (const StripRow& row : Strips) {
+        Remember(seenCard_->levels[row.strip], now.levels[row.strip]);
+        Remember(seenCard_->mutes[row.strip], now.mutes[row.strip]);
+    }
+    Remember(seenCard_->micBoost, now.micBoost);
+    Remember(seenCard_->recordSource, now.recordSource);
+    Remember(seenCard_->features, now.features);
+}
+
+void Desk::FollowFeatures(const CardFields::Features& now, const std::optional<CardFields::Features>& seen) {
+    // A feature is shown only when the card's own value of it changed since the desk last looked, or was
+    // never seen.
+    const auto bit = [](std::uint16_t value, std::uint16_t mask) { return (value & mask) != 0; };
+    const auto changed = [&](std::uint16_t mask) {
+        return !seen || bit(now.flags, mask) != bit(seen->flags, mask);
+    };
+    if (changed(LoopbackBit)) {
+        ShowLoopback(bit(now.flags, LoopbackBit));
+    }
+    if (changed(Mic2Bit)) {
+        ShowMicInput(bit(now.flags, Mic2Bit));
     }
     // The desk's modes are the depths with 3D on; 3D off, or on at depth 0, is "3D Off".
-    const int mode = bit(flags, ThreeDeeBit) ? depth : 0;
-    const int seenMode = bit(seenFlags, ThreeDeeBit) ? seenDepth : 0;
-    if (mode != seenMode) {
-        Show3DMode(mode);
+    const auto mode = [&](const CardFields::Features& features) {
+        return bit(features.flags, ThreeDeeBit) ? features.depth : 0;
+    };
+    if (!seen || mode(now) != mode(*seen)) {
+        Show3DMode(mode(now));
     }
 }
 
@@ -182,8 +224,10 @@ void Desk::HoldLevels(Strip strip) {
 void Desk::ReleaseLevels() {
     held_.reset();
     // A change that arrived during the drag is shown now, unless the drag's own writes replaced it.
-    if (std::exchange(followDeferred_, false)) {
-        FollowCard();
+    if (deferred_.Any()) {
+        CardReads reads = TakeCardChanges();
+        reads |= std::exchange(deferred_, {});
+        Follow(reads);
     }
 }
 

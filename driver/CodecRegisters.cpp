@@ -69,6 +69,16 @@ std::uint16_t ReadCodec(const CodecRegisters& registers, std::uint8_t reg) {
     return registers[Index(reg)];
 }
 
+std::uint16_t FiveBitVolume(std::uint16_t value, bool left, bool right) {
+    if (left && (value & 0x2000) != 0) {
+        value = static_cast<std::uint16_t>((value & ~0x3F00) | 0x1F00);
+    }
+    if (right && (value & 0x0020) != 0) {
+        value = static_cast<std::uint16_t>((value & ~0x003F) | 0x001F);
+    }
+    return value;
+}
+
 void WriteCodec(CodecRegisters& registers, std::uint8_t reg, std::uint16_t value) {
     reg &= 0x7F;
     if (reg == kResetRegister) {
@@ -79,14 +89,8 @@ void WriteCodec(CodecRegisters& registers, std::uint8_t reg, std::uint16_t value
     if (rule == nullptr) {
         return;
     }
-    std::uint16_t stored = (registers[Index(reg)] & ~rule->writable) | (value & rule->writable);
-    if ((rule->fields & RightField) != 0 && (value & 0x0020) != 0) {
-        stored |= 0x001F;
-    }
-    if (rule->fields == BothFields && (value & 0x2000) != 0) {
-        stored |= 0x1F00;
-    }
-    registers[Index(reg)] = stored;
+    value = FiveBitVolume(value, rule->fields == BothFields, (rule->fields & RightField) != 0);
+    registers[Index(reg)] = (registers[Index(reg)] & ~rule->writable) | (value & rule->writable);
 }
 
 } // namespace driver

@@ -20,6 +20,11 @@ void ResetCodec(CodecRegisters& registers);
 // The value a read of the register returns; odd numbers read 0. Only the low 7 bits of `reg` count.
 std::uint16_t ReadCodec(const CodecRegisters& registers, std::uint8_t reg);
 
+// A volume register's 5-bit fields as the codec takes a write: a set bit 5 of a field (bit 5 for the right
+// field, bit 13 for the left) makes the field the quietest attenuation, 0x1F, as a 5-bit codec answers a
+// 6-bit value, and is not kept. `left` and `right` say which of the fields the register has.
+std::uint16_t FiveBitVolume(std::uint16_t value, bool left, bool right);
+
 // A write as the codec takes it: a write to 0x00 resets the codec; odd numbers are ignored; a write sets the
 // writable bits and keeps the rest; in a 5-bit volume field a written bit 5 (or 13) makes the field read
 // 0x1F, the quietest attenuation, as a 5-bit codec answers a 6-bit value. Only the low 7 bits of `reg`

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/ChangedRegisters.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -36,8 +38,9 @@ public:
     virtual int ChangeDescriptor() { return -1; }
 
     // Consumes, without blocking, whatever made the change descriptor readable, so that it polls readable
-    // again only after a further change. The caller then reads the registers it shows.
-    virtual void TakeChanges() {}
+    // again only after a further change, and tells which registers changed since the last call (every one
+    // where the card cannot tell). The caller then reads those of the registers it shows.
+    virtual ChangedRegisters TakeChanges() { return ChangedRegisters::Every(); }
 
     // A volume register's left and right attenuation in the card's own 1.5 dB steps, for a card whose
     // controls reach below the quietest level of the register's 5-bit fields (a 6-bit Master): that is where

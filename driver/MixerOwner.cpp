@@ -60,12 +60,38 @@ std::optional<std::pair<int, int>> MajorMinor(std::string_view text) {
     return std::pair{major, minor};
 }
 
-std::string FileId(const std::string& busPath) {
+fs::path RuleFolder(RuleFormat format, const MixerOwnerPlaces& places) {
+    const fs::path folder = fs::path(places.configHome) / "wireplumber";
+    return format == RuleFormat::Lua ? folder / "main.lua.d" : folder / "wireplumber.conf.d";
+}
+
+std::string RuleExtension(RuleFormat format) {
+    return format == RuleFormat::Lua ? ".lua" : ".conf";
+}
+
+// Where versions before this one put the card's rule: every character of the bus path but lower-case
+// letters and digits became '-', so cards whose paths differ only there shared one name.
+fs::path EarlierRuleFile(RuleFormat format, const std::string& busPath, const MixerOwnerPlaces& places) {
     std::string id = busPath;
     std::replace_if(
         id.begin(), id.end(), [](char c) { return !((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')); },
         '-');
-    return id;
+    return RuleFolder(format, places) / (kRuleFilePrefix + id + RuleExtension(format));
+}
+
+// Such a file is this card's rule only when it is the rule written for this card, word for word; another
+// card's rule under that name is that card's.
+bool EarlierRuleOfCard(RuleFormat format, const std::string& busPath, const MixerOwnerPlaces& places) {
+    const fs::path file = EarlierRuleFile(format, busPath, places);
+    if (file.string() == RuleFile(format, busPath, places)) {
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string expected = RuleText(format, busPath);
+    std::string text(expected.size() + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return in.is_open() && text == expected;
 }
 
 RuleApplied WirePlumberRestart(const RunProgram& run, const SoundServer& server) {
@@ -142,11 +168,10 @@ std::optional<RuleFormat> RuleFormatOf(std::string_view versionOutput) {
     return std::nullopt;
 }
 
+// Named by the bus path as it is, whose characters are all safe in a file name (CardBusPath takes no
+// other), so that no two cards share a rule file.
 std::string RuleFile(RuleFormat format, const std::string& busPath, const MixerOwnerPlaces& places) {
-    const fs::path folder = fs::path(places.configHome) / "wireplumber";
-    const std::string name = kRuleFilePrefix + FileId(busPath);
-    return format == RuleFormat::Lua ? (folder / "main.lua.d" / (name + ".lua")).string()
-                                     : (folder / "wireplumber.conf.d" / (name + ".conf")).string();
+    return (RuleFolder(format, places) / (kRuleFilePrefix + busPath + RuleExtension(format))).string();
 }
 
 std::string RuleText(RuleFormat format, const std::string& busPath) {
@@ -200,8 +225,13 @@ std::string RuleText(RuleFormat format, const std::string& busPath) {
 
 bool OwnsMixer(const std::string& busPath, const MixerOwnerPlaces& places) {
     std::error_code error;
-    return fs::exists(RuleFile(RuleFormat::Lua, busPath, places), error) ||
-           fs::exists(RuleFile(RuleFormat::SpaJson, busPath, places), error);
+    for (const RuleFormat format : {RuleFormat::Lua, RuleFormat::SpaJson}) {
+        if (fs::exists(RuleFile(format, busPath, places), error) ||
+            EarlierRuleOfCard(format, busPath, places)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MixerOwnerChoice(const SoundServer& server) {
@@ -230,10 +260,16 @@ MixerOwnerAnswer SetMixerOwner(bool on, std::optional<int> card, const SoundServ
         std::error_code error;
         bool removed = false;
         for (const RuleFormat format : {RuleFormat::Lua, RuleFormat::SpaJson}) {
-            const std::string file = RuleFile(format, *busPath, places);
-            removed = fs::remove(file, error) || removed;
-            if (error) {
-                return {.outcome = NotRemoved, .busPath = *busPath, .file = file, .error = error.message()};
+            std::vector<std::string> files{RuleFile(format, *busPath, places)};
+            if (EarlierRuleOfCard(format, *busPath, places)) {
+                files.push_back(EarlierRuleFile(format, *busPath, places).string());
+            }
+            for (const std::string& file : files) {
+                removed = fs::remove(file, error) || removed;
+                if (error) {
+                    return {
+                        .outcome = NotRemoved, .busPath = *busPath, .file = file, .error = error.message()};
+                }
             }
         }
         if (!removed) {
@@ -254,6 +290,10 @@ MixerOwnerAnswer SetMixerOwner(bool on, std::optional<int> card, const SoundServ
     fs::create_directories(fs::path(file).parent_path(), error);
     if (error || !platform::ReplaceFileAtomically(file, RuleText(*format, *busPath))) {
         return {.outcome = NotWritten, .busPath = *busPath, .file = file};
+    }
+    // The card's rule under its earlier name is the same rule twice; the one under the new name stays.
+    if (EarlierRuleOfCard(*format, *busPath, places)) {
+        fs::remove(EarlierRuleFile(*format, *busPath, places), error);
     }
     return {.outcome = Owned, .busPath = *busPath, .file = file, .applied = WirePlumberRestart(run, server)};
 }

@@ -1,29 +1,44 @@
 #include "midi/MidiMap.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace midi {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+// A name without regard to case: two names are the same exactly when their folded names are equal.
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return folded;
 }
 
 } // namespace
 
+// Each entry is looked up by its folded name, and the controls already bound are remembered, so that a
+// map reads in time in step with its number of entries, however many name no control.
 MidiMap::MidiMap(const std::vector<std::pair<std::string, std::string>>& entries,
                  const std::vector<DeskControl>& desk) {
+    std::unordered_map<std::string, const DeskControl*> controls;
+    for (const DeskControl& control : desk) {
+        controls.emplace(FoldedName(control.key), &control);
+    }
+    std::unordered_set<const DeskControl*> bound;
     for (const auto& entry : entries) {
-        const auto control = std::find_if(desk.begin(), desk.end(),
-                                          [&](const DeskControl& c) { return SameName(c.key, entry.first); });
-        const std::optional<Binding> binding = ParseBinding(entry.second);
-        if (control == desk.end() || !binding || !Fits(*binding, control->info) || Find(control->key)) {
+        const auto found = controls.find(FoldedName(entry.first));
+        if (found == controls.end() || bound.contains(found->second)) {
             continue;
         }
-        entries_.push_back({control->key, *binding});
+        const DeskControl& control = *found->second;
+        const std::optional<Binding> binding = ParseBinding(entry.second);
+        if (!binding || !Fits(*binding, control.info)) {
+            continue;
+        }
+        bound.insert(&control);
+        entries_.push_back({control.key, *binding});
     }
 }
 

@@ -1,14 +1,14 @@
 #include "platform/AtomicFile.h"
 
-#include "platform/AppFolder.h"
-
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -25,6 +25,10 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
 
     int Get() const { return fd_; }
     bool Valid() const { return fd_ >= 0; }
@@ -54,30 +58,108 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
-// The file to replace: the path itself, or the file a symbolic link at the path names.
-bool ResolveTarget(const std::string& path, std::string& target) {
-    struct stat linkInfo {};
-    if (::lstat(path.c_str(), &linkInfo) != 0 || !S_ISLNK(linkInfo.st_mode)) {
-        target = path;
-        return true;
+// More links than this on one path make a loop, as the kernel counts.
+constexpr int kMostLinks = 40;
+
+// Whether a link may be followed: the kernel's rule for links in sticky shared folders. The owner of the
+// folder could replace anything in it anyway, so a link of theirs leads nowhere they could not.
+bool MayFollow(const struct stat& link, int folder) {
+    struct stat folderInfo {};
+    return link.st_uid == ::geteuid() ||
+           (::fstat(folder, &folderInfo) == 0 && link.st_uid == folderInfo.st_uid);
+}
+
+int OpenFolder(int at, const char* name) {
+    return ::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The components of a path, "." left out, in order.
+std::deque<std::string> Components(const std::string& path) {
+    std::deque<std::string> parts;
+    std::size_t begin = 0;
+    while (begin < path.size()) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        if (end > begin && path.compare(begin, end - begin, ".") != 0) {
+            parts.push_back(path.substr(begin, end - begin));
+        }
+        begin = end + 1;
     }
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) {
+    return parts;
+}
+
+// Where the new file goes: the folder, held open, and the name in it.
+struct Destination {
+    FileDescriptor folder{-1};
+    std::string name;
+};
+
+// Walks `path` one component at a time from the folder it starts in, following the links that may be
+// followed. False when the path leads nowhere a file could be written, or through a link that may not be
+// followed, whose path as walked then goes to `foreignLink`.
+bool Resolve(const std::string& path, Destination& destination, std::string* foreignLink) {
+    // A path that ends in a slash names a folder, which no file replaces.
+    if (path.empty() || path.back() == '/') {
         return false;
     }
-    target = resolved;
+    std::string walked = path.front() == '/' ? "/" : "";
+    FileDescriptor folder(OpenFolder(AT_FDCWD, path.front() == '/' ? "/" : "."));
+    std::deque<std::string> rest = Components(path);
+    int links = 0;
+    while (folder.Valid() && !rest.empty()) {
+        const std::string part = rest.front();
+        rest.pop_front();
+        struct stat info {};
+        if (::fstatat(folder.Get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT || !rest.empty()) {
+                return false;
+            }
+            destination.name = part; // a new file
+            break;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (!MayFollow(info, folder.Get())) {
+                if (foreignLink != nullptr) {
+                    *foreignLink = walked + part;
+                }
+                return false;
+            }
+            std::string target(std::size_t(PATH_MAX), '\0');
+            const ssize_t length = ::readlinkat(folder.Get(), part.c_str(), target.data(), target.size());
+            if (++links > kMostLinks || length <= 0 || std::size_t(length) >= target.size() ||
+                (rest.empty() && target[std::size_t(length) - 1] == '/')) {
+                return false;
+            }
+            target.resize(std::size_t(length));
+            if (target.front() == '/') {
+                folder = FileDescriptor(OpenFolder(AT_FDCWD, "/"));
+                walked = "/";
+            }
+            const std::deque<std::string> parts = Components(target);
+            rest.insert(rest.begin(), parts.begin(), parts.end());
+            continue;
+        }
+        if (rest.empty()) {
+            destination.name = part;
+            break;
+        }
+        folder = FileDescriptor(OpenFolder(folder.Get(), part.c_str()));
+        walked += part + "/";
+    }
+    if (!folder.Valid() || destination.name.empty()) {
+        return false;
+    }
+    destination.folder = std::move(folder);
     return true;
 }
 
 // Gives `create` fresh names beside the target until one is not taken.
 template <typename Create>
-int UnderFreshName(const std::string& folder, const std::string& name, std::string& temporaryPath,
-                   Create create) {
+int UnderFreshName(const std::string& name, std::string& temporaryName, Create create) {
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = folder + "." + name + ".tmp" + std::to_string(random() % 1000000);
-        const int result = create(temporaryPath);
+        temporaryName = "." + name + ".tmp" + std::to_string(random() % 1000000);
+        const int result = create(temporaryName);
         if (result >= 0 || errno != EEXIST) {
             return result;
         }
@@ -87,26 +169,28 @@ int UnderFreshName(const std::string& folder, const std::string& name, std::stri
 
 // Creates a new file beside the target with a name nobody else uses. 0666 lets the umask decide the
 // permissions of a new file, as for any file the user creates.
-int CreateTemporary(const std::string& folder, const std::string& name, std::string& temporaryPath) {
-    return UnderFreshName(folder, name, temporaryPath, [](const std::string& path) {
-        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+int CreateTemporary(const Destination& destination, std::string& temporaryName) {
+    return UnderFreshName(destination.name, temporaryName, [&destination](const std::string& name) {
+        return ::openat(destination.folder.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        0666);
     });
 }
 
 // Where the file system offers it, the new content goes to a file without a name, which gets one only for
 // the moment between its link and the rename: a crash while it is written leaves nothing behind. -1 where
 // there is none.
-int CreateUnnamed(const std::string& folder) {
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+int CreateUnnamed(const Destination& destination) {
+    return ::openat(destination.folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-bool NameUnnamed(int fd, const std::string& folder, const std::string& name, std::string& temporaryPath) {
+bool NameUnnamed(int fd, const Destination& destination, std::string& temporaryName) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const bool named = UnderFreshName(folder, name, temporaryPath, [&self](const std::string& path) {
-                           return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+    const bool named = UnderFreshName(destination.name, temporaryName, [&](const std::string& name) {
+                           return ::linkat(AT_FDCWD, self.c_str(), destination.folder.Get(), name.c_str(),
+                                           AT_SYMLINK_FOLLOW);
                        }) == 0;
     if (!named) {
-        temporaryPath.clear();
+        temporaryName.clear();
     }
     return named;
 }
@@ -121,8 +205,8 @@ void KeepOwner(int fd, const struct stat& old) {
 
 // After the rename the new file is in place; flushing the folder makes the rename itself survive a crash.
 // Its failure cannot be undone any more and is not a failure of the replacement.
-void FlushFolder(const std::string& folder) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void FlushFolder(const Destination& destination) {
+    FileDescriptor dir(::openat(destination.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Valid()) {
         ::fsync(dir.Get());
     }
@@ -130,19 +214,17 @@ void FlushFolder(const std::string& folder) {
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
-    std::string target;
-    if (path.empty() || !ResolveTarget(path, target)) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view contents, std::string* foreignLink) {
+    Destination destination;
+    if (!Resolve(path, destination, foreignLink)) {
         return false;
     }
+    const int folder = destination.folder.Get();
+    const char* name = destination.name.c_str();
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+    const bool exists = ::fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(folder, name, W_OK, 0) != 0)) {
         return false;
-    }
-    std::string folder = ExtractPath(target);
-    if (folder.empty()) {
-        folder = "./";
     }
 
     const auto fill = [&](int fd) {
@@ -154,28 +236,28 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents) {
         return filled && WriteAll(fd, contents) && ::fsync(fd) == 0;
     };
 
-    std::string temporaryPath;
+    std::string temporaryName;
     bool ok = false;
-    FileDescriptor unnamed(CreateUnnamed(folder));
+    FileDescriptor unnamed(CreateUnnamed(destination));
     if (unnamed.Valid()) {
-        ok = fill(unnamed.Get()) && NameUnnamed(unnamed.Get(), folder, NamePart(target), temporaryPath);
+        ok = fill(unnamed.Get()) && NameUnnamed(unnamed.Get(), destination, temporaryName);
         ok = unnamed.Close() && ok;
     }
-    if (temporaryPath.empty()) {
+    if (temporaryName.empty()) {
         // No unnamed file here (or no way to name one): a named temporary file, removed again on failure.
-        FileDescriptor temporary(CreateTemporary(folder, NamePart(target), temporaryPath));
+        FileDescriptor temporary(CreateTemporary(destination, temporaryName));
         if (!temporary.Valid()) {
             return false;
         }
         ok = fill(temporary.Get());
         ok = temporary.Close() && ok;
     }
-    ok = ok && ::rename(temporaryPath.c_str(), target.c_str()) == 0;
+    ok = ok && ::renameat(folder, temporaryName.c_str(), folder, name) == 0;
     if (!ok) {
-        ::unlink(temporaryPath.c_str());
+        ::unlinkat(folder, temporaryName.c_str(), 0);
         return false;
     }
-    FlushFolder(folder);
+    FlushFolder(destination);
     return true;
 }
 

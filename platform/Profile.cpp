@@ -11,6 +11,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace platform {
 
@@ -27,10 +28,20 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// The name as SameName compares it: two names are the same exactly when their folded names are equal.
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), Lower);
+    return folded;
 }
 
 // What one line of a profile file is. Comments (';' first) and lines without '=' are neither sections
@@ -281,11 +292,12 @@ std::vector<std::pair<std::string, std::string>> ProfileDocument::Entries(const 
     if (!range) {
         return entries;
     }
+    // The keys met so far by their folded names, so that a large section reads in time in step with its
+    // size, not with its square.
+    std::unordered_set<std::string> seen;
     for (std::size_t i = range->header + 1; i < range->end; ++i) {
         const ParsedLine line = Parse(lines_[i].text, false);
-        const bool seen = std::any_of(entries.begin(), entries.end(),
-                                      [&](const auto& entry) { return SameName(entry.first, line.name); });
-        if (line.kind == ParsedLine::Kind::Key && !seen) {
+        if (line.kind == ParsedLine::Kind::Key && seen.insert(FoldedName(line.name)).second) {
             entries.emplace_back(std::string(line.name), std::string(StripQuotes(line.value)));
         }
     }
@@ -297,19 +309,18 @@ void ProfileDocument::Remove(const std::string& section, const std::string& key)
     if (!range) {
         return;
     }
-    std::size_t end = range->end;
-    for (std::size_t i = range->header + 1; i < end;) {
-        const ParsedLine line = Parse(lines_[i].text, false);
-        if (line.kind == ParsedLine::Kind::Key && SameName(line.name, key)) {
-            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-            --end;
-        } else {
-            ++i;
-        }
-    }
+    // In one pass, however many duplicates there are.
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1);
+    const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(range->end);
+    lines_.erase(std::remove_if(first, last,
+                                [&key](const Line& text) {
+                                    const ParsedLine line = Parse(text.text, false);
+                                    return line.kind == ParsedLine::Kind::Key && SameName(line.name, key);
+                                }),
+                 last);
 }
 
-bool ProfileDocument::Save(const std::string& path) const {
+bool ProfileDocument::Save(const std::string& path, std::string* foreignLink) const {
     if (unreadable_) {
         return false;
     }
@@ -318,7 +329,7 @@ bool ProfileDocument::Save(const std::string& path) const {
         contents += line.text;
         contents += line.end;
     }
-    return ReplaceFileAtomically(path, contents);
+    return ReplaceFileAtomically(path, contents, foreignLink);
 }
 
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,

@@ -42,8 +42,9 @@ public:
     void Remove(const std::string& section, const std::string& key);
 
     // Replaces the file at `path` atomically with the document; false (old file intact) on failure, and
-    // always false for a document from a file that could not be read.
-    bool Save(const std::string& path) const;
+    // always false for a document from a file that could not be read. A refusal for another user's link
+    // on the way names the link in `foreignLink` (see ReplaceFileAtomically).
+    bool Save(const std::string& path, std::string* foreignLink = nullptr) const;
 
 private:
     // A line as read, with its own line end, so a write gives back every line it does not change byte

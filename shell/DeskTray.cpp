@@ -1,5 +1,6 @@
 #include "shell/DeskTray.h"
 
+#include "platform/RuntimeFolder.h"
 #include "shell/NotificationArea.h"
 #include "shell/OnScreen.h"
 #include "shell/SessionBus.h"
@@ -9,7 +10,7 @@
 #include "widgets/Switch.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
+#include <QFile>
 #include <QSystemTrayIcon>
 #include <QWheelEvent>
 #include <QWidget>
@@ -36,9 +37,8 @@ QString LineOutLevel(const widgets::Fader& fader, const widgets::Switch& mute) {
 DeskTray::DeskTray(const Desk& desk, QObject* parent)
     : QObject(parent), desk_(desk), toolTip_(QStringLiteral("Orvalo")) {
     WhenFirstOnScreen(desk_.window, this, [this] { ConnectToDesktop(); });
-    connect(desk_.lineOut, &widgets::Fader::changed, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOn, this, &DeskTray::UpdateToolTip);
-    connect(desk_.lineOutMute, &widgets::Switch::switchedOff, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOut, &widgets::Fader::valueChanged, this, &DeskTray::UpdateToolTip);
+    connect(desk_.lineOutMute, &widgets::Switch::toggled, this, &DeskTray::UpdateToolTip);
 }
 
 void DeskTray::ConnectToDesktop() {
@@ -69,9 +69,11 @@ void DeskTray::ConnectToPanels() {
         return;
     }
     const QIcon programIcon = widgets::ProgramIcon();
-    const QString themeFolder =
-        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/orvalo-icons");
-    const bool themeWritten = WriteIconTheme(programIcon, QLatin1String(kIconName), kThemeSizes, themeFolder);
+    std::string noRuntimeFolder;
+    const std::string runtimeFolder = platform::RuntimeFolder(noRuntimeFolder);
+    const QString themeFolder = QFile::decodeName(runtimeFolder.c_str()) + QStringLiteral("/orvalo-icons");
+    const bool themeWritten = !runtimeFolder.empty() &&
+                              WriteIconTheme(programIcon, QLatin1String(kIconName), kThemeSizes, themeFolder);
     auto* object = new StatusNotifierObject(QLatin1String(kIconName), themeWritten ? themeFolder : QString(),
                                             PixmapsOf(programIcon, kIconSizes));
     item_ = new StatusNotifierItem(bus, object, this);

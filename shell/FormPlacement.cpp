@@ -28,12 +28,19 @@ void FormPlacement::setActive(bool active) {
     active_ = active;
 }
 
+// A window system that places windows itself reports no place worth keeping, and a window that nobody saw
+// (a run without any display) has no place at all: what an earlier run stored stays for the next run that
+// shows the window.
+bool FormPlacement::KeepsPlaces() {
+    return shell::ProgramPlacesWindows() && shell::WindowsSeen();
+}
+
 void FormPlacement::RestorePlacement() {
     if (!active_ || restored_) {
         return;
     }
     restored_ = true;
-    if (!shell::ProgramPlacesWindows()) {
+    if (!KeepsPlaces()) {
         return;
     }
     const std::string section = section_.toStdString();
@@ -60,9 +67,7 @@ void FormPlacement::SavePlacement() {
         return;
     }
     saved_ = true;
-    // A window system that places windows itself reports no place worth keeping; what an earlier run on
-    // another one stored stays for the next run there.
-    if (!shell::ProgramPlacesWindows()) {
+    if (!KeepsPlaces()) {
         return;
     }
     const std::string path = snapshot::LocalPath(iniFileName_);

@@ -12,6 +12,7 @@ class QWidget;
 // manager draws the frame. While active it restores the placement when the window is shown and saves it
 // when the window is closed or destroyed; switched off, it does neither. On a window system that places
 // windows itself (Wayland) it does neither either: the compositor decides, and nothing it reports is stored.
+// Nor on one whose windows nobody sees (Qt's offscreen platform, as for EXIT without a display).
 class FormPlacement : public QObject {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
     void FrameMayHaveChanged();
 
 private:
+    static bool KeepsPlaces();
+
     QWidget* form_;
     shell::FramePlacer placer_;
     QString section_;

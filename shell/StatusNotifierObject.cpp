@@ -4,8 +4,8 @@
 #include <QDBusMetaType>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QtEndian>
 
 namespace shell {

@@ -10,6 +10,7 @@ namespace shell {
 namespace {
 
 std::optional<bool> testingAnswer;
+std::optional<bool> testingSeen;
 
 qint64 OverlapOf(const QRect& a, const QRect& b) {
     const QRect common = a.intersected(b);
@@ -91,6 +92,21 @@ bool ProgramPlacesWindows() {
 
 void SetProgramPlacesWindowsForTesting(std::optional<bool> places) {
     testingAnswer = places;
+}
+
+bool WindowsSeen(QStringView platformName) {
+    return platformName != u"offscreen" && platformName != u"minimal";
+}
+
+bool WindowsSeen() {
+    if (testingSeen) {
+        return *testingSeen;
+    }
+    return WindowsSeen(QGuiApplication::platformName());
+}
+
+void SetWindowsSeenForTesting(std::optional<bool> seen) {
+    testingSeen = seen;
 }
 
 } // namespace shell

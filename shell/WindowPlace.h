@@ -32,4 +32,12 @@ bool ProgramPlacesWindows(QStringView platformName);
 bool ProgramPlacesWindows();
 void SetProgramPlacesWindowsForTesting(std::optional<bool> places);
 
+// Whether anyone sees the windows of the window system of this name: Qt's offscreen and minimal platforms
+// draw into memory alone, as for a run without any display.
+bool WindowsSeen(QStringView platformName);
+
+// The same for the window system this program runs on, with the tests' answer first as above.
+bool WindowsSeen();
+void SetWindowsSeenForTesting(std::optional<bool> seen);
+
 } // namespace shell

@@ -65,6 +65,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 
     CardText = MakeLine(this, "CardText", QString(), {8, 126, 337, 48});
     CardText->setWordWrap(true);
+    // Card names come from the card and the ALSA configuration: shown as they are, never as markup.
+    CardText->setTextFormat(Qt::PlainText);
     CardText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -45,7 +45,8 @@ int GeneralFlags(const desk::DeskState& state) {
 
 } // namespace
 
-bool Write(const std::string& path, const desk::DeskState& state, const desk::LevelsBelow& below) {
+bool Write(const std::string& path, const desk::DeskState& state, const desk::LevelsBelow& below,
+           std::string* foreignLink) {
     ProfileDocument document = ProfileDocument::Load(path);
 
     SetInt(document, kGeneral, general::k3D, state.threeDee);
@@ -78,7 +79,7 @@ bool Write(const std::string& path, const desk::DeskState& state, const desk::Le
         document.Set(kLabels, row.labelKey, state.strips[row.strip].label.toStdString());
     }
 
-    return document.Save(path);
+    return document.Save(path, foreignLink);
 }
 
 std::optional<Contents> Read(const std::string& path) {

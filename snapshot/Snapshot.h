@@ -11,8 +11,10 @@ namespace snapshot {
 
 // Every key lands in one replacement of the file: a failure leaves the old file whole, and the lines this
 // program does not know are carried over. The card's levels below the faders' bottoms are stored beside
-// the state where it has any. False when the file could not be written.
-bool Write(const std::string& path, const desk::DeskState& state, const desk::LevelsBelow& below = {});
+// the state where it has any. False when the file could not be written; where the write was refused for
+// another user's symbolic link on the way, `foreignLink` names the link.
+bool Write(const std::string& path, const desk::DeskState& state, const desk::LevelsBelow& below = {},
+           std::string* foreignLink = nullptr);
 
 // What a snapshot file stores.
 struct Contents {

@@ -301,12 +301,20 @@ Schlüssel (KEY):
         <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
     </message>
     <message>
+        <source>ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?</source>
+        <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden: %1 ist ein symbolischer Link eines anderen Benutzers?</translation>
+    </message>
+    <message>
         <source>Save Snapshot</source>
         <translation>Snapshot speichern</translation>
     </message>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
         <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>FEHLER: Die Karte %1 konnte nicht geöffnet werden, daher steuert dieser Lauf die emulierte Karte und lässt Last.ovs, wie %1 es hinterlassen hat; wählen Sie eine Karte im Menü Karte?</translation>
     </message>
     <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>

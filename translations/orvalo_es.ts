@@ -303,12 +303,20 @@ Claves (KEY):
         <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
     </message>
     <message>
+        <source>ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?</source>
+        <translation>ERROR: No se pudo guardar la instantánea: ¿%1 es un enlace simbólico creado por otro usuario?</translation>
+    </message>
+    <message>
         <source>Save Snapshot</source>
         <translation>Guardar instantánea</translation>
     </message>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
         <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>ERROR: ¿No se pudo abrir la tarjeta %1, así que esta ejecución maneja la tarjeta emulada y deja Last.ovs como lo dejó %1; elija una tarjeta en el menú Tarjeta?</translation>
     </message>
     <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>

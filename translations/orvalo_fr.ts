@@ -304,12 +304,20 @@ Clés (KEY)&#xa0;:
         <translation>ERREUR&#xa0;: impossible d&apos;enregistrer l&apos;instantané&#xa0;?</translation>
     </message>
     <message>
+        <source>ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?</source>
+        <translation>ERREUR&#xa0;: impossible d&apos;enregistrer l&apos;instantané&#xa0;: %1 est un lien symbolique créé par un autre utilisateur&#xa0;?</translation>
+    </message>
+    <message>
         <source>Save Snapshot</source>
         <translation>Enregistrer l&apos;instantané</translation>
     </message>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
         <translation>ERREUR&#xa0;: impossible d&apos;activer le mixeur AC97&#xa0;?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>ERREUR&#xa0;: impossible d&apos;ouvrir la carte %1, cette exécution pilote donc la carte émulée et laisse Last.ovs tel que %1 l&apos;a laissé&#xa0;; choisissez une carte dans le menu Carte&#xa0;?</translation>
     </message>
     <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>

@@ -86,7 +86,7 @@ public:
     void setCurrentValue(const QVariant& value) override {
         // A pan between two frames takes the nearer one, the one towards the centre when halfway.
         const double pan = value.toDouble();
-        knob()->turnTo(desk::CentreFrame +
+        knob()->adjust(desk::CentreFrame +
                        static_cast<int>(std::trunc(pan / 2.0 + (pan < 0 ? -0.49 : 0.49))));
     }
     QVariant minimumValue() const override { return desk::PanOfFrame(0); }
@@ -99,19 +99,19 @@ private:
     Knob* knob() const { return static_cast<Knob*>(widget()); }
 };
 
-// A switch or feature button: a toggle with its checked state, and a press that clicks it as the left
-// button does. Its role is the check box's: Qt's AT-SPI bridge shows a checkable button as a plain push
-// button that says nothing while it is off, where a check box is heard as checked or not checked either
-// way. The click runs once the bus's call has returned: the mix buttons may ask first, in a box of their
-// own.
-template <typename Control> class AccessibleToggle : public QAccessibleWidget {
+// A switch or feature button: a toggle with its checked state, and a press that clicks it as Qt's own
+// buttons are clicked from the bus. Its role is the check box's: Qt's AT-SPI bridge shows a checkable
+// button as a plain push button that says nothing while it is off, where a check box is heard as checked or
+// not checked either way. The click runs once the bus's call has returned: the mix buttons may ask first,
+// in a box of their own.
+class AccessibleToggle : public QAccessibleWidget {
 public:
-    explicit AccessibleToggle(Control* control) : QAccessibleWidget(control, QAccessible::CheckBox) {}
+    explicit AccessibleToggle(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = checked();
+        state.checked = button()->isChecked();
         return state;
     }
 
@@ -121,26 +121,15 @@ public:
 
     void doAction(const QString& action) override {
         if (action == pressAction() || action == toggleAction()) {
-            Control* target = control();
-            QMetaObject::invokeMethod(
-                target, [target] { target->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
         } else {
             QAccessibleWidget::doAction(action);
         }
     }
 
 private:
-    Control* control() const { return static_cast<Control*>(widget()); }
-    bool checked() const;
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
-
-template <> bool AccessibleToggle<Switch>::checked() const {
-    return control()->stateOn();
-}
-
-template <> bool AccessibleToggle<TextButton>::checked() const {
-    return control()->isChecked();
-}
 
 // A label's name is what it shows; its hint, the full name, is its description.
 class AccessibleStripLabel : public QAccessibleWidget {
@@ -162,11 +151,9 @@ QAccessibleInterface* DeskControlFactory(const QString& className, QObject* obje
     if (className == QLatin1String(Knob::staticMetaObject.className())) {
         return new AccessibleKnob(static_cast<Knob*>(object));
     }
-    if (className == QLatin1String(Switch::staticMetaObject.className())) {
-        return new AccessibleToggle<Switch>(static_cast<Switch*>(object));
-    }
-    if (className == QLatin1String(TextButton::staticMetaObject.className())) {
-        return new AccessibleToggle<TextButton>(static_cast<TextButton*>(object));
+    if (className == QLatin1String(Switch::staticMetaObject.className()) ||
+        className == QLatin1String(TextButton::staticMetaObject.className())) {
+        return new AccessibleToggle(static_cast<QAbstractButton*>(object));
     }
     if (className == QLatin1String(StripLabel::staticMetaObject.className())) {
         return new AccessibleStripLabel(static_cast<StripLabel*>(object));
@@ -182,24 +169,6 @@ void InstallAccessibleControls() {
         return true;
     }();
     (void)installed;
-}
-
-void AnnounceValue(QWidget* control, int value) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleValueChangeEvent event(control, value);
-    QAccessible::updateAccessibility(&event);
-}
-
-void AnnounceChecked(QWidget* control) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(control, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 void AnnounceName(QWidget* control) {

@@ -12,11 +12,8 @@ namespace widgets {
 // it, so the interfaces are in place before anything can ask for one. Later calls do nothing.
 void InstallAccessibleControls();
 
-// Announcements of changes made to a control, whoever made them (the user, the desk following the card, a
-// snapshot). Each one returns at once while no assistive tool listens, so the desk's busy paths pay
-// nothing for them.
-void AnnounceValue(QWidget* control, int value);
-void AnnounceChecked(QWidget* control);
+// Announces a new name of a strip label, whoever gave it (the user, a snapshot). It returns at once while
+// no assistive tool listens. Qt's slider and button announce their own values and checked states.
 void AnnounceName(QWidget* control);
 
 } // namespace widgets

@@ -1,6 +1,5 @@
 #include "widgets/Fader.h"
 
-#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/FaderArt.h"
 
@@ -8,54 +7,22 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
-#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
 namespace widgets {
 
-Fader::Fader(QWidget* parent) : QWidget(parent), slotRepeat_(new QTimer(this)) {
+Fader::Fader(QWidget* parent) : DeskSlider(0, parent) {
+    setOrientation(Qt::Vertical);
+    setRange(0, 31);
+    setSingleStep(1);
+    setPageStep(PageSteps);
     // Tab reaches the fader; a left press focuses it explicitly, other buttons leave the focus alone.
     setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::ArrowCursor);
-    // Moves are reported with no button held too, as the desk's drag logic expects every move.
-    setMouseTracking(true);
-    slotRepeat_->setObjectName(QStringLiteral("slotRepeat"));
-    slotRepeat_->setInterval(SlotRepeatMs);
-    connect(slotRepeat_, &QTimer::timeout, this, &Fader::repeatSlotStep);
-    InstallAccessibleControls();
-}
-
-int Fader::value() const {
-    return value_;
-}
-
-void Fader::setValue(int value) {
-    const int clamped = std::clamp(value, 0, maxValue_);
-    if (clamped == value_) {
-        return;
-    }
-    value_ = clamped;
-    update();
-    emit changed();
-    // After the window has taken the change, so that the level's text is already the new one.
-    AnnounceValue(this, value_);
-}
-
-int Fader::maxValue() const {
-    return maxValue_;
 }
 
 void Fader::setMaxValue(int maxValue) {
-    const int newMax = std::max(0, maxValue);
-    if (newMax == maxValue_) {
-        return;
-    }
-    maxValue_ = newMax;
-    update();
-    // A value above the new top follows it down, as a change like any other.
-    setValue(value_);
+    setMaximum(std::max(0, maxValue));
 }
 
 void Fader::setValueText(std::function<QString()> text) {
@@ -63,7 +30,7 @@ void Fader::setValueText(std::function<QString()> text) {
 }
 
 QString Fader::valueText() const {
-    return valueText_ ? valueText_() : QString::number(value_);
+    return valueText_ ? valueText_() : QString::number(value());
 }
 
 bool Fader::focusMarkShown() const {
@@ -79,7 +46,7 @@ QSize Fader::sizeHint() const {
 }
 
 QRect Fader::thumbRect() const {
-    return faderThumbRect(size(), value_, maxValue_);
+    return faderThumbRect(size(), value(), maximum());
 }
 
 void Fader::paintEvent(QPaintEvent*) {
@@ -99,69 +66,67 @@ void Fader::paintEvent(QPaintEvent*) {
     }
 }
 
-void Fader::mousePressEvent(QMouseEvent* event) {
-    press(event);
-}
-
-void Fader::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click is reported as the double click and then as a press of its own.
-    if (event->button() == Qt::LeftButton) {
-        emit doubleClicked();
-    }
-    press(event);
-}
-
-void Fader::press(QMouseEvent* event) {
-    const Qt::MouseButton button = event->button();
+void Fader::handlePress(QMouseEvent* event, bool doubleClick) {
     focusMark_.mousePressed(this);
-    emit mouseDown(button);
-    if (button != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
 
+    const int y = event->position().toPoint().y();
+    // The second press of a double click drags the thumb from the level the double click reset, wherever
+    // the thumb went: the press would otherwise step towards the pointer, which the thumb just left.
     // The thumb's rows count as the thumb across the fader's whole width: a press beside the narrow cap
     // grips it rather than stepping.
-    const int y = event->position().toPoint().y();
     const int direction = directionTowards(y);
-    if (direction == 0) {
-        grip_ = Grip::Thumb;
-        grabOffset_ = y - thumbRect().top();
+    if (doubleClick || direction == 0) {
+        gripThumb(y);
         return;
     }
-    grip_ = Grip::Slot;
     pointerY_ = y;
     slotDirection_ = direction;
-    adjust(value_ + direction);
+    const int before = value();
+    const SliderAction step = direction > 0 ? SliderSingleStepAdd : SliderSingleStepSub;
+    triggerAction(step);
+    reportAdjustment(before);
     if (directionTowards(pointerY_) == slotDirection_) {
-        slotRepeat_->start();
+        setRepeatAction(step, SlotRepeatMs, SlotRepeatMs);
     }
 }
 
-void Fader::mouseMoveEvent(QMouseEvent* event) {
+void Fader::gripThumb(int pointerY) {
+    grabOffset_ = pointerY - thumbRect().top();
+    setSliderDown(true);
+}
+
+void Fader::handleMove(QMouseEvent* event) {
     const int y = event->position().toPoint().y();
-    if (grip_ == Grip::Thumb) {
-        adjust(faderValueForThumbTop(size(), y - grabOffset_, maxValue_));
-    } else if (grip_ == Grip::Slot) {
+    if (isSliderDown()) {
+        adjust(faderValueForThumbTop(size(), y - grabOffset_, maximum()));
+    } else if (repeatAction() != SliderNoAction) {
         pointerY_ = y;
+        // The thumb has reached the pointer, which came to it.
+        if (directionTowards(pointerY_) != slotDirection_) {
+            setRepeatAction(SliderNoAction);
+        }
     }
-    emit mouseMove();
 }
 
-void Fader::mouseReleaseEvent(QMouseEvent* event) {
+void Fader::handleRelease(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        grip_ = Grip::None;
-        slotRepeat_->stop();
+        setSliderDown(false);
+        setRepeatAction(SliderNoAction);
     }
-    emit mouseUp(event->button());
 }
 
-void Fader::repeatSlotStep() {
-    const bool stepped = grip_ == Grip::Slot && directionTowards(pointerY_) == slotDirection_ &&
-                         adjust(value_ + slotDirection_);
+void Fader::timerEvent(QTimerEvent* event) {
+    // The slot press's repeat, Qt's only timer on a slider.
+    const int before = value();
+    QAbstractSlider::timerEvent(event);
+    const bool stepped = reportAdjustment(before);
     // The thumb stops once it has reached the pointer, or the end of its travel.
     if (!stepped || directionTowards(pointerY_) != slotDirection_) {
-        slotRepeat_->stop();
+        setRepeatAction(SliderNoAction);
     }
 }
 
@@ -176,59 +141,25 @@ int Fader::directionTowards(int pointerY) const {
     return 0;
 }
 
-bool Fader::adjust(int value) {
-    const int before = value_;
-    setValue(value);
-    if (value_ == before) {
-        return false;
-    }
-    emit userAdjusted();
-    return true;
-}
-
 void Fader::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Up:
-        adjust(value_ + 1);
-        break;
-    case Qt::Key_Down:
-        adjust(value_ - 1);
-        break;
-    case Qt::Key_Home:
-        adjust(0);
-        break;
-    case Qt::Key_End:
-        adjust(maxValue_);
-        break;
-    case Qt::Key_PageUp:
-        adjust(value_ + PageSteps);
-        break;
-    case Qt::Key_PageDown:
-        adjust(value_ - PageSteps);
-        break;
-    default:
+    // A vertical fader answers Up and Down; Qt's slider would take Left and Right as well.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
         QWidget::keyPressEvent(event);
         return;
     }
-    event->accept();
-}
-
-void Fader::wheelEvent(QWheelEvent* event) {
-    const int notches = wheel_.take(event);
-    if (notches != 0) {
-        adjust(value_ + notches);
-    }
-    event->accept();
+    const int before = value();
+    QAbstractSlider::keyPressEvent(event);
+    reportAdjustment(before);
 }
 
 void Fader::focusInEvent(QFocusEvent* event) {
     focusMark_.focusIn(this, event->reason());
-    QWidget::focusInEvent(event);
+    DeskSlider::focusInEvent(event);
 }
 
 void Fader::focusOutEvent(QFocusEvent* event) {
     focusMark_.focusOut(this, event->reason());
-    QWidget::focusOutEvent(event);
+    DeskSlider::focusOutEvent(event);
 }
 
 } // namespace widgets

@@ -13,24 +13,6 @@ namespace {
 
 constexpr unsigned int BoxGrey = 0xBBBBBB;
 
-// The character a key press types, as the rename handler sees it; a null character for keys that type
-// nothing (arrows, Home, function keys).
-QChar typedCharacter(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(13);
-    case Qt::Key_Escape:
-        return QChar(27);
-    case Qt::Key_Backspace:
-        return QChar(8);
-    default:
-        break;
-    }
-    const QString text = event->text();
-    return text.size() == 1 ? text.front() : QChar();
-}
-
 } // namespace
 
 NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
@@ -44,24 +26,12 @@ NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void NameEdit::keyPressEvent(QKeyEvent* event) {
-    const QChar typed = typedCharacter(event);
-    if (typed.isNull()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QChar key = typed;
-    emit keyPressed(key);
-    if (key.isNull()) {
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
         event->accept();
         return;
     }
-    if (key == typed) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent replaced(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), QString(key));
-    QLineEdit::keyPressEvent(&replaced);
-    event->setAccepted(replaced.isAccepted());
+    QLineEdit::keyPressEvent(event);
 }
 
 void NameEdit::focusOutEvent(QFocusEvent* event) {

@@ -1,6 +1,5 @@
 #include "widgets/Switch.h"
 
-#include "widgets/Accessible.h"
 #include "widgets/ArtCache.h"
 #include "widgets/SwitchArt.h"
 
@@ -11,37 +10,15 @@
 
 namespace widgets {
 
-Switch::Switch(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+Switch::Switch(Kind kind, QWidget* parent) : DeskButton(parent), kind_(kind) {
     // Tab reaches the switch; a left press focuses it explicitly, other buttons leave the focus alone.
     setFocusPolicy(Qt::TabFocus);
-    InstallAccessibleControls();
+    // Connected first, so that whoever listens to the press finds the switch toggled already.
+    connect(this, &QAbstractButton::pressed, this, &QAbstractButton::toggle);
 }
 
 Switch::Kind Switch::kind() const {
     return kind_;
-}
-
-bool Switch::stateOn() const {
-    return on_;
-}
-
-void Switch::setStateOn(bool on) {
-    if (on == on_) {
-        return;
-    }
-    on_ = on;
-    update();
-    if (on_) {
-        emit switchedOn();
-    } else {
-        emit switchedOff();
-    }
-    AnnounceChecked(this);
-}
-
-void Switch::click() {
-    setStateOn(!on_);
-    emit mouseDown(Qt::LeftButton);
 }
 
 bool Switch::focusMarkShown() const {
@@ -55,7 +32,7 @@ QSize Switch::sizeHint() const {
 void Switch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Kind kind = kind_;
-    const bool on = on_;
+    const bool on = isChecked();
     const QString key = QStringLiteral("switch-%1-%2").arg(static_cast<int>(kind)).arg(on ? "on" : "off");
     painter.drawPixmap(0, 0,
                        cachedArt(key, size(), devicePixelRatioF(),
@@ -65,23 +42,19 @@ void Switch::paintEvent(QPaintEvent*) {
     }
 }
 
-// A double click arrives here too (Qt's default for the second press), so it toggles twice, as two presses.
 void Switch::mousePressEvent(QMouseEvent* event) {
     focusMark_.mousePressed(this);
     if (event->button() == Qt::LeftButton) {
         setFocus(Qt::MouseFocusReason);
-        setStateOn(!on_);
     }
-    emit mouseDown(event->button());
+    DeskButton::mousePressEvent(event);
 }
 
 void Switch::keyPressEvent(QKeyEvent* event) {
+    // Space is the switch's key. Qt's button would also move the focus, or the choice of a group, with
+    // the arrow keys; the desk's switches leave every other key to the window.
     if (event->key() == Qt::Key_Space) {
-        // Holding the bar down toggles once, not at the keyboard's repeat rate.
-        if (!event->isAutoRepeat()) {
-            setStateOn(!on_);
-        }
-        event->accept();
+        DeskButton::keyPressEvent(event);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -89,12 +62,14 @@ void Switch::keyPressEvent(QKeyEvent* event) {
 
 void Switch::focusInEvent(QFocusEvent* event) {
     focusMark_.focusIn(this, event->reason());
+    // Qt's button would take Tab away from the other buttons of its group, as for radio buttons; Tab
+    // visits every switch of the desk.
     QWidget::focusInEvent(event);
 }
 
 void Switch::focusOutEvent(QFocusEvent* event) {
     focusMark_.focusOut(this, event->reason());
-    QWidget::focusOutEvent(event);
+    DeskButton::focusOutEvent(event);
 }
 
 } // namespace widgets

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "widgets/DeskButton.h"
 #include "widgets/FocusMark.h"
-
-#include <QWidget>
 
 namespace widgets {
 
-// Two-picture push switch of the desk. Setting stateOn to a new value repaints and emits switchedOn() or
-// switchedOff() before the setter returns; the same value does nothing. A left press takes the focus,
-// toggles, then emits mouseDown(); another button emits only mouseDown(). Space toggles a focused switch.
-// The focus mark shows only while the keyboard brought the focus.
-class Switch : public QWidget {
+// Two-picture push switch of the desk, a checkable button. A change of its state repaints and emits
+// toggled() before the setter returns; the same state does nothing. A switch toggles as it is pressed, not
+// on the release: a left press takes the focus, toggles and then reports the press; Space toggles a focused
+// switch once however long it is held, and click() (the accessibility bus's press) toggles and leaves the
+// focus where it is. Another mouse button only reports its press. In an exclusive group a press never
+// turns the checked switch off. The focus mark shows only while the keyboard brought the focus.
+class Switch : public DeskButton {
     Q_OBJECT
 
 public:
@@ -19,20 +20,13 @@ public:
     explicit Switch(Kind kind, QWidget* parent = nullptr);
 
     Kind kind() const;
-    bool stateOn() const;
-    void setStateOn(bool on);
-    // A click of the left button without the pointer (the accessibility bus's press): toggles, then emits
-    // mouseDown(), as a left press does; the focus stays where it is.
-    void click();
+    // The switch's state as the desk names it: on is checked.
+    bool stateOn() const { return isChecked(); }
+    void setStateOn(bool on) { setChecked(on); }
 
     bool focusMarkShown() const;
 
     QSize sizeHint() const override;
-
-signals:
-    void switchedOn();
-    void switchedOff();
-    void mouseDown(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,7 +37,6 @@ protected:
 
 private:
     Kind kind_;
-    bool on_ = false;
     FocusMark focusMark_;
 };
 

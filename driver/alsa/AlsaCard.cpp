@@ -19,10 +19,8 @@ public:
 
     int ChangeDescriptor() override { return card_ != nullptr ? card_->Controls().ChangeDescriptor() : -1; }
 
-    void TakeChanges() override {
-        if (card_ != nullptr) {
-            card_->Controls().TakeChanges();
-        }
+    ChangedRegisters TakeChanges() override {
+        return card_ != nullptr ? card_->TakeChanges() : ChangedRegisters();
     }
 
     bool ReadAttenuation(std::uint8_t reg, std::array<int, 2>& attenuation) override {

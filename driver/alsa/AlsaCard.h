@@ -34,6 +34,11 @@ public:
     explicit AlsaRegisters(std::unique_ptr<AlsaControls> controls)
         : ControlRegisters(*controls), controls_(std::move(controls)) {}
     AlsaControls& Controls() { return *controls_; }
+    // The registers whose controls changed since the last call, by the card's events.
+    ChangedRegisters TakeChanges() {
+        const AlsaControls::ChangedControls changed = controls_->TakeChanges();
+        return changed.every ? ChangedRegisters::Every() : RegistersOf(changed.handles);
+    }
 
 private:
     std::unique_ptr<AlsaControls> controls_;

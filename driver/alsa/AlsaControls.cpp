@@ -209,9 +209,12 @@ int AlsaControls::ChangeDescriptor() {
     return changeDescriptor_;
 }
 
-void AlsaControls::TakeChanges() {
+AlsaControls::ChangedControls AlsaControls::TakeChanges() {
+    // Without events (not subscribed, or refused) the card cannot tell what changed.
+    ChangedControls changed;
     if (changeDescriptor_ < 0) {
-        return;
+        changed.every = true;
+        return changed;
     }
     snd_ctl_event_t* event = nullptr;
     snd_ctl_event_alloca(&event);
@@ -219,7 +222,20 @@ void AlsaControls::TakeChanges() {
         const int result = snd_ctl_read(handle_, event);
         if (result <= 0) {
             Check(result);
-            return;
+            return changed;
+        }
+        if (snd_ctl_event_get_type(event) != SND_CTL_EVENT_ELEM) {
+            continue;
+        }
+        if (snd_ctl_event_elem_get_mask(event) != SND_CTL_EVENT_MASK_VALUE) {
+            changed.every = true;
+            continue;
+        }
+        const unsigned numid = snd_ctl_event_elem_get_numid(event);
+        for (std::size_t i = 0; i < elements_.size(); ++i) {
+            if (snd_ctl_elem_id_get_numid(elements_[i].id) == numid) {
+                changed.handles.push_back(static_cast<int>(i));
+            }
         }
     }
 }

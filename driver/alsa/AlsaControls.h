@@ -46,8 +46,14 @@ public:
     // the handle other than exactly one descriptor or refuses the subscription, and once the card has gone
     // away.
     int ChangeDescriptor();
-    // Reads the pending events without blocking until none is left.
-    void TakeChanges();
+    // Reads the pending events without blocking until none is left: the handles of the controls whose
+    // value they name, or every control for an event that says more (a control added, removed or changed
+    // in kind), and without events.
+    struct ChangedControls {
+        bool every = false;
+        std::vector<int> handles;
+    };
+    ChangedControls TakeChanges();
 
 private:
     struct Element {

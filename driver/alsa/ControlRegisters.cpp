@@ -64,19 +64,9 @@ bool HasAttenuation(std::uint8_t reg) {
     });
 }
 
-// A 5-bit codec answers a written bit 5 (or 13) of a volume field with the quietest attenuation, and
-// never reads such a bit back.
+// A 5-bit codec answers a written bit 5 (or 13) of a volume field with the quietest attenuation.
 std::uint16_t AsFiveBitCodec(std::uint8_t reg, std::uint16_t value) {
-    if (!HasAttenuation(reg)) {
-        return value;
-    }
-    if ((value & 0x2000) != 0) {
-        value = static_cast<std::uint16_t>((value & ~0x3F00) | 0x1F00);
-    }
-    if ((value & 0x0020) != 0) {
-        value = static_cast<std::uint16_t>((value & ~0x003F) | 0x001F);
-    }
-    return value;
+    return HasAttenuation(reg) ? FiveBitVolume(value, true, true) : value;
 }
 
 long FieldMax(const FieldRule& rule) {
@@ -240,6 +230,18 @@ bool ControlRegisters::WriteRegister(std::uint8_t reg, std::uint16_t value) {
     }
     shadow_[Index(reg)] = value;
     return true;
+}
+
+ChangedRegisters ControlRegisters::RegistersOf(const std::vector<int>& handles) const {
+    ChangedRegisters registers;
+    for (std::size_t i = 0; i < kCodecRegisterCount; ++i) {
+        for (const Binding& binding : bindings_[i]) {
+            if (std::find(handles.begin(), handles.end(), binding.control.handle) != handles.end()) {
+                registers.Add(static_cast<std::uint8_t>(2 * i));
+            }
+        }
+    }
+    return registers;
 }
 
 const ControlRegisters::Binding* ControlRegisters::VolumeBinding(std::uint8_t reg) const {

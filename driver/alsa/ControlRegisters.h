@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/ChangedRegisters.h"
 #include "driver/CodecRegisters.h"
 #include "driver/PortDecoder.h"
 #include "driver/alsa/ControlSet.h"
@@ -44,6 +45,9 @@ public:
     // The desk functions whose controls the card lacks (their fields live on in the registers' shadow), in
     // the desk's order, for example "In-2-Out".
     const std::vector<std::string>& Lacking() const { return lacking_; }
+
+    // The registers that the controls of these handles hold a field of.
+    ChangedRegisters RegistersOf(const std::vector<int>& handles) const;
 
     // A volume register's left and right attenuation in the control's own steps (1.5 dB on the AC97 layer's
     // controls), which reach below the register's 5-bit fields on a 6-bit control; a mono control gives

@@ -17,6 +17,11 @@ CardSummary& Summary() {
     return summary;
 }
 
+std::optional<std::string>& SettingsChoice() {
+    static std::optional<std::string> choice;
+    return choice;
+}
+
 } // namespace
 
 std::optional<std::string> TakeDeviceOption(std::vector<std::string>& args) {
@@ -89,7 +94,8 @@ std::string ResolveDevice(std::string_view device) {
     return chosen ? cards[*chosen].device : std::string(kEmulatedDevice);
 }
 
-void UseCard(std::string device) {
+void UseCard(std::string device, bool fromSettings) {
+    SettingsChoice() = fromSettings ? std::optional(device) : std::nullopt;
     DriverTable::Register(std::string(kCardDeviceName), [device]() -> std::unique_ptr<DeviceChannel> {
         const std::string resolved = ResolveDevice(device);
         if (resolved == kEmulatedDevice) {
@@ -106,6 +112,10 @@ void UseCard(std::string device) {
         Summary() = std::move(summary);
         return channel;
     });
+}
+
+std::optional<std::string> SettingsChoiceInUse() {
+    return SettingsChoice();
 }
 
 CardSummary CardInUse() {

@@ -41,8 +41,13 @@ std::optional<std::size_t> AutoChoice(const std::vector<AlsaCardInfo>& cards);
 // "auto" resolved to the device it takes ("hw:N" or "emulated"); any other name is returned as it is.
 std::string ResolveDevice(std::string_view device);
 
-// Puts the chosen card behind the card's device name, where the codec layer opens it.
-void UseCard(std::string device);
+// Puts the chosen card behind the card's device name, where the codec layer opens it. `fromSettings` says
+// that the settings file made the choice (`[Card] Device=`, or "auto" for want of it), not this run's
+// command line or the Card menu.
+void UseCard(std::string device, bool fromSettings = false);
+
+// The device the settings file chose, while that choice is the one in use; nullopt otherwise.
+std::optional<std::string> SettingsChoiceInUse();
 
 // The card the desk drives, as the codec layer's last open of it described it; the emulated card until a
 // real card has been opened.

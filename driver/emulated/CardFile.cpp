@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <iostream>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,15 @@ constexpr int kAttachRounds = 4;
 
 bool WriteAll(int fd, const CardState& state) {
     return pwrite(fd, &state, sizeof state, 0) == kStateSize;
+}
+
+// The whole state, or false for a file shorter than a state (or one that cannot be read).
+bool ReadAll(int fd, CardState& state) {
+    ssize_t got = 0;
+    do {
+        got = pread(fd, &state, sizeof state, 0);
+    } while (got < 0 && errno == EINTR);
+    return got == kStateSize;
 }
 
 // Creates the file complete or not at all: a power-on card is written to a private temporary file that is
@@ -87,15 +95,7 @@ bool CardFile::Attach(std::string& error) {
             close(fd);
             return false;
         }
-        // Mapping past the end of a short file is allowed; Lock() repairs the size before any access.
-        void* mapped = mmap(nullptr, sizeof(CardState), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (mapped == MAP_FAILED) {
-            error = "cannot map " + path_.string() + ": " + std::strerror(errno);
-            close(fd);
-            return false;
-        }
         fd_ = fd;
-        state_ = static_cast<CardState*>(mapped);
         return true;
     }
     error = "cannot open " + path_.string() + ": it keeps being replaced";
@@ -103,21 +103,17 @@ bool CardFile::Attach(std::string& error) {
 }
 
 void CardFile::Detach() {
-    if (state_ != nullptr) {
-        munmap(state_, sizeof(CardState));
-        state_ = nullptr;
-    }
     if (fd_ >= 0) {
         close(fd_);
         fd_ = -1;
     }
 }
 
-CardState* CardFile::Lock() {
+bool CardFile::Lock(CardState& state) {
     for (int round = 0; round < kAttachRounds; ++round) {
         std::string error;
         if (fd_ < 0 && !Attach(error)) {
-            return nullptr;
+            return false;
         }
         if (LockFile(fd_, LOCK_EX) != 0) {
             Detach();
@@ -125,26 +121,41 @@ CardState* CardFile::Lock() {
         }
         struct stat info {};
         if (fstat(fd_, &info) != 0 || info.st_nlink == 0) {
-            // Deleted or replaced while mapped: the card is the file now at the path.
+            // Deleted or replaced while open: the card is the file now at the path.
             LockFile(fd_, LOCK_UN);
             Detach();
             continue;
         }
-        bool usable = true;
-        if (info.st_size < kStateSize) {
-            usable = Replace("is short");
-        } else if (!IsValidCardState(*state_)) {
-            const bool otherVersion =
-                state_->magic == kCardStateMagic && state_->version != kCardStateVersion;
-            usable = Replace(otherVersion ? "is of another version" : "is unreadable");
+        const char* damage = nullptr;
+        if (!ReadAll(fd_, state)) {
+            damage = "is short";
+        } else if (!IsValidCardState(state)) {
+            const bool otherVersion = state.magic == kCardStateMagic && state.version != kCardStateVersion;
+            damage = otherVersion ? "is of another version" : "is unreadable";
         }
-        if (!usable) {
-            Unlock();
-            return nullptr;
+        if (damage != nullptr) {
+            if (!Replace(damage)) {
+                Unlock();
+                return false;
+            }
+            state = PowerOnCard();
         }
-        return state_;
+        return true;
     }
-    return nullptr;
+    return false;
+}
+
+bool CardFile::Store(const CardState& before, const CardState& after) {
+    if (std::memcmp(&before, &after, sizeof before) == 0) {
+        return true;
+    }
+    if (!WriteAll(fd_, after)) {
+        return false;
+    }
+    if (before.registers != after.registers) {
+        AnnounceChange();
+    }
+    return true;
 }
 
 void CardFile::Unlock() {
@@ -157,11 +168,11 @@ void CardFile::AnnounceChange() {
 
 bool CardFile::Replace(const char* what) {
     std::cerr << "orvalo: the card state " << path_.string() << ' ' << what << "; starting a power-on card\n";
-    // Written through the file, not the mapping: the mapping may lie past the end of a short file.
     if (ftruncate(fd_, kStateSize) != 0 || !WriteAll(fd_, PowerOnCard())) {
         std::cerr << "orvalo: cannot rewrite " << path_.string() << ": " << std::strerror(errno) << '\n';
         return false;
     }
+    AnnounceChange();
     return true;
 }
 

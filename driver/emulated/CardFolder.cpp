@@ -1,7 +1,8 @@
 #include "driver/emulated/CardFolder.h"
 
+#include "platform/RuntimeFolder.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <system_error>
@@ -13,17 +14,11 @@ namespace {
 constexpr const char* kCardFileName = "card";
 
 std::filesystem::path BaseFolder(std::string& error) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
-        return std::filesystem::path(runtime) / "orvalo";
-    }
-    std::error_code ec;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-    if (ec) {
-        error = "no temporary folder: " + ec.message();
+    const std::string runtime = platform::RuntimeFolder(error);
+    if (runtime.empty()) {
         return {};
     }
-    return temp / ("orvalo-" + std::to_string(geteuid()));
+    return std::filesystem::path(runtime) / "orvalo";
 }
 
 bool EnsurePrivateFolder(const std::filesystem::path& folder, std::string& error) {

@@ -8,8 +8,9 @@
 namespace driver {
 namespace {
 
-// A touch of the state file's times, a write to it (a damaged file rewritten) and a file put in its place.
-constexpr std::uint32_t kChangeEvents = IN_ATTRIB | IN_MODIFY | IN_CREATE | IN_MOVED_TO;
+// A touch of the state file's times and a file put in its place. Not every write: each request writes the
+// card's ports to the file, and only those that change a register touch it.
+constexpr std::uint32_t kChangeEvents = IN_ATTRIB | IN_CREATE | IN_MOVED_TO;
 
 } // namespace
 

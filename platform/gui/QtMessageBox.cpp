@@ -12,6 +12,9 @@ MessageBox::Answer QtMessageBox::Show(QWidget* owner, const QString& text, const
     const QMessageBox::StandardButtons shown =
         buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No;
     const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, caption, text, shown, owner);
+    // A box tells of names a person typed and paths of files; taken as rich text, a name such as "<h1>"
+    // would show as markup, or not at all.
+    box->setTextFormat(Qt::PlainText);
     if (buttons == Buttons::YesNoDefaultNo) {
         box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -203,6 +205,49 @@ TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEn
     QFile settings(folder.filePath(QStringLiteral("Orvalo.INI")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("WorkingDir"));
+}
+
+// Without XDG_RUNTIME_DIR the programs make a runtime folder in the shared temporary folder, where any user
+// may take a name first: the user's start must still be the user's desk.
+TEST_F(ProgramRunTest, withoutARuntimeFolderNamesAnotherUserTookInTheTemporaryFolderStopNoStart) {
+    // Planted by root, for the nobody user whose start this is.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "planting another user's folder needs root";
+    }
+    constexpr uid_t kUser = 65534;
+    const QString user = QString::number(kUser);
+    const QString temp = folder.filePath(QStringLiteral("tmp"));
+    const QString programFolder = folder.filePath(QStringLiteral("program"));
+    const QString program = programFolder + QStringLiteral("/orvalo");
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("tmp/runtime-nobody")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("tmp/orvalo-") + user));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("program")));
+    ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
+    QFile last(programFolder + QStringLiteral("/Last.ovs"));
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write("[VOLUMES]\nLine=9\n");
+    last.close();
+    for (const QString& path : {programFolder, program, last.fileName()}) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kUser, kUser), 0);
+    }
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(temp).constData(), 01777);
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    environment.insert(QStringLiteral("HOME"), programFolder);
+    process.setProcessEnvironment(environment);
+
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + user,
+                              QStringLiteral("--clear-groups"), program} +
+                      OnTheEmulatedCard({QStringLiteral("EXIT")}));
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString());
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(last.readAll().contains("[MUTES]")) << "the close saved the restored desk";
+    EXPECT_TRUE(QFile::exists(temp + QStringLiteral("/orvalo-") + user + QStringLiteral(".1/orvalo/card")));
 }
 
 } // namespace

@@ -171,6 +171,52 @@ TEST_F(Channel, codecNeverReadyIsPolled101TimesFiveMillisecondsApartAndNotWritte
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
+TEST_F(Channel, theReadyWaitSleepsBetweenPollsInsteadOfSpinning) {
+    ASSERT_TRUE(codec.Open());
+    card.readyAfterPolls = FakeCard::kNeverReady;
+    EXPECT_FALSE(codec.WriteRegister(0x10, 0x0808));
+    EXPECT_GE(card.slept, 101u * 5u);
+    // Each interval looks at the clock a few times at most: a busy wait would read it thousands of times.
+    EXPECT_LT(card.ticks - card.slept, 101u * 3u);
+}
+
+// After a wait that gave up, a codec that stays unready costs each write one look at the ready bit; once a
+// look sees it ready, writes go through and a later unready spell is waited for in full again.
+TEST_F(Channel, afterAFailedWaitWritesLookOnceUntilTheCodecIsSeenReady) {
+    ASSERT_TRUE(codec.Open());
+    card.readyAfterPolls = FakeCard::kNeverReady;
+    ASSERT_FALSE(codec.WriteRegister(0x10, 0x0808));
+    ASSERT_EQ(card.statusPolls(), 101);
+
+    const std::uint32_t sleptBefore = card.slept;
+    for (int write = 0; write < 40; ++write) {
+        EXPECT_FALSE(codec.WriteRegister(0x12, 0x0808));
+    }
+    EXPECT_EQ(card.statusPolls(), 101 + 40);
+    EXPECT_EQ(card.slept, sleptBefore);
+    EXPECT_TRUE(card.registerWrites().empty());
+
+    card.readyAfterPolls = card.statusPolls();
+    EXPECT_TRUE(codec.WriteRegister(0x14, 0x0101));
+    EXPECT_EQ(card.statusPolls(), 101 + 40 + 1);
+    EXPECT_EQ(card.registerWrites(), (Writes{{0x14, 0x0101}}));
+
+    card.readyAfterPolls = FakeCard::kNeverReady;
+    EXPECT_FALSE(codec.WriteRegister(0x16, 0x0808));
+    EXPECT_EQ(card.statusPolls(), 101 + 40 + 1 + 101);
+}
+
+TEST_F(Channel, aReopenedChannelWaitsForTheCodecInFullAgain) {
+    ASSERT_TRUE(codec.Open());
+    card.readyAfterPolls = FakeCard::kNeverReady;
+    ASSERT_FALSE(codec.WriteRegister(0x10, 0x0808));
+    ASSERT_TRUE(codec.Close());
+    ASSERT_TRUE(codec.Open());
+    card.readyAfterPolls = card.statusPolls() + 50;
+    EXPECT_TRUE(codec.WriteRegister(0x10, 0x0808));
+    EXPECT_EQ(card.statusPolls(), 101 + 51);
+}
+
 TEST_F(Channel, codecReadyAtTheLastPollIsWritten) {
     ASSERT_TRUE(codec.Open());
     card.readyAfterPolls = 100;

@@ -1,8 +1,10 @@
 #include "codec/Ac97.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,15 +35,47 @@ std::set<std::pair<int, int>> OneBelowPairs() {
     return pairs;
 }
 
-TEST(PanLaw, constantIsOneThirtiethInExtendedPrecision) {
-    static_assert(sizeof(long double) >= 10);
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &Ac97::kPanOneThirtieth, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&Ac97::kPanOneThirtieth) + 8,
-                sizeof signAndExponent);
-    EXPECT_EQ(significand, 0x8888888888888889ULL);
-    EXPECT_EQ(signAndExponent, 0x3FFA);
+// The definition the console's results come from: level * (1 - p * c) in 80-bit extended floating point,
+// c being 1/30 rounded to that format, each step rounded to nearest, the product truncated toward zero. It
+// can be computed only where long double is that format (x87).
+constexpr bool kExtendedLongDouble = std::numeric_limits<long double>::digits == 64;
+
+TEST(PanLaw, everyLevelAndPanAgreesWithTheExtendedPrecisionDefinition) {
+    if constexpr (!kExtendedLongDouble) {
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    } else {
+        // Written in hexadecimal so that it is exactly these bits, whatever the compiler makes of 1.0L / 30.
+        const long double c = 0x8.888888888888889p-8L;
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, &c, sizeof significand);
+        std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&c) + 8, sizeof signAndExponent);
+        ASSERT_EQ(significand, 0x8888888888888889ULL);
+        ASSERT_EQ(signAndExponent, 0x3FFA);
+
+        const auto reduced = [c](int level, int magnitude) {
+            long double t = static_cast<long double>(magnitude) * c;
+            t = 1.0L - t;
+            t = static_cast<long double>(level) * t;
+            return static_cast<int>(std::trunc(t));
+        };
+        std::vector<std::string> wrong;
+        for (int level = 0; level <= 31; ++level) {
+            for (int pan = -30; pan <= 30; ++pan) {
+                const int left = pan > 0 ? reduced(level, pan) : level;
+                const int right = pan < 0 ? reduced(level, -pan) : level;
+                int l = -1;
+                int r = -1;
+                ASSERT_TRUE(Ac97::PanToLevels(level, pan, &l, &r));
+                if (l != left || r != right) {
+                    wrong.push_back("level " + std::to_string(level) + " pan " + std::to_string(pan) + ": " +
+                                    std::to_string(l) + "/" + std::to_string(r) + ", defined " +
+                                    std::to_string(left) + "/" + std::to_string(right));
+                }
+            }
+        }
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
 }
 
 TEST(PanLaw, everyLevelAndMagnitudeFollowsTheExactQuotientExceptTheListedPairs) {

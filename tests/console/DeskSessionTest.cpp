@@ -176,11 +176,21 @@ TEST_F(DeskSessionTest, aControlSetByHandAsksTheViewFirstAndEveryChangeIsReporte
     run.SetControlByHand(*desk::FindControl(QStringLiteral("Mono")), 1);
     EXPECT_EQ(view.questions.size(), 2u);
 
+    // A value off the control's range or steps changes nothing.
+    const desk::Control& pan = *desk::FindControl(QStringLiteral("Pan.Line"));
+    const desk::Control& volume = *desk::FindControl(QStringLiteral("Volume.Input"));
+    EXPECT_FALSE(run.SetControlByHand(pan, 3));
+    EXPECT_FALSE(run.SetControlByHand(pan, 32));
+    EXPECT_FALSE(run.SetControlByHand(volume, 16));
+    EXPECT_TRUE(run.SetControlByHand(pan, -30));
+    EXPECT_EQ(run.Desk().State().strips[desk::Line].frame, 0);
+
     run.Desk().SetLevel(desk::Line, 4);
     const std::vector<std::pair<QString, int>> expected{
-        {QStringLiteral("Record.Cd"), 1}, {QStringLiteral("Record.Cd"), 0},
-        {QStringLiteral("Stereo"), 1},    {QStringLiteral("Stereo"), 0},
-        {QStringLiteral("Mono"), 1},      {QStringLiteral("Volume.Line"), 4}};
+        {QStringLiteral("Record.Cd"), 1},  {QStringLiteral("Record.Cd"), 0},
+        {QStringLiteral("Stereo"), 1},     {QStringLiteral("Stereo"), 0},
+        {QStringLiteral("Mono"), 1},       {QStringLiteral("Pan.Line"), -30},
+        {QStringLiteral("Volume.Line"), 4}};
     EXPECT_EQ(reported, expected);
 }
 

@@ -1,5 +1,9 @@
 #include "tests/console/DeskActions.h"
 #include "widgets/Fader.h"
+#include "widgets/FaderArt.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -27,7 +31,7 @@ TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
         {{110, 350}, {110, 350}, true}, // exactly on the bottom edge keeps its y
         {{50, 400}, {110, 349}, true},
     };
-    Helper::DragState drag;
+    Helper::SliderDrag drag;
     Helper::BeginSliderDrag(drag, Qt::LeftButton, desktop.pointer);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pointer at " << c.pointer.x() << "," << c.pointer.y());
@@ -46,11 +50,11 @@ TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
 TEST_F(DragFaderTest, leftDragHidesThePointerUntilTheRelease) {
     window.volMouseDown(desk::Video, Qt::LeftButton);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    EXPECT_TRUE(window.View(desk::Video).Drag().sliderDragging);
+    EXPECT_TRUE(window.View(desk::Video).FaderDrag().sliderDragging);
 
     window.volMouseUp(desk::Video, Qt::LeftButton);
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
-    EXPECT_FALSE(window.View(desk::Video).Drag().sliderDragging);
+    EXPECT_FALSE(window.View(desk::Video).FaderDrag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
@@ -62,7 +66,7 @@ TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
     EXPECT_TRUE(desktop.pointer.Moves().empty());
-    EXPECT_FALSE(window.View(desk::Mic).Drag().sliderDragging);
+    EXPECT_FALSE(window.View(desk::Mic).FaderDrag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
@@ -74,6 +78,47 @@ TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
 
     EXPECT_EQ(desktop.pointer.Position(), QPoint(rect.x() + rect.width() / 2, rect.y() + 30));
     window.volMouseUp(desk::Master, Qt::LeftButton);
+}
+
+} // namespace
+
+namespace {
+
+// The user's double click on a fader's thumb, through the fader's own mouse handling. The events go to the
+// fader itself: the window is not on screen.
+class FaderDoubleClickTest : public DeskActionsTest {
+protected:
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, fader->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(fader, &event);
+    }
+    int DeskLevel() const { return window.Session().Desk().State().strips[desk::Line].level; }
+
+    widgets::Fader* fader = window.View(desk::Line).Controls().fader;
+};
+
+TEST_F(FaderDoubleClickTest, endsAtFullLevelAndItsSecondPressDragsFromThere) {
+    window.Session().Desk().SetLevel(desk::Line, 20);
+    const QPoint onThumb = widgets::faderThumbRect(fader->size(), 20, 31).center();
+
+    Send(QEvent::MouseButtonPress, onThumb);
+    Send(QEvent::MouseButtonRelease, onThumb, Qt::NoButton);
+    Send(QEvent::MouseButtonDblClick, onThumb);
+    EXPECT_EQ(fader->value(), 31) << "the thumb left the pointer for the top, and stays there";
+    EXPECT_EQ(DeskLevel(), 31);
+
+    // The second press holds the thumb at the top: the pointer moves it from there.
+    const int resetTop = widgets::faderThumbRect(fader->size(), 31, 31).top();
+    Send(QEvent::MouseMove, onThumb + QPoint(0, 20));
+    EXPECT_EQ(fader->value(), widgets::faderValueForThumbTop(fader->size(), resetTop + 20, 31));
+    Send(QEvent::MouseButtonRelease, onThumb + QPoint(0, 20), Qt::NoButton);
+    const int released = fader->value();
+    EXPECT_LT(released, 31);
+    Send(QEvent::MouseMove, onThumb + QPoint(0, 60), Qt::NoButton);
+    EXPECT_EQ(fader->value(), released) << "the release ended the drag";
+    EXPECT_EQ(DeskLevel(), released);
+    EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
 }
 
 } // namespace

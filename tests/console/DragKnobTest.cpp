@@ -56,7 +56,7 @@ TEST_F(DragKnobTest, tenPixelsMakeOneFrameAndThePointerStaysPinned) {
             EXPECT_EQ(desktop.pointer.Position(), Start) << "the pointer goes back after every report";
         }
         EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), c.frame);
-        EXPECT_EQ(window.View(desk::Line).Drag().knobDelta, c.delta);
+        EXPECT_EQ(window.View(desk::Line).KnobDrag().knobDelta, c.delta);
         Release(desk::Line);
         EXPECT_FALSE(desktop.pointer.IsHidden());
     }
@@ -98,7 +98,7 @@ TEST_F(DragKnobTest, hideAndShowStayPaired) {
 
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
     EXPECT_EQ(desktop.pointer.HideCalls(), 1);
-    EXPECT_FALSE(window.View(desk::Master).Drag().knobDragging);
+    EXPECT_FALSE(window.View(desk::Master).KnobDrag().knobDragging);
 }
 
 TEST_F(DragKnobTest, otherButtonsNeitherHideThePointerNorTurnTheKnob) {
@@ -109,7 +109,7 @@ TEST_F(DragKnobTest, otherButtonsNeitherHideThePointerNorTurnTheKnob) {
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
-    EXPECT_FALSE(window.View(desk::Video).Drag().knobDragging);
+    EXPECT_FALSE(window.View(desk::Video).KnobDrag().knobDragging);
     EXPECT_EQ(window.View(desk::Video).Controls().knob->inactiveGlyph(), 15);
     EXPECT_TRUE(card.registerWrites().empty());
 }
@@ -135,7 +135,7 @@ TEST_F(DragKnobTest, pointerThatCannotMoveStillTurnsTheKnobByItsRelativeMovement
     EXPECT_EQ(desktop.pointer.Position(), Start - QPoint(0, 12));
     MoveUp(desk::Input, -25);
     EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 14);
-    EXPECT_EQ(window.View(desk::Input).Drag().knobDelta, -13);
+    EXPECT_EQ(window.View(desk::Input).KnobDrag().knobDelta, -13);
     Release(desk::Input);
 
     EXPECT_TRUE(desktop.pointer.Moves().empty()) << "nothing asks a pointer to move that cannot";

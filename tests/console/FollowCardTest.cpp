@@ -26,7 +26,7 @@ protected:
         card.setReg(reg::Mic, 0x0000);
         card.setReg(reg::RecordGain, 0x0F0F);
         card.setReg(reg::RecordSelect, 0x0404);
-        window.View(desk::Line).Controls().record->setStateOn(true);
+        window.View(desk::Line).Controls().record->click();
         window.Session().WatchCard();
         Settle();
         card.clearRecords();
@@ -57,6 +57,8 @@ TEST_F(FollowCardTest, outsideChangesShowOnTheControlsWithoutAskingOrWriting) {
     EXPECT_EQ(FeatureButton(window, desk::Feature::StereoMix)->fontColor(), widgets::colorFromBgr(0x0000FF));
     Outside(reg::RecordSelect, 0x0202);
     EXPECT_TRUE(window.View(desk::Video).Controls().record->stateOn());
+    Outside(reg::RecordSelect, 0x0707); // the phone input, which has no control on the desk
+    EXPECT_FALSE(window.View(desk::Video).Controls().record->stateOn()) << "no record control is selected";
 
     card.setReg(reg::ThreeDee, 0x0008);
     Outside(reg::General, 0x2180);

@@ -44,7 +44,7 @@ public:
     }
     bool Close() override { return card_->Close(); }
     int ChangeDescriptor() override { return card_->ChangeDescriptor(); }
-    void TakeChanges() override { card_->TakeChanges(); }
+    driver::ChangedRegisters TakeChanges() override { return card_->TakeChanges(); }
 
 private:
     std::unique_ptr<driver::DeviceChannel> card_;

@@ -61,7 +61,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
             widgets::Knob* knob = window.View(strip.id).Controls().knob;
             card.clearRecords();
             knob->setInactiveGlyph(4);
-            emit knob->turned();
+            emit knob->userAdjusted();
             EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
 
             emit knob->doubleClicked();
@@ -134,13 +134,13 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
                              {window.View(desk::Line).Controls().record, 0x0404}}) {
         SCOPED_TRACE(control->objectName().toStdString());
         card.setReg(0x1A, 0x0606);
-        emit control->mouseDown(Qt::LeftButton);
+        control->click();
         EXPECT_EQ(card.reg(0x1A), select);
         EXPECT_TRUE(control->stateOn());
+        card.setReg(0x1A, 0x0606);
+        emit control->mouseDown(Qt::RightButton);
+        EXPECT_EQ(card.reg(0x1A), select) << "another mouse button selects as well";
     }
-    // A switch toggled from the keyboard selects as well.
-    window.View(desk::Cd).Controls().record->setStateOn(true);
-    EXPECT_EQ(card.reg(0x1A), 0x0101);
 
     // The mixes ask first: the fake box answers No.
     for (widgets::TextButton* mix :
@@ -175,8 +175,7 @@ TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) 
         EXPECT_FALSE(RenameField(window)->isHidden());
 
         RenameField(window)->setText(QStringLiteral("Synth"));
-        QChar enter('\r');
-        emit RenameField(window)->keyPressed(enter);
+        emit RenameField(window)->returnPressed();
         EXPECT_EQ(label->caption(), QLatin1String("Synth"));
         EXPECT_TRUE(RenameField(window)->isHidden());
     }

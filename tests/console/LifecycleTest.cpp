@@ -232,14 +232,11 @@ TEST_F(LifecycleTest, withoutANotificationAreaMinimiseMinimises) {
     EXPECT_TRUE(window.isMinimized());
 }
 
-TEST_F(LifecycleTest, onlyCharacterZeroHides) {
+TEST_F(LifecycleTest, keysTypedOnTheWindowNeverHideIt) {
     ShowAndActivate();
-    QChar letter('a');
-    window.FormKeyPress(letter);
+    QTest::keyClick(&window, Qt::Key_A);
+    QTest::keyClick(&window, Qt::Key_At, Qt::ControlModifier); // the control character 0
     EXPECT_TRUE(window.isVisible());
-    QChar zero(0);
-    window.FormKeyPress(zero);
-    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {

@@ -1,5 +1,5 @@
-#include "driver/choice/DriverTable.h"
 #include "driver/alsa/AlsaCard.h"
+#include "driver/choice/DriverTable.h"
 #include "support/core/TestAlsaCard.h"
 #include "tests/desk/DeskFixture.h"
 
@@ -194,6 +194,53 @@ TEST_F(FollowTest, aHeldStripTakesTheCardsLevelsOnlyAtTheRelease) {
     desk.ReleaseLevels();
     EXPECT_EQ(TakeChanges(), std::vector<std::string>{"Line.Volume"});
     EXPECT_EQ(Shown(desk::Line).level, 27);
+}
+
+// A card that tells what changed: the desk reads those registers and nothing else.
+TEST_F(FollowTest, aLookReadsOnlyTheRegistersTheCardReportsChanged) {
+    card.EnableChangeNotice();
+    card.takeChanges();
+    card.setReg(reg::Cd, 0x8000);
+    desk.FollowCard();
+    EXPECT_EQ(card.registerReads(), std::vector<std::uint8_t>{reg::Cd});
+    EXPECT_TRUE(Shown(desk::Cd).mute);
+
+    // The mic's register holds the boost too.
+    card.clearRecords();
+    card.setReg(reg::Mic, 0x0040);
+    desk.FollowCard();
+    EXPECT_EQ(card.registerReads(), (std::vector<std::uint8_t>{reg::Mic, reg::Mic}));
+    EXPECT_TRUE(desk.State().micBoost);
+
+    card.clearRecords();
+    desk.FollowCard();
+    EXPECT_TRUE(card.registerReads().empty());
+
+    // A held strip's change waits for the release, which reads it again though the card reports nothing
+    // new by then.
+    desk.HoldLevels(desk::Line);
+    card.setReg(reg::Line, 0x0808);
+    desk.FollowCard();
+    EXPECT_EQ(Shown(desk::Line).level, 31);
+    card.clearRecords();
+    desk.ReleaseLevels();
+    EXPECT_EQ(card.registerReads(), std::vector<std::uint8_t>{reg::Line});
+    EXPECT_EQ(Shown(desk::Line).level, 23);
+}
+
+// A card that did not answer the first look: what it shows later is news in full.
+class FollowUnansweredCardTest : public DeskFixture {};
+
+TEST_F(FollowUnansweredCardTest, aFieldNeverSeenIsShownFromTheCardWhole) {
+    card.failAll = true;
+    desk.FollowCard();
+    card.failAll = false;
+    card.setReg(reg::General, 0x2080);  // loopback and 3D on
+    card.setReg(reg::ThreeDee, 0x0008); // depth 2
+    desk.FollowCard();
+    EXPECT_TRUE(desk.State().loopback);
+    EXPECT_FALSE(desk.State().mic2);
+    EXPECT_EQ(desk.State().threeDee, 2);
 }
 
 // The same rules on the test ALSA card, whose controls hold the levels the card's own way: what the desk

@@ -97,11 +97,11 @@ TEST_F(MixerOwnerTest, onWritesOneRuleFileOfItsOwnAndRestartsWirePlumberOffRemov
     };
     const Case cases[] = {
         {"Linked with libwireplumber 0.4.13",
-         "wireplumber/main.lua.d/60-orvalo-owns-pci-0000-00-05-0.lua",
+         "wireplumber/main.lua.d/60-orvalo-owns-pci-0000:00:05.0.lua",
          {"table.insert(alsa_monitor.rules, {", "{ \"device.bus-path\", \"equals\", \"pci-0000:00:05.0\" },",
           "[\"api.alsa.soft-mixer\"] = true,"}},
         {"Linked with libwireplumber 0.5.8",
-         "wireplumber/wireplumber.conf.d/60-orvalo-owns-pci-0000-00-05-0.conf",
+         "wireplumber/wireplumber.conf.d/60-orvalo-owns-pci-0000:00:05.0.conf",
          {"monitor.alsa.rules = [", "device.bus-path = \"pci-0000:00:05.0\"", "update-props = {",
           "api.alsa.soft-mixer = true"}},
     };
@@ -137,6 +137,58 @@ TEST_F(MixerOwnerTest, onWritesOneRuleFileOfItsOwnAndRestartsWirePlumberOffRemov
         EXPECT_EQ(Read(root / "config" / "wireplumber" / "main.lua.d" / "51-mine.lua"), "-- mine\n");
         EXPECT_FALSE(driver::OwnsMixer("pci-0000:00:05.0", places));
     }
+}
+
+// Two cards whose bus paths differ only in punctuation (two USB interfaces of one hub port, say) each get
+// a rule of their own: one card's choice never touches the other's.
+TEST_F(MixerOwnerTest, cardsWhoseBusPathsDifferOnlyInPunctuationHaveRulesOfTheirOwn) {
+    std::ofstream(root / "udev" / "+sound:card2") << "E:ID_PATH=pci-0000:00:14.0-usb-0:1.2:1.0\n";
+    std::ofstream(root / "udev" / "+sound:card3") << "E:ID_PATH=pci-0000:00:14.0-usb-0:1:2.1.0\n";
+    for (const char* linked : {"Linked with libwireplumber 0.4.13", "Linked with libwireplumber 0.5.8"}) {
+        SCOPED_TRACE(linked);
+        version = linked;
+        const MixerOwnerAnswer two = Set(true, 2);
+        const MixerOwnerAnswer three = Set(true, 3);
+        ASSERT_EQ(two.outcome, MixerOwnerOutcome::Owned);
+        ASSERT_EQ(three.outcome, MixerOwnerOutcome::Owned);
+        EXPECT_NE(two.file, three.file);
+        EXPECT_EQ(Files().size(), 2u);
+
+        EXPECT_EQ(Set(false, 2).outcome, MixerOwnerOutcome::GivenBack);
+        EXPECT_FALSE(driver::OwnsMixer(two.busPath, places));
+        EXPECT_TRUE(driver::OwnsMixer(three.busPath, places));
+        EXPECT_NE(Read(three.file).find("pci-0000:00:14.0-usb-0:1:2.1.0"), std::string::npos);
+        EXPECT_EQ(Set(false, 3).outcome, MixerOwnerOutcome::GivenBack);
+        EXPECT_TRUE(Files().empty());
+    }
+}
+
+// Earlier versions named the rule with every character but letters and digits as '-'. Such a file is the
+// card's own when it holds that card's rule: it counts, and "off" removes it; another card's rule under the
+// same name stays that card's.
+TEST_F(MixerOwnerTest, aRuleUnderItsEarlierNameIsTheCardsOnlyWhenItHoldsThatCardsRule) {
+    const fs::path folder = root / "config" / "wireplumber" / "main.lua.d";
+    fs::create_directories(folder);
+    const fs::path earlier = folder / "60-orvalo-owns-pci-0000-00-05-0.lua";
+    const std::string busPath = "pci-0000:00:05.0";
+
+    std::ofstream(earlier) << driver::RuleText(RuleFormat::Lua, "pci-0000-00-05-0");
+    EXPECT_FALSE(driver::OwnsMixer(busPath, places));
+    EXPECT_EQ(Set(false, 0).outcome, MixerOwnerOutcome::AlreadyGivenBack);
+    EXPECT_TRUE(fs::exists(earlier));
+
+    std::ofstream(earlier) << driver::RuleText(RuleFormat::Lua, busPath);
+    EXPECT_TRUE(driver::OwnsMixer(busPath, places));
+    EXPECT_EQ(Set(false, 0).outcome, MixerOwnerOutcome::GivenBack);
+    EXPECT_FALSE(fs::exists(earlier));
+    EXPECT_FALSE(driver::OwnsMixer(busPath, places));
+
+    // Turned on again, the card has its rule once, under the new name.
+    std::ofstream(earlier) << driver::RuleText(RuleFormat::Lua, busPath);
+    const MixerOwnerAnswer on = Set(true, 0);
+    EXPECT_EQ(on.outcome, MixerOwnerOutcome::Owned);
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"wireplumber/main.lua.d/60-orvalo-owns-pci-0000:00:05.0.lua"}));
 }
 
 TEST_F(MixerOwnerTest, withoutARunningWirePlumberTheNextLoginAppliesIt) {
@@ -194,12 +246,12 @@ TEST_F(MixerOwnerTest, aRuleTheFileSystemRefusesIsReportedAndNothingChanges) {
     const MixerOwnerAnswer on = Set(true, 0);
     EXPECT_FALSE(on.Done());
     EXPECT_EQ(on.outcome, MixerOwnerOutcome::NotWritten);
-    EXPECT_EQ(on.file, (rules / "60-orvalo-owns-pci-0000-00-05-0.conf").string());
+    EXPECT_EQ(on.file, (rules / "60-orvalo-owns-pci-0000:00:05.0.conf").string());
     EXPECT_EQ(on.busPath, "pci-0000:00:05.0");
 
     // A folder where the rule's file goes: no file can take its place, and none can remove it.
     fs::remove(rules);
-    const fs::path rule = rules / "60-orvalo-owns-pci-0000-00-05-0.conf";
+    const fs::path rule = rules / "60-orvalo-owns-pci-0000:00:05.0.conf";
     fs::create_directories(rule / "something");
     EXPECT_EQ(Set(true, 0).outcome, MixerOwnerOutcome::NotWritten);
     const MixerOwnerAnswer off = Set(false, 0);

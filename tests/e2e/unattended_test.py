@@ -16,10 +16,6 @@ NO_DEVICE = "Orvalo: ERROR: Could not activate AC97 mixer?\n"
 NOT_READY = "AC97 VXD Handler: FATAL: AC97 Codec not ready?\n"
 SAVE_FAILED = "Orvalo: ERROR: Could not save the current mixer snapshot (Last.ovs)?\n"
 
-# A codec that is never ready makes every register write wait at least 505 ms before it gives up, and the
-# restore of a whole desk writes some forty registers.
-NOT_READY_PATIENCE = 3 * PATIENCE
-
 
 class Run:
     """One finished `orvalo EXIT`: its exit status and what it wrote on each stream."""
@@ -55,8 +51,8 @@ class ProgramFolderRuns(UnattendedTest):
         self.settings = self.file("Orvalo.INI")
         self.registers = self.program.registers()
 
-    def run_exit(self, timeout=PATIENCE):
-        return Run([self.program.orvalo], self.program.env(), self.root, timeout)
+    def run_exit(self):
+        return Run([self.program.orvalo], self.program.env(), self.root, PATIENCE)
 
     def file(self, name):
         with open(self.program.path(name), "rb") as file:
@@ -74,10 +70,17 @@ class ProgramFolderRuns(UnattendedTest):
         self.program.card("fault", "none")
         self.assertEqual(self.program.registers(), self.registers)
 
+    def test_aRunWithoutAWindowKeepsTheStoredPlace(self):
+        settings = b"[Misc]\nWorkingDir=/tmp/\n\n[WindowPlacement]\nLeft=1000\nTop=700\n"
+        with open(self.program.path("Orvalo.INI"), "wb") as file:
+            file.write(settings)
+        self.good_run(self.run_exit)
+        self.assertEqual(self.file("Orvalo.INI"), settings)
+
     def test_codecNotReadyIsToldOnStandardErrorAndTheRunGoesOnToItsEnd(self):
         self.program.card("fault", "not-ready")
 
-        self.check_outcome(self.run_exit(NOT_READY_PATIENCE), NOT_READY, 1)
+        self.check_outcome(self.run_exit(), NOT_READY, 1)
 
         # Nothing reached the codec, so the desk read back from it at the close is the last good one.
         self.assertEqual(read_ini(self.program.path("Last.ovs")), self.parsed(self.last_desk))

@@ -77,6 +77,77 @@ TEST(AtomicFile, symbolicLinkKeepsPointingAtTheReplacedFile) {
     EXPECT_EQ(folder.Read("real/s.ovs"), "new");
 }
 
+// The kernel's rule for links in sticky shared folders, in every folder: a link is followed only when it is
+// the user's own or that of the folder's owner. Another user's link in a folder the user shares with a
+// group could point the save at the user's start-up files.
+TEST(AtomicFile, aLinkOfAnotherUsersIsNeverWrittenThrough) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a link to another user";
+    }
+    constexpr uid_t kOther = 4321;
+    struct Case {
+        const char* name;
+        const char* save;    // the path saved to, in the folder
+        const char* link;    // the link planted, pointing at "victim"
+        bool folderTheirs;   // the link's folder belongs to the link's owner
+        const char* refused; // the link named in the refusal, or nullptr when the link is followed
+    };
+    const Case cases[] = {
+        {"the snapshot itself", "studio/s.ovs", "studio/s.ovs", false, "studio/s.ovs"},
+        {"a folder on the way", "studio/sub/.bashrc", "studio/sub", false, "studio/sub"},
+        {"in the link owner's folder", "studio/s.ovs", "studio/s.ovs", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        std::filesystem::create_directory(folder.Path("studio"));
+        std::filesystem::create_directory(folder.Path("victim"));
+        folder.Write("victim/s.ovs", "theirs");
+        folder.Write("victim/.bashrc", "theirs");
+        const bool toFile = std::string(c.link) == c.save;
+        std::filesystem::create_symlink(folder.Path(toFile ? "victim/s.ovs" : "victim"), folder.Path(c.link));
+        ASSERT_EQ(::lchown(folder.Path(c.link).c_str(), kOther, kOther), 0);
+        if (c.folderTheirs) {
+            ASSERT_EQ(::chown(folder.Path("studio").c_str(), kOther, kOther), 0);
+        }
+
+        std::string foreignLink;
+        const bool replaced = ReplaceFileAtomically(folder.Path(c.save), "[GENERAL]\n", &foreignLink);
+        EXPECT_EQ(replaced, c.refused == nullptr) << c.name;
+        EXPECT_EQ(foreignLink, c.refused == nullptr ? "" : folder.Path(c.refused)) << c.name;
+        const std::string victim = toFile ? "victim/s.ovs" : "victim/.bashrc";
+        EXPECT_EQ(folder.Read(victim), c.refused == nullptr ? "[GENERAL]\n" : "theirs") << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(c.link))) << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("victim")), {}), 2) << c.name;
+    }
+}
+
+TEST(AtomicFile, pathsThatNameNoFileAreRefused) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path("dir"));
+    folder.Write("file", "kept");
+    std::filesystem::create_symlink("loop", folder.Path("loop"));
+    std::filesystem::create_symlink(folder.Path("dir") + "/", folder.Path("dirlink"));
+    for (const char* name : {"dir/", "file/s.ovs", "loop", "dirlink", "dir/.."}) {
+        EXPECT_FALSE(ReplaceFileAtomically(folder.Path(name), "x")) << name;
+    }
+    EXPECT_EQ(folder.Read("file"), "kept");
+    EXPECT_EQ(folder.EntryCount(), 4u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path("dir")));
+}
+
+TEST(AtomicFile, relativePathsAndOwnLinksOnTheWayAreFollowed) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path("real/snaps"));
+    std::filesystem::create_directory_symlink("real", folder.Path("short"));
+    std::filesystem::create_symlink("../snaps/s.ovs", folder.Path("real/snaps/again.ovs"));
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    EXPECT_TRUE(ReplaceFileAtomically("short/./snaps/again.ovs", "new"));
+    std::filesystem::current_path(here);
+    EXPECT_EQ(folder.Read("real/snaps/s.ovs"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("real/snaps/again.ovs")));
+}
+
 TEST(AtomicFile, replacedFileKeepsItsOwnerWhenRunAsSuperuser) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can give a file to another user";

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 #include "platform/Profile.h"
+#include "support/core/AsOrdinaryUser.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -97,9 +98,7 @@ TEST(ProfileWrite, folderInPlaceOfFileFails) {
 }
 
 TEST(ProfileWrite, readOnlyFileFailsAndStaysAsItWas) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write to any file";
-    }
+    const AsOrdinaryUser user;
     TempFolder folder;
     folder.Write("ro.ini", "[S]\nk=1\n");
     ::chmod(folder.Path("ro.ini").c_str(), 0444);
@@ -108,9 +107,7 @@ TEST(ProfileWrite, readOnlyFileFailsAndStaysAsItWas) {
 }
 
 TEST(ProfileWrite, unreadableFileIsNotReplaced) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may read any file";
-    }
+    const AsOrdinaryUser user;
     TempFolder folder;
     folder.Write("secret.ini", "[S]\nk=1\n[Other]\nq=1\n");
     ::chmod(folder.Path("secret.ini").c_str(), 0200);

@@ -20,8 +20,8 @@
 // The whole program on the emulated card, as a user runs it: the console window is created, shown (the
 // activation opens the card, initialises the codec and restores Last.ovs) and closed, with fake desktop
 // seams, a program folder and a card of the test's own. The card's fault switches are thrown with the card
-// tool, as a person would; the codec layer's ready wait runs on a clock that jumps, so an unready codec
-// costs no real time.
+// tool, as a person would; the codec layer's ready wait runs on a clock that moves only when the wait
+// sleeps, so an unready codec costs no real time and `ticks` is the time the desk spent waiting for it.
 class CardConsoleFixture : public ::testing::Test {
 protected:
     CardConsoleFixture() { shell::SetNotificationAreaForTesting(false); }
@@ -32,7 +32,8 @@ protected:
 
     void Start() {
         window = std::make_unique<TfrmMain>(desktop.Platform());
-        window->Session().Codec().SetTickCount([this] { return ticks += 5; });
+        window->Session().Codec().SetTickCount([this] { return ticks; });
+        window->Session().Codec().SetSleep([this](std::uint32_t milliseconds) { ticks += milliseconds; });
         window->Session().Codec().SetMessageBox([this](std::string_view text, std::string_view caption) {
             codecBoxes.push_back(std::string(caption) + ": " + std::string(text));
         });

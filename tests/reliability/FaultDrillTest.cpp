@@ -51,10 +51,14 @@ TEST_F(FaultDrill, codecNotReadyAtStartShowsTheBoxOnceAndTheConsoleWritesNothing
     EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
     EXPECT_TRUE(window->View(desk::Cd).Controls().record->stateOn());
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    // One ready wait gave up, at the reset; the restore's writes after it did not wait again.
+    EXPECT_GE(ticks, 505u);
+    EXPECT_LT(ticks, 1000u);
 
     UseEveryKindOfControl(*window);
     ExpectControlsAsUsed(*window);
     EXPECT_EQ(Card().registers, atPowerOn);
+    EXPECT_LT(ticks, 1000u);
 
     CardTool({"fault", "none"});
     window->View(desk::Aux).Controls().fader->setValue(3);

@@ -1,5 +1,6 @@
 #include "FakeCardConsoleFixture.h"
 #include "platform/AppFolder.h"
+#include "support/core/AsOrdinaryUser.h"
 #include "widgets/StripLabel.h"
 
 #include <QTemporaryDir>
@@ -15,37 +16,6 @@ namespace {
 
 constexpr char kUsersDesk[] = "[VOLUMES]\nLine=5\n[LABELS]\nLine=Guitar\n";
 constexpr char kSettings[] = "[Misc]\nWorkingDir=/srv/snapshots/\n";
-constexpr uid_t kNobody = 65534;
-
-// Root may write anywhere, so a read-only folder or file stops only an ordinary user: while this object
-// lives, a process running as root runs as the nobody user (keeping root as its saved identity, to take it
-// back for the clean-up).
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : wasRoot_(geteuid() == 0) {
-        if (!wasRoot_) {
-            return;
-        }
-        groups_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
-        getgroups(static_cast<int>(groups_.size()), groups_.data());
-        EXPECT_EQ(setgroups(0, nullptr), 0);
-        EXPECT_EQ(setresgid(kNobody, kNobody, 0), 0);
-        EXPECT_EQ(setresuid(kNobody, kNobody, 0), 0);
-    }
-    ~AsOrdinaryUser() {
-        if (wasRoot_) {
-            EXPECT_EQ(setresuid(0, 0, 0), 0);
-            EXPECT_EQ(setresgid(0, 0, 0), 0);
-            EXPECT_EQ(setgroups(groups_.size(), groups_.data()), 0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool wasRoot_;
-    std::vector<gid_t> groups_;
-};
 
 // A program folder holding the user's desk and settings, with the folder's and Last.ovs's permissions set.
 class ProtectedFolder {

@@ -83,6 +83,9 @@ TEST_F(AboutTest, namesTheCardItDrivesWhatItLacksAndWhoSharesIt) {
     EXPECT_LE(about.CardText->geometry().bottom(), about.height());
     about.ShowCard(QStringLiteral("emulated card"), {}, {});
     EXPECT_EQ(about.CardText->text(), QLatin1String("Drives: emulated card"));
+    // A name from the ALSA configuration shows as it is written.
+    about.ShowCard(QStringLiteral("<h1>Studio</h1> (hw:Studio)"), {}, {});
+    EXPECT_EQ(about.CardText->textFormat(), Qt::PlainText);
 }
 
 TEST_F(AboutTest, okIsTheOnlyControlThatTakesTheFocus) {

@@ -68,4 +68,11 @@ TEST(WindowPlaceTest, onlyWaylandPlacesWindowsItself) {
     EXPECT_FALSE(shell::ProgramPlacesWindows(u"wayland-egl"));
 }
 
+TEST(WindowPlaceTest, nobodySeesTheOffscreenAndMinimalPlatforms) {
+    EXPECT_TRUE(shell::WindowsSeen(u"xcb"));
+    EXPECT_TRUE(shell::WindowsSeen(u"wayland"));
+    EXPECT_FALSE(shell::WindowsSeen(u"offscreen"));
+    EXPECT_FALSE(shell::WindowsSeen(u"minimal"));
+}
+
 } // namespace

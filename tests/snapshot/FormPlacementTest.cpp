@@ -15,7 +15,10 @@ namespace {
 
 class FormPlacementTest : public ::testing::Test {
 protected:
-    ~FormPlacementTest() override { shell::SetProgramPlacesWindowsForTesting(std::nullopt); }
+    ~FormPlacementTest() override {
+        shell::SetProgramPlacesWindowsForTesting(std::nullopt);
+        shell::SetWindowsSeenForTesting(true);
+    }
 
     void SetUp() override {
         form.setFixedSize(476, 300);
@@ -100,6 +103,27 @@ TEST_F(FormPlacementTest, aPlaceThatNoLongerFitsComesBackWholeOnTheScreen) {
         restore.RestorePlacement();
         EXPECT_EQ(form.pos(), expected);
     }
+}
+
+// EXIT without a display runs on the offscreen platform: the window it shows there is nobody's to place.
+TEST_F(FormPlacementTest, aWindowNobodySawRestoresAndStoresNothing) {
+    shell::SetWindowsSeenForTesting(std::nullopt);
+    ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("offscreen"));
+    const std::string stored = "[Misc]\nWorkingDir=/music/\n[WindowPlacement]\nLeft=1000\nTop=700\n";
+    folder.Write("Orvalo.INI", stored);
+    form.move(3, 4);
+    placement.RestorePlacement();
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.pos(), QPoint(3, 4));
+    placement.SavePlacement();
+    EXPECT_EQ(folder.Read("Orvalo.INI"), stored);
+
+    folder.Write("Orvalo.INI", "");
+    FormPlacement first(&form, QStringLiteral("WindowPlacement"));
+    first.setIniFileName(placement.iniFileName());
+    first.SavePlacement();
+    EXPECT_EQ(folder.Read("Orvalo.INI"), "") << "a first run stores no place either";
 }
 
 TEST_F(FormPlacementTest, onAWindowSystemThatPlacesWindowsItselfNothingIsRestoredOrStored) {

@@ -3,9 +3,9 @@
 #include "WidgetHost.h"
 #include "widgets/FaderArt.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,17 +15,24 @@ using widgets::Fader;
 
 namespace {
 
+// The slot press's repeat, which Qt's slider keeps to its subclasses.
+class WatchedFader : public Fader {
+public:
+    using Fader::Fader;
+    using Fader::repeatAction;
+};
+
 // A 0..31 fader standing at the top, the way every strip but Emu In starts.
 class FaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fader = new Fader(&host.window);
+        fader = new WatchedFader(&host.window);
         fader->setGeometry(20, 20, 21, 150);
         fader->setMaxValue(31);
         fader->setValue(31);
     }
 
-    QTimer* repeatTimer() const { return fader->findChild<QTimer*>(QStringLiteral("slotRepeat")); }
+    bool repeating() const { return fader->repeatAction() != QAbstractSlider::SliderNoAction; }
 
     void wheel(int delta, bool inverted = false) {
         const QPointF at(10, 75);
@@ -35,7 +42,7 @@ protected:
     }
 
     WidgetHost host;
-    Fader* fader = nullptr;
+    WatchedFader* fader = nullptr;
 };
 
 TEST_F(FaderTest, setValueClampsAndSignalsOnlyRealChanges) {
@@ -48,7 +55,7 @@ TEST_F(FaderTest, setValueClampsAndSignalsOnlyRealChanges) {
         {31, 31, 0}, {40, 31, 0}, {12, 12, 1}, {12, 12, 0}, {-3, 0, 1}, {0, 0, 0}, {1000, 31, 1},
     };
     for (const Case& c : cases) {
-        QSignalSpy changed(fader, &Fader::changed);
+        QSignalSpy changed(fader, &Fader::valueChanged);
         QSignalSpy adjusted(fader, &Fader::userAdjusted);
         fader->setValue(c.set);
         EXPECT_EQ(fader->value(), c.expected) << "set " << c.set;
@@ -58,7 +65,7 @@ TEST_F(FaderTest, setValueClampsAndSignalsOnlyRealChanges) {
 }
 
 TEST_F(FaderTest, loweringTheTopPullsTheValueDownWithOneChange) {
-    QSignalSpy changed(fader, &Fader::changed);
+    QSignalSpy changed(fader, &Fader::valueChanged);
     fader->setMaxValue(15);
     EXPECT_EQ(fader->value(), 15);
     EXPECT_EQ(changed.count(), 1);
@@ -69,7 +76,7 @@ TEST_F(FaderTest, loweringTheTopPullsTheValueDownWithOneChange) {
 TEST_F(FaderTest, thumbDragFollowsThePointerAndEveryChangeSignals) {
     const QRect thumb = widgets::faderThumbRect(fader->size(), 31, 31);
     ASSERT_EQ(thumb.top(), 0);
-    QSignalSpy changed(fader, &Fader::changed);
+    QSignalSpy changed(fader, &Fader::valueChanged);
     QSignalSpy adjusted(fader, &Fader::userAdjusted);
 
     const QPoint grip = thumb.center();
@@ -92,25 +99,22 @@ TEST_F(FaderTest, thumbDragFollowsThePointerAndEveryChangeSignals) {
 }
 
 TEST_F(FaderTest, slotPressStepsOnceAtOnceThenRepeatsUntilTheThumbReachesThePointer) {
-    ASSERT_NE(repeatTimer(), nullptr);
-    EXPECT_EQ(repeatTimer()->interval(), 400);
-    const QPoint below(10, 140);
-    QSignalSpy changed(fader, &Fader::changed);
+    // Just below the thumb of level 28: three steps down from the top cover it.
+    const QPoint below(10, widgets::faderThumbRect(fader->size(), 28, 31).bottom());
+    QSignalSpy changed(fader, &Fader::valueChanged);
+    QElapsedTimer clock;
 
+    clock.start();
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, below);
     EXPECT_EQ(fader->value(), 30);
-    EXPECT_TRUE(repeatTimer()->isActive());
+    EXPECT_TRUE(repeating());
 
-    int ticks = 0;
-    while (repeatTimer()->isActive() && ticks < 100) {
-        QMetaObject::invokeMethod(repeatTimer(), "timeout");
-        ++ticks;
-    }
-    EXPECT_FALSE(repeatTimer()->isActive());
-    EXPECT_TRUE(widgets::faderThumbRect(fader->size(), fader->value(), 31).contains(below));
-    EXPECT_FALSE(widgets::faderThumbRect(fader->size(), fader->value() + 1, 31).contains(below))
-        << "the thumb stops at the first position that covers the pointer";
-    EXPECT_EQ(changed.count(), 31 - fader->value()) << "one change per step";
+    QTRY_COMPARE_WITH_TIMEOUT(fader->value(), 28, 10000);
+    // Two repeats of 400 ms each; Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), 2 * Fader::SlotRepeatMs * 95 / 100);
+    EXPECT_FALSE(repeating()) << "the thumb stops at the first position that covers the pointer";
+    EXPECT_TRUE(widgets::faderThumbRect(fader->size(), 28, 31).contains(below));
+    EXPECT_EQ(changed.count(), 3) << "one change per step";
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, below);
 }
 
@@ -118,18 +122,17 @@ TEST_F(FaderTest, slotRepeatEndsWithTheRelease) {
     fader->setValue(0);
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
     EXPECT_EQ(fader->value(), 1) << "a press above the thumb steps up";
+    EXPECT_TRUE(repeating());
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
-    EXPECT_FALSE(repeatTimer()->isActive());
+    EXPECT_FALSE(repeating());
 }
 
-TEST_F(FaderTest, slotRepeatFollowsThePointerWhileHeld) {
+TEST_F(FaderTest, slotRepeatStopsWhenThePointerComesOntoTheThumb) {
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 145));
     EXPECT_EQ(fader->value(), 30);
-    // The pointer moves up onto the thumb: the next tick finds the thumb there and stops.
     QTest::mouseMove(fader, QPoint(10, 8));
-    QMetaObject::invokeMethod(repeatTimer(), "timeout");
+    EXPECT_FALSE(repeating());
     EXPECT_EQ(fader->value(), 30);
-    EXPECT_FALSE(repeatTimer()->isActive());
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
 }
 
@@ -152,10 +155,13 @@ TEST_F(FaderTest, keysStepAndJumpWhileFocused) {
         {Qt::Key_PageUp, 29, 31},
         {Qt::Key_PageDown, 2, 0},
         {Qt::Key_PageUp, 31, 31},
+        // A vertical fader has no use for Left and Right.
+        {Qt::Key_Left, 10, 10},
+        {Qt::Key_Right, 10, 10},
     };
     for (const Case& c : cases) {
         fader->setValue(c.from);
-        QSignalSpy changed(fader, &Fader::changed);
+        QSignalSpy changed(fader, &Fader::valueChanged);
         QSignalSpy adjusted(fader, &Fader::userAdjusted);
         QTest::keyClick(fader, c.key);
         EXPECT_EQ(fader->value(), c.expected) << "key " << c.key << " from " << c.from;
@@ -218,7 +224,7 @@ TEST_F(FaderTest, mouseDownIsReportedBeforeTheFaderHandlesThePress) {
     QObject::connect(fader, &Fader::mouseDown, [&](Qt::MouseButton) {
         log.push_back("down at " + std::to_string(fader->value()) + (fader->hasFocus() ? " focused" : ""));
     });
-    QObject::connect(fader, &Fader::changed,
+    QObject::connect(fader, &Fader::valueChanged,
                      [&] { log.push_back("changed to " + std::to_string(fader->value())); });
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, QPoint(10, 140));
     EXPECT_EQ(log, (std::vector<std::string>{"down at 31", "changed to 30"}));
@@ -282,7 +288,7 @@ TEST_F(FaderTest, wheelNotchesStepTheFaderAndFractionsAddUp) {
     EXPECT_EQ(adjusted.count(), 6);
 
     fader->setValue(31);
-    QSignalSpy changed(fader, &Fader::changed);
+    QSignalSpy changed(fader, &Fader::valueChanged);
     wheel(120);
     EXPECT_EQ(changed.count(), 0) << "nothing to report at the top";
 }

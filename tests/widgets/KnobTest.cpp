@@ -74,7 +74,7 @@ TEST_F(KnobTest, panTextSaysTheSideAndHowFar) {
 }
 
 TEST_F(KnobTest, wheelTurnsOneFramePerNotchAndReportsOnlyTurns) {
-    QSignalSpy turned(knob, &Knob::turned);
+    QSignalSpy turned(knob, &Knob::userAdjusted);
     wheel(120);
     EXPECT_EQ(knob->inactiveGlyph(), 16) << "up turns to the right";
     wheel(-240);

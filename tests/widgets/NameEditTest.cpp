@@ -2,6 +2,7 @@
 
 #include "WidgetHost.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <vector>
@@ -32,37 +33,43 @@ protected:
     QLineEdit* neighbour = nullptr;
 };
 
-TEST_F(NameEditTest, theHandlerSeesEachCharacterBeforeTheBoxTypesIt) {
-    std::vector<QString> textsSeen;
-    QObject::connect(box, &NameEdit::keyPressed, [&](QChar& key) {
-        EXPECT_EQ(key, QLatin1Char('D'));
-        textsSeen.push_back(box->text());
-    });
-    QTest::keyClicks(box, QStringLiteral("D"));
-    EXPECT_EQ(textsSeen, std::vector<QString>{QString()});
-    EXPECT_EQ(box->text(), QStringLiteral("D"));
-}
-
-TEST_F(NameEditTest, aCharacterSetToZeroIsSwallowedAndAChangedOneTypedInstead) {
-    QObject::connect(box, &NameEdit::keyPressed, [](QChar& key) {
-        if (key == QLatin1Char('x')) {
-            key = QChar(0);
-        } else if (key == QLatin1Char('a')) {
-            key = QLatin1Char('b');
-        }
-    });
-    QTest::keyClicks(box, QStringLiteral("xaxc"));
-    EXPECT_EQ(box->text(), QStringLiteral("bc"));
-}
-
-TEST_F(NameEditTest, controlKeysArriveAsTheirCharacterCodes) {
-    std::vector<int> codes;
-    QObject::connect(box, &NameEdit::keyPressed, [&](QChar& key) { codes.push_back(key.unicode()); });
-    for (const Qt::Key key :
-         {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Home}) {
-        QTest::keyClick(box, key);
+TEST_F(NameEditTest, enterAndEscapeAreReportedAndEveryOtherKeyEdits) {
+    struct Case {
+        Qt::Key key;
+        int returns; // so far
+        int escapes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, 1, 0, "Drums"},   {Qt::Key_Enter, 2, 0, "Drums"}, {Qt::Key_Escape, 2, 1, "Drums"},
+        {Qt::Key_Backspace, 2, 1, "Drum"}, {Qt::Key_Home, 2, 1, "Drum"},   {Qt::Key_Delete, 2, 1, "rum"},
+    };
+    QSignalSpy returned(box, &NameEdit::returnPressed);
+    QSignalSpy escaped(box, &NameEdit::escapePressed);
+    box->setText(QStringLiteral("Drums"));
+    for (const Case& c : cases) {
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(returned.count(), c.returns) << "key " << c.key;
+        EXPECT_EQ(escaped.count(), c.escapes) << "key " << c.key;
+        EXPECT_EQ(box->text(), QLatin1String(c.text)) << "key " << c.key;
     }
-    EXPECT_EQ(codes, (std::vector<int>{13, 13, 27, 8})) << "keys that type nothing are not reported";
+    QTest::keyClicks(box, QStringLiteral("D"));
+    EXPECT_EQ(box->text(), QStringLiteral("Drum"));
+}
+
+TEST_F(NameEditTest, escapeGoesNoFurtherThanTheBox) {
+    // The window under the box hears every key the box leaves to it.
+    class Window : public QWidget {
+    public:
+        std::vector<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+    } window;
+    auto* inner = new NameEdit(&window);
+    QTest::keyClick(inner, Qt::Key_Escape);
+    QTest::keyClick(inner, Qt::Key_F5);
+    EXPECT_EQ(window.keys, std::vector<int>{Qt::Key_F5});
 }
 
 TEST_F(NameEditTest, movingTheFocusToAnotherControlLeavesTheBox) {

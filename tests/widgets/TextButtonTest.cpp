@@ -50,6 +50,16 @@ TEST_F(TextButtonTest, everyClickOfAQuickSeriesCounts) {
     EXPECT_EQ(log, (std::vector<std::string>{"down L", "click", "down L", "click"}));
 }
 
+TEST_F(TextButtonTest, aClickLeavesTheCheckedStateToTheDesk) {
+    for (const bool checked : {false, true}) {
+        button->setChecked(checked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->click();
+        EXPECT_EQ(button->isChecked(), checked);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"down L", "click", "click", "down L", "click", "click"}));
+}
+
 TEST_F(TextButtonTest, neverTakesTheFocus) {
     auto* other = new QLineEdit(&host.window);
     other->setGeometry(100, 20, 60, 20);

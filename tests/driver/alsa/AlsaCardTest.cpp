@@ -5,7 +5,10 @@
 #include "driver/choice/DriverTable.h"
 #include "tests/support/core/TestAlsaCard.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
 #include <poll.h>
 
 namespace {
@@ -122,6 +125,49 @@ TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) 
     EXPECT_FALSE(Readable(descriptor));
     channel->TakeChanges();
     EXPECT_FALSE(Readable(descriptor)) << "taking nothing does not block";
+}
+
+// The events name the controls that changed; the card reports the registers those controls hold a field
+// of, so the desk reads nothing else.
+TEST_F(AlsaCard, theEventsNameTheRegistersWhoseControlsChanged) {
+    std::string error;
+    CardSummary ignored;
+    const std::unique_ptr<driver::DeviceChannel> channel =
+        driver::OpenAlsaCard(TestAlsaCard::kDevice, error, ignored);
+    ASSERT_NE(channel, nullptr) << error;
+    const auto registers = [](std::initializer_list<std::uint8_t> list) {
+        driver::ChangedRegisters changed;
+        for (std::uint8_t reg : list) {
+            changed.Add(reg);
+        }
+        return changed;
+    };
+    EXPECT_EQ(channel->TakeChanges(), driver::ChangedRegisters::Every()) << "cannot tell before it listens";
+    ASSERT_GE(channel->ChangeDescriptor(), 0);
+
+    struct Case {
+        const char* control;
+        std::array<long, 2> value;
+        driver::ChangedRegisters expected;
+    };
+    const Case cases[] = {
+        {"Aux Playback Volume", {3, 4}, registers({0x16})},
+        {"Mic Boost (+20dB)", {1, 1}, registers({0x0E})},
+        {"Capture Volume", {2, 2}, registers({0x1C})},
+        {"3D Control Sigmatel - Depth", {2, 2}, registers({0x22})},
+        {"Mic Select", {1, 1}, registers({0x20})},
+        {"External Amplifier", {0, 0}, registers({})}, // no field of a register the desk drives
+        {"CD Playback Switch", {1, 1}, registers({0x12})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(card.Set(c.control, c.value));
+        EXPECT_EQ(channel->TakeChanges(), c.expected);
+    }
+    ASSERT_TRUE(card.Set("Line Playback Volume", {1, 2}));
+    ASSERT_TRUE(card.Set("CD Playback Switch", {0, 0}));
+    EXPECT_EQ(channel->TakeChanges(), registers({0x10, 0x12})) << "several at once";
+    EXPECT_TRUE(channel->TakeChanges().None());
 }
 
 TEST_F(AlsaCard, aCardThatGoesAwayFailsRequestsWithoutHarmAndTellsOfNoMoreChanges) {

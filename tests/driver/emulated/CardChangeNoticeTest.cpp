@@ -85,4 +85,19 @@ TEST_F(CardChangeNotice, aStateFileReplacedUnderTheCardWakesItsPrograms) {
     EXPECT_TRUE(OtherWoken());
 }
 
+// Another program's change and this one's own are told by register, so a program reads only those.
+TEST_F(CardChangeNotice, theChangesAreToldByRegister) {
+    Tool({"set", "0x12", "0x8000"});
+    ASSERT_TRUE(codec.SetMicBoost(1));
+    driver::ChangedRegisters expected;
+    expected.Add(0x12);
+    expected.Add(0x0E);
+    EXPECT_EQ(other->TakeChanges(), expected);
+    EXPECT_TRUE(other->TakeChanges().None());
+
+    // A register written with the value it holds is no change.
+    ASSERT_TRUE(codec.SetMicBoost(1));
+    EXPECT_TRUE(other->TakeChanges().None());
+}
+
 } // namespace

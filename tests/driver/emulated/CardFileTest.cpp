@@ -95,6 +95,23 @@ TEST_F(CardFileTest, fileTruncatedWhileOpenIsReportedOnceAndPoweredOn) {
     EXPECT_EQ(fs::file_size(runtime.CardFile()), sizeof(CardState));
 }
 
+// Another program that ignores the card's lock may empty the file in the middle of a request.
+TEST_F(CardFileTest, fileEmptiedDuringAnAccessNeverCrashesAndIsPoweredOnAtTheNext) {
+    const auto file = Open();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Access([&](CardState& state) {
+        fs::resize_file(runtime.CardFile(), 0);
+        state.registers[8] = 0x1234;
+        state.setup = state.registers[2];
+    }));
+    EXPECT_EQ(Read(*file).registers[8], 0x1234);
+
+    fs::resize_file(runtime.CardFile(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(IsPowerOn(Read(*file)));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is short"), std::string::npos);
+}
+
 TEST_F(CardFileTest, damagedFileIsReportedAndReplaced) {
     CardState otherVersion = driver::PowerOnCard();
     otherVersion.version = 2;
@@ -139,7 +156,7 @@ TEST_F(CardFileTest, withoutARuntimeFolderThePerUserTemporaryFolderIsUsed) {
     }
     ASSERT_TRUE(file);
     const fs::path folder = temp / ("orvalo-" + std::to_string(geteuid()));
-    EXPECT_EQ(file->Path(), folder / "card");
+    EXPECT_EQ(file->Path(), folder / "orvalo" / "card");
     EXPECT_EQ(Mode(folder), 0700u);
 }
 

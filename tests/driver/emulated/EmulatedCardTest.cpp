@@ -18,6 +18,7 @@ class EmulatedCard : public ::testing::Test {
 protected:
     void SetUp() override {
         codec.SetTickCount([this] { return ticks++; });
+        codec.SetSleep([this](std::uint32_t milliseconds) { ticks += milliseconds; });
         codec.SetMessageBox([this](std::string_view text, std::string_view) { boxes.emplace_back(text); });
     }
     // Changes the card the way the card tool does, beside the codec layer.

@@ -23,7 +23,7 @@ public:
     }
 
     int ChangeDescriptor() override { return card_.changeDescriptor(); }
-    void TakeChanges() override { card_.takeChanges(); }
+    driver::ChangedRegisters TakeChanges() override { return card_.takeChanges(); }
 
 private:
     FakeCard& card_;
@@ -49,11 +49,13 @@ void FakeCard::Announce() {
     }
 }
 
-void FakeCard::takeChanges() {
+driver::ChangedRegisters FakeCard::takeChanges() {
     eventfd_t count = 0;
-    if (changeFd_ >= 0) {
-        eventfd_read(changeFd_, &count);
+    if (changeFd_ < 0) {
+        return driver::ChangedRegisters::Every();
     }
+    eventfd_read(changeFd_, &count);
+    return std::exchange(changed_, {});
 }
 
 bool FakeCard::Control(std::uint32_t code, const void* input, std::uint32_t inputLength, void* output,
@@ -181,6 +183,10 @@ FakeCard::Install::Install(FakeCard& card)
 void FakeCard::Install::Wire(Ac97& other) const {
     FakeCard& card = card_;
     other.SetTickCount([&card] { return card.ticks++; });
+    other.SetSleep([&card](std::uint32_t milliseconds) {
+        card.ticks += milliseconds;
+        card.slept += milliseconds;
+    });
     other.SetMessageBox([&card](std::string_view text, std::string_view caption) {
         card.boxes.push_back({std::string(text), std::string(caption), card.requests.size()});
     });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codec/Ac97.h"
-#include "driver/choice/DriverTable.h"
 #include "driver/DriverRequest.h"
+#include "driver/choice/DriverTable.h"
 
 #include <array>
 #include <cstdint>
@@ -56,8 +56,10 @@ public:
     bool openFails = false;                       // the device cannot be opened
 
     // The fake tick count handed to the codec by Install: every call returns `ticks` and then
-    // advances it by 1, so the ready wait runs without sleeping. Set it near 0xFFFFFFFF to test a wrap.
+    // advances it by 1, and the codec's sleep advances it by the time asked for, so the ready wait runs
+    // without sleeping. Set it near 0xFFFFFFFF to test a wrap. `slept` adds up the sleeps asked for.
     std::uint32_t ticks = 0;
+    std::uint32_t slept = 0;
 
     // What was recorded.
     std::vector<Request> requests;
@@ -73,7 +75,11 @@ public:
     // The register file: 64 registers 0x00..0x7E, power-on all 0, plain storage (a write stores the
     // whole value). Odd numbers address the even register below them.
     std::uint16_t reg(std::uint8_t r) const { return registers_[Index(r)]; }
-    void setReg(std::uint8_t r, std::uint16_t v) { registers_[Index(r)] = v; }
+    // As another program (or a data-port write) changes a register: the change notice names it.
+    void setReg(std::uint8_t r, std::uint16_t v) {
+        registers_[Index(r)] = v;
+        changed_.Add(r);
+    }
     std::uint32_t setup() const { return setup_; }
     std::uint8_t latched() const { return latched_; }
 
@@ -88,11 +94,12 @@ public:
     // Change notice, as a card that tells its programs about changes: off until a test turns it on. Then
     // the channel's change descriptor is an event counter that every successful data-port write raises
     // (the desk's own writes too, as a real card echoes them), and Announce() raises it for a change a test
-    // made with setReg, as another program would.
+    // made with setReg, as another program would. The notice tells the registers set since it was last
+    // taken; without it the card cannot tell, and every register counts as changed.
     void EnableChangeNotice();
     void Announce();
     int changeDescriptor() const { return changeFd_; }
-    void takeChanges();
+    driver::ChangedRegisters takeChanges();
 
     FakeCard() = default;
     ~FakeCard();
@@ -139,4 +146,5 @@ private:
     std::uint8_t latched_ = 0;
     int polls_ = 0;
     int changeFd_ = -1;
+    driver::ChangedRegisters changed_;
 };

@@ -1,3 +1,5 @@
+#include "shell/WindowPlace.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -8,6 +10,9 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication app(argc, argv);
+    // The offscreen platform stands for a desktop that a person watches; the tests of a run without any
+    // display say so.
+    shell::SetWindowsSeenForTesting(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
