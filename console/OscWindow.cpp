@@ -16,13 +16,11 @@
 
 namespace console {
 
-OscWindow::OscWindow(DeskSession& session, QWidget* parent)
-    : QDialog(parent), session_(session), enabled_(new QCheckBox(tr("&Listen for OSC"), this)),
+OscPanel::OscPanel(DeskSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), enabled_(new QCheckBox(tr("&Listen for OSC"), this)),
       place_(new QLabel(this)), error_(new QLabel(this)), heard_(new QListWidget(this)),
       allow_(new QPushButton(tr("&Allow"), this)), allowed_(new QListWidget(this)),
       remove_(new QPushButton(tr("&Remove"), this)) {
-    setObjectName(QStringLiteral("oscWindow"));
-    setWindowTitle(tr("OSC Control"));
     enabled_->setObjectName(QStringLiteral("oscEnabled"));
     heard_->setObjectName(QStringLiteral("oscHeard"));
     allowed_->setObjectName(QStringLiteral("oscAllowed"));
@@ -33,6 +31,7 @@ OscWindow::OscWindow(DeskSession& session, QWidget* parent)
     allowed_->setAccessibleName(tr("Allowed senders"));
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(enabled_);
     layout->addWidget(place_);
     layout->addWidget(error_);
@@ -52,14 +51,14 @@ OscWindow::OscWindow(DeskSession& session, QWidget* parent)
         ShowState();
         error_->setText(error);
     });
-    connect(allow_, &QPushButton::clicked, this, &OscWindow::Allow);
-    connect(heard_, &QListWidget::itemDoubleClicked, this, &OscWindow::Allow);
-    connect(remove_, &QPushButton::clicked, this, &OscWindow::Remove);
-    connect(&session_, &DeskSession::oscChanged, this, &OscWindow::ShowState);
+    connect(allow_, &QPushButton::clicked, this, &OscPanel::Allow);
+    connect(heard_, &QListWidget::itemDoubleClicked, this, &OscPanel::Allow);
+    connect(remove_, &QPushButton::clicked, this, &OscPanel::Remove);
+    connect(&session_, &DeskSession::oscChanged, this, &OscPanel::ShowState);
     ShowState();
 }
 
-void OscWindow::ShowState() {
+void OscPanel::ShowState() {
     const osc::OscSettings settings = osc::OscSettings::Read(snapshot::LocalPath(session_.IniFileName()));
     osc::OscServer* server = session_.oscServer();
     enabled_->setChecked(settings.enabled);
@@ -67,7 +66,7 @@ void OscWindow::ShowState() {
     if (server != nullptr) {
         error_->clear();
         // The server tells a sender it heard at once; the window lists it while it is open.
-        connect(server, &osc::OscServer::heardSendersChanged, this, &OscWindow::ShowState,
+        connect(server, &osc::OscServer::heardSendersChanged, this, &OscPanel::ShowState,
                 Qt::UniqueConnection);
     }
     heard_->clear();
@@ -84,16 +83,23 @@ void OscWindow::ShowState() {
     }
 }
 
-void OscWindow::Allow() {
+void OscPanel::Allow() {
     if (const QListWidgetItem* item = heard_->currentItem()) {
         session_.AllowOscSender(item->text(), true);
     }
 }
 
-void OscWindow::Remove() {
+void OscPanel::Remove() {
     if (const QListWidgetItem* item = allowed_->currentItem()) {
         session_.AllowOscSender(item->text(), false);
     }
+}
+
+OscWindow::OscWindow(DeskSession& session, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("oscWindow"));
+    setWindowTitle(tr("OSC Control"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new OscPanel(session, this));
 }
 
 void AddOscMenu(TfrmMain& window) {

@@ -412,7 +412,7 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
-    <name>console::OscWindow</name>
+    <name>console::OscPanel</name>
     <message>
         <source>&amp;Listen for OSC</source>
         <translation>OSC &amp;empfangen</translation>
@@ -424,10 +424,6 @@ Schlüssel (KEY):
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>OSC Control</source>
-        <translation>OSC-Steuerung</translation>
     </message>
     <message>
         <source>Senders heard from other computers</source>
@@ -448,6 +444,13 @@ Schlüssel (KEY):
     <message>
         <source>Address %1, UDP port %2</source>
         <translation>Adresse %1, UDP-Port %2</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscWindow</name>
+    <message>
+        <source>OSC Control</source>
+        <translation>OSC-Steuerung</translation>
     </message>
     <message>
         <source>OS&amp;C Control...</source>

@@ -414,7 +414,7 @@ Claves (KEY):
     </message>
 </context>
 <context>
-    <name>console::OscWindow</name>
+    <name>console::OscPanel</name>
     <message>
         <source>&amp;Listen for OSC</source>
         <translation>&amp;Escuchar OSC</translation>
@@ -426,10 +426,6 @@ Claves (KEY):
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
-    </message>
-    <message>
-        <source>OSC Control</source>
-        <translation>Control OSC</translation>
     </message>
     <message>
         <source>Senders heard from other computers</source>
@@ -450,6 +446,13 @@ Claves (KEY):
     <message>
         <source>Address %1, UDP port %2</source>
         <translation>Dirección %1, puerto UDP %2</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscWindow</name>
+    <message>
+        <source>OSC Control</source>
+        <translation>Control OSC</translation>
     </message>
     <message>
         <source>OS&amp;C Control...</source>

@@ -415,7 +415,7 @@ Clés (KEY)&#xa0;:
     </message>
 </context>
 <context>
-    <name>console::OscWindow</name>
+    <name>console::OscPanel</name>
     <message>
         <source>&amp;Listen for OSC</source>
         <translation>&amp;Écouter OSC</translation>
@@ -427,10 +427,6 @@ Clés (KEY)&#xa0;:
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>OSC Control</source>
-        <translation>Contrôle OSC</translation>
     </message>
     <message>
         <source>Senders heard from other computers</source>
@@ -451,6 +447,13 @@ Clés (KEY)&#xa0;:
     <message>
         <source>Address %1, UDP port %2</source>
         <translation>Adresse %1, port UDP %2</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscWindow</name>
+    <message>
+        <source>OSC Control</source>
+        <translation>Contrôle OSC</translation>
     </message>
     <message>
         <source>OS&amp;C Control...</source>
