@@ -149,6 +149,8 @@ public:
     QString SetOscEnabled(bool on);
     // Null while OSC is off.
     osc::OscServer* oscServer() const { return osc_.get(); }
+    // Why OSC, turned on, does not listen; empty while it listens or is off.
+    const QString& OscError() const { return oscError_; }
     // A sender of another computer heard (or no longer heard) from now on, in the settings file too.
     void AllowOscSender(const QString& host, bool allowed);
 

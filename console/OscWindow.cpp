@@ -26,6 +26,7 @@ OscPanel::OscPanel(DeskSession& session, QWidget* parent)
     allowed_->setObjectName(QStringLiteral("oscAllowed"));
     allow_->setObjectName(QStringLiteral("oscAllow"));
     remove_->setObjectName(QStringLiteral("oscRemove"));
+    error_->setObjectName(QStringLiteral("oscError"));
     error_->setWordWrap(true);
     heard_->setAccessibleName(tr("Senders heard from other computers"));
     allowed_->setAccessibleName(tr("Allowed senders"));
@@ -47,9 +48,8 @@ OscPanel::OscPanel(DeskSession& session, QWidget* parent)
     layout->addLayout(allowedRow);
 
     connect(enabled_, &QCheckBox::clicked, this, [this](bool on) {
-        const QString error = session_.SetOscEnabled(on);
+        session_.SetOscEnabled(on);
         ShowState();
-        error_->setText(error);
     });
     connect(allow_, &QPushButton::clicked, this, &OscPanel::Allow);
     connect(heard_, &QListWidget::itemDoubleClicked, this, &OscPanel::Allow);
@@ -63,8 +63,8 @@ void OscPanel::ShowState() {
     osc::OscServer* server = session_.oscServer();
     enabled_->setChecked(settings.enabled);
     place_->setText(tr("Address %1, UDP port %2").arg(settings.address).arg(settings.port));
+    error_->setText(session_.OscError());
     if (server != nullptr) {
-        error_->clear();
         // The server tells a sender it heard at once; the window lists it while it is open.
         connect(server, &osc::OscServer::heardSendersChanged, this, &OscPanel::ShowState,
                 Qt::UniqueConnection);

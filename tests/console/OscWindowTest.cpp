@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +97,25 @@ TEST_F(OscWindowTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
     QTest::mouseClick(oscWindow->findChild<QPushButton*>(QStringLiteral("oscRemove")), Qt::LeftButton);
     EXPECT_EQ(allowed->count(), 0);
     EXPECT_EQ(programFolder.Read("Orvalo.INI").find("192.0.2.7"), std::string::npos);
+}
+
+TEST_F(OscWindowTest, aPortThatIsTakenIsShownWithTheReason) {
+    const std::uint16_t port = window->Session().oscServer()->Port();
+    window->Session().SetOscEnabled(false);
+    // Another program takes the port meanwhile.
+    const int other = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    local.sin_port = htons(port);
+    ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    EXPECT_FALSE(window->Session().SetOscEnabled(true).isEmpty());
+    console::OscWindow* oscWindow = Open();
+    EXPECT_TRUE(oscWindow->findChild<QCheckBox*>(QStringLiteral("oscEnabled"))->isChecked());
+    const QString shown = oscWindow->findChild<QLabel*>(QStringLiteral("oscError"))->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("OSC cannot listen on 127.0.0.1 port %1: ").arg(port)))
+        << shown.toStdString();
+    ::close(other);
 }
 
 TEST_F(OscWindowTest, turnedOffThereItStopsListeningAndStaysOff) {
