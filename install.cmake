@@ -20,6 +20,9 @@ endif()
 
 if(TARGET orvalo)
   install(TARGETS orvalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The web remote's server, loaded only when the remote is turned on: a private module, in a folder of its
+  # own that the dynamic linker's cache never needs to know (so the package has no ldconfig scripts).
+  install(TARGETS orvalo-remote LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvalo/modules)
   install(FILES resources/Default.ovs DESTINATION ${CMAKE_INSTALL_DATADIR}/orvalo)
   install(FILES resources/orvalo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/org.example.orvalo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/OscOption.h"
+#include "app/RemoteOption.h"
 #include "app/ScriptLine.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ QString UsageText(const QString& programName) {
                "  -h, --help print this text\n"
                "  --version  print the version\n")
                .arg(QFileInfo(programName).fileName()) +
-           OscUsage() + ScriptUsage();
+           ScriptUsage() + RemoteUsage() + OscUsage();
 }
 
 QString VersionText() {

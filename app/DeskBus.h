@@ -67,6 +67,11 @@ public slots:
     // before its first step runs; the values of its --get steps in order.
     QList<int> Run(const QStringList& arguments, const QDBusMessage& call);
 
+signals:
+    // Every change of the desk from any source, the controls that changed with their new values, as the
+    // web remote's clients are told it.
+    void Changed(const QVariantMap& values);
+
 private:
     console::DeskSession& session_;
     std::function<void()> show_;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The desk's own interface on the session bus, written once. A macro, since moc takes a class's D-Bus

@@ -9,25 +9,30 @@
 #include "app/OscOption.h"
 #include "app/OutsideEnd.h"
 #include "app/OwnMixerOption.h"
+#include "app/RemoteOption.h"
 #include "app/RunningDesk.h"
 #include "app/ScriptLine.h"
 #include "app/SingleDesk.h"
 #include "app/Translations.h"
 #include "app/Unattended.h"
 #include "codec/Ac97.h"
-#include "console/OscWindow.h"
+#include "console/RemoteWindow.h"
 #include "console/TfrmMain.h"
 #include "driver/SoundServer.h"
 #include "driver/choice/CardChoice.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/SettingsFile.h"
 #include "platform/gui/Platform.h"
 #include "platform/gui/StandardErrorMessageBox.h"
+#include "remote/RemoteControl.h"
 #include "shell/DeskTray.h"
 #include "shell/OnScreen.h"
 #include "shell/SessionBus.h"
+#include "snapshot/ProgramFiles.h"
 #include "widgets/DeskStyle.h"
 #include "widgets/ProgramIcon.h"
 
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QSessionManager>
@@ -187,7 +192,7 @@ Ac97::MessageBox ChooseCodecBox(bool unattended, platform::StandardErrorMessageB
 // to the script if there is one, which leaves its status in `scriptStatus`; runs until the window is gone.
 void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
              const Ac97::MessageBox& codecBox, const StartFlags& startFlags, app::SingleDesk& singleDesk,
-             const app::Script& script, bool scripted, int& scriptStatus) {
+             const app::Script& script, bool scripted, int& scriptStatus, const QString& language) {
     auto* frmMain = new TfrmMain(platform, startFlags);
     frmMain->setAttribute(Qt::WA_DeleteOnClose);
     frmMain->Session().Codec().SetMessageBox(codecBox);
@@ -199,12 +204,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
     new app::ApplicationAdaptor(&singleDesk, frmMain->Session(), show, [frmMain] { frmMain->HideDesk(); });
-    new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
-    // A later start's --osc turns the running desk's OSC on or off.
-    singleDesk.AnswerMore(
-        [frmMain](const QString& request) { return app::AnswerOscRequest(frmMain->Session(), request); });
-    QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
-    console::AddOscMenu(*frmMain);
+    auto* deskAdaptor = new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
@@ -215,6 +215,29 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
             },
             Qt::QueuedConnection);
     }
+    // The web remote, off unless turned on; a run that only sets the card never starts it.
+    auto* remoteControl =
+        new remote::RemoteControl(frmMain->Session().Desk(), frmMain->Session().ControlChanges(),
+                                  frmMain->Session().IniFileName(), language, frmMain);
+    // A later start's --remote and --osc, for the running desk's web remote and OSC.
+    singleDesk.AnswerMore([remoteControl, frmMain](const QString& request) {
+        if (std::optional<QString> answer = app::AnswerRemoteRequest(*remoteControl, request)) {
+            return answer;
+        }
+        return app::AnswerOscRequest(frmMain->Session(), request);
+    });
+    QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
+    console::AddRemoteMenu(*frmMain, *remoteControl);
+    // The same change stream on the session bus, each value a D-Bus int32 as Get answers it.
+    QObject::connect(&remoteControl->Changes(), &remote::ChangeStream::changed, deskAdaptor,
+                     [deskAdaptor](const QJsonObject& values) {
+                         QVariantMap changed;
+                         for (auto value = values.begin(); value != values.end(); ++value) {
+                             changed.insert(value.key(), value->toInt());
+                         }
+                         emit deskAdaptor->Changed(changed);
+                     });
+    const bool withRemote = !scripted && !startFlags.exitAfterStart;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
                      [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
     // The bus name once the desk is drawn, so that nothing on the bus holds up its first show, and once the
@@ -226,10 +249,19 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
         }
     };
     QObject::connect(&frmMain->Session(), &console::DeskSession::activationDone, &singleDesk, claimBusName);
+    // The remote's server, with its network libraries, likewise: once the desk is drawn and its last desk is
+    // back, so that a client's first look is the restored desk.
+    const auto startRemote = [remoteControl, withRemote, stepsToCome = std::make_shared<int>(2)] {
+        if (--*stepsToCome == 0 && withRemote) {
+            remoteControl->StartIfEnabled();
+        }
+    };
+    QObject::connect(&frmMain->Session(), &console::DeskSession::activationDone, remoteControl, startRemote);
     // The boxes' and dialogs' icon once the desk is drawn: it does not hold up the first show either.
-    shell::WhenFirstOnScreen(frmMain, &singleDesk, [claimBusName] {
+    shell::WhenFirstOnScreen(frmMain, &singleDesk, [claimBusName, startRemote] {
         QGuiApplication::setWindowIcon(widgets::ProgramIcon());
         claimBusName();
+        startRemote();
     });
     frmMain->show();
     QApplication::exec();
@@ -247,6 +279,11 @@ int main(int argc, char** argv) {
         // The answer in the desktop's language, without connecting to any display.
         const TranslatingCore translating(argc, argv);
         return app::RunOwnMixerOption(arguments, device, std::cout, std::cerr);
+    }
+    if (const std::optional<QString> request = app::RemoteRequest(arguments)) {
+        const TranslatingCore translating(argc, argv);
+        return app::RunRemoteOption(*request, snapshot::ProgramFile(platform::settings::kFileName), std::cout,
+                                    std::cerr);
     }
     if (const std::optional<QString> request = app::OscRequest(arguments)) {
         const TranslatingCore translating(argc, argv);
@@ -328,7 +365,8 @@ int main(int argc, char** argv) {
     fontConfig.wait();
     int scriptStatus = app::kScriptDone;
     try {
-        RunDesk(application, platform, codecBox, startFlags, singleDesk, script, scripted, scriptStatus);
+        RunDesk(application, platform, codecBox, startFlags, singleDesk, script, scripted, scriptStatus,
+                translations.language());
     } catch (const std::exception& exception) {
         showException(app::ExceptionMessage(exception));
     }

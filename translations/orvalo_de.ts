@@ -200,6 +200,57 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     </message>
 </context>
 <context>
+    <name>app::RemoteOption</name>
+    <message>
+        <source>Orvalo: --remote takes on or off (or use --remote-link, --remote-forget)</source>
+        <translation>Orvalo: --remote nimmt on oder off (oder --remote-link, --remote-forget)</translation>
+    </message>
+    <message>
+        <source>Orvalo: no desk runs with the remote on</source>
+        <translation>Orvalo: kein Pult läuft mit eingeschalteter Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Orvalo: could not write %1</source>
+        <translation>Orvalo: %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>every paired device is revoked</source>
+        <translation>jedes gekoppelte Gerät ist entkoppelt</translation>
+    </message>
+    <message>
+        <source>the remote is on from the next start</source>
+        <translation>die Fernbedienung ist ab dem nächsten Start an</translation>
+    </message>
+    <message>
+        <source>the remote is off</source>
+        <translation>die Fernbedienung ist aus</translation>
+    </message>
+    <message>
+        <source>the remote is on at %1</source>
+        <translation>die Fernbedienung ist an unter %1</translation>
+    </message>
+    <message>
+        <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
+        <translation>die Fernbedienung des Pults ist aus (orvalo --remote=on schaltet sie ein)</translation>
+    </message>
+    <message>
+        <source>
+The web remote (see File &gt; Remote Control...):
+  --remote=on|off  turn the running desk&apos;s remote on or off, or store it
+             for the next start
+  --remote-link    print a one-time pairing link for one device
+  --remote-forget  revoke every paired device
+</source>
+        <translation>
+Die Web-Fernbedienung (siehe Datei &gt; Fernbedienung...):
+  --remote=on|off  die Fernbedienung des laufenden Pults ein- oder ausschalten
+             oder für den nächsten Start speichern
+  --remote-link    einen einmaligen Kopplungslink für ein Gerät ausgeben
+  --remote-forget  jedes gekoppelte Gerät entkoppeln
+</translation>
+    </message>
+</context>
+<context>
     <name>app::ScriptLine</name>
     <message>
         <source>
@@ -414,6 +465,10 @@ Schlüssel (KEY):
 <context>
     <name>console::OscPanel</name>
     <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
         <source>&amp;Listen for OSC</source>
         <translation>OSC &amp;empfangen</translation>
     </message>
@@ -422,8 +477,8 @@ Schlüssel (KEY):
         <translation>&amp;Zulassen</translation>
     </message>
     <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>Senders heard from other computers</source>
@@ -447,14 +502,70 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
-    <name>console::OscWindow</name>
+    <name>console::RemoteWindow</name>
     <message>
-        <source>OSC Control</source>
-        <translation>OSC-Steuerung</translation>
+        <source>Remote Control</source>
+        <translation>Fernbedienung</translation>
     </message>
     <message>
-        <source>OS&amp;C Control...</source>
-        <translation>OS&amp;C-Steuerung...</translation>
+        <source>Let phones and tablets control the desk in a web browser</source>
+        <translation>Telefone und Tablets das Pult im Webbrowser steuern lassen</translation>
+    </message>
+    <message>
+        <source>This computer only (%1)</source>
+        <translation>Nur dieser Computer (%1)</translation>
+    </message>
+    <message>
+        <source>The network at %1</source>
+        <translation>Das Netzwerk unter %1</translation>
+    </message>
+    <message>
+        <source>Every device on that network can open the page; only a device you pair can use the desk.</source>
+        <translation>Jedes Gerät in diesem Netzwerk kann die Seite öffnen; nur ein gekoppeltes Gerät kann das Pult bedienen.</translation>
+    </message>
+    <message>
+        <source>&amp;Pair a Device</source>
+        <translation>Gerät &amp;koppeln</translation>
+    </message>
+    <message>
+        <source>Pairing link as a QR code</source>
+        <translation>Kopplungslink als QR-Code</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Entkoppeln</translation>
+    </message>
+    <message>
+        <source>Listen on:</source>
+        <translation>Lauschen auf:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Paired devices:</source>
+        <translation>Gekoppelte Geräte:</translation>
+    </message>
+    <message>
+        <source>Off: nothing listens.</source>
+        <translation>Aus: nichts lauscht.</translation>
+    </message>
+    <message>
+        <source>Scan the code, or open %1 and type %2. It works once, for five minutes.</source>
+        <translation>Scannen Sie den Code oder öffnen Sie %1 und geben Sie %2 ein. Er gilt einmal, fünf Minuten lang.</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Control...</source>
+        <translation>&amp;Fernbedienung...</translation>
     </message>
 </context>
 <context>
@@ -831,6 +942,24 @@ Schlüssel (KEY):
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo: Ein Mischpult läuft bereits; nichts wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>remote::DeskRemote</name>
+    <message>
+        <source>nothing to set</source>
+        <translation>nichts zu setzen</translation>
+    </message>
+</context>
+<context>
+    <name>remote::RemoteControl</name>
+    <message>
+        <source>the remote&apos;s module is missing: %1</source>
+        <translation>das Modul der Fernbedienung fehlt: %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1 port %2: %3</source>
+        <translation>kann nicht auf %1 Port %2 lauschen: %3</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,58 @@ parte de la palabra:
     </message>
 </context>
 <context>
+    <name>app::RemoteOption</name>
+    <message>
+        <source>Orvalo: --remote takes on or off (or use --remote-link, --remote-forget)</source>
+        <translation>Orvalo: --remote admite on u off (o use --remote-link, --remote-forget)</translation>
+    </message>
+    <message>
+        <source>Orvalo: no desk runs with the remote on</source>
+        <translation>Orvalo: no hay ninguna mesa en marcha con el control remoto activado</translation>
+    </message>
+    <message>
+        <source>Orvalo: could not write %1</source>
+        <translation>Orvalo: no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>every paired device is revoked</source>
+        <translation>todos los dispositivos emparejados están revocados</translation>
+    </message>
+    <message>
+        <source>the remote is on from the next start</source>
+        <translation>el control remoto estará activado desde el próximo inicio</translation>
+    </message>
+    <message>
+        <source>the remote is off</source>
+        <translation>el control remoto está desactivado</translation>
+    </message>
+    <message>
+        <source>the remote is on at %1</source>
+        <translation>el control remoto está activado en %1</translation>
+    </message>
+    <message>
+        <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
+        <translation>el control remoto de la mesa está desactivado (orvalo --remote=on lo activa)</translation>
+    </message>
+    <message>
+        <source>
+The web remote (see File &gt; Remote Control...):
+  --remote=on|off  turn the running desk&apos;s remote on or off, or store it
+             for the next start
+  --remote-link    print a one-time pairing link for one device
+  --remote-forget  revoke every paired device
+</source>
+        <translation>
+El control remoto web (véase Archivo &gt; Control remoto...):
+  --remote=on|off  activar o desactivar el control remoto de la mesa en marcha,
+             o guardarlo para el próximo inicio
+  --remote-link    mostrar un enlace de emparejamiento de un solo uso para un
+             dispositivo
+  --remote-forget  revocar todos los dispositivos emparejados
+</translation>
+    </message>
+</context>
+<context>
     <name>app::ScriptLine</name>
     <message>
         <source>
@@ -416,6 +468,10 @@ Claves (KEY):
 <context>
     <name>console::OscPanel</name>
     <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
         <source>&amp;Listen for OSC</source>
         <translation>&amp;Escuchar OSC</translation>
     </message>
@@ -424,7 +480,7 @@ Claves (KEY):
         <translation>&amp;Permitir</translation>
     </message>
     <message>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
@@ -449,14 +505,70 @@ Claves (KEY):
     </message>
 </context>
 <context>
-    <name>console::OscWindow</name>
+    <name>console::RemoteWindow</name>
     <message>
-        <source>OSC Control</source>
-        <translation>Control OSC</translation>
+        <source>Remote Control</source>
+        <translation>Control remoto</translation>
     </message>
     <message>
-        <source>OS&amp;C Control...</source>
-        <translation>Control OS&amp;C...</translation>
+        <source>Let phones and tablets control the desk in a web browser</source>
+        <translation>Permitir que teléfonos y tabletas controlen la mesa en un navegador</translation>
+    </message>
+    <message>
+        <source>This computer only (%1)</source>
+        <translation>Solo este ordenador (%1)</translation>
+    </message>
+    <message>
+        <source>The network at %1</source>
+        <translation>La red en %1</translation>
+    </message>
+    <message>
+        <source>Every device on that network can open the page; only a device you pair can use the desk.</source>
+        <translation>Cualquier dispositivo de esa red puede abrir la página; solo un dispositivo emparejado puede usar la mesa.</translation>
+    </message>
+    <message>
+        <source>&amp;Pair a Device</source>
+        <translation>&amp;Emparejar un dispositivo</translation>
+    </message>
+    <message>
+        <source>Pairing link as a QR code</source>
+        <translation>Enlace de emparejamiento como código QR</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Visto por última vez</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Revocar</translation>
+    </message>
+    <message>
+        <source>Listen on:</source>
+        <translation>Escuchar en:</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Página:</translation>
+    </message>
+    <message>
+        <source>Paired devices:</source>
+        <translation>Dispositivos emparejados:</translation>
+    </message>
+    <message>
+        <source>Off: nothing listens.</source>
+        <translation>Desactivado: nada escucha.</translation>
+    </message>
+    <message>
+        <source>Scan the code, or open %1 and type %2. It works once, for five minutes.</source>
+        <translation>Escanee el código, o abra %1 y escriba %2. Sirve una vez, durante cinco minutos.</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Control...</source>
+        <translation>Control &amp;remoto...</translation>
     </message>
 </context>
 <context>
@@ -833,6 +945,24 @@ Claves (KEY):
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo: ya hay una consola abierta; no se ha restaurado nada</translation>
+    </message>
+</context>
+<context>
+    <name>remote::DeskRemote</name>
+    <message>
+        <source>nothing to set</source>
+        <translation>nada que ajustar</translation>
+    </message>
+</context>
+<context>
+    <name>remote::RemoteControl</name>
+    <message>
+        <source>the remote&apos;s module is missing: %1</source>
+        <translation>falta el módulo del control remoto: %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1 port %2: %3</source>
+        <translation>no se puede escuchar en %1 puerto %2: %3</translation>
     </message>
 </context>
 <context>

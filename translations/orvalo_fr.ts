@@ -204,6 +204,57 @@ dans le mot&#xa0;:
     </message>
 </context>
 <context>
+    <name>app::RemoteOption</name>
+    <message>
+        <source>Orvalo: --remote takes on or off (or use --remote-link, --remote-forget)</source>
+        <translation>Orvalo : --remote prend on ou off (ou utilisez --remote-link, --remote-forget)</translation>
+    </message>
+    <message>
+        <source>Orvalo: no desk runs with the remote on</source>
+        <translation>Orvalo : aucune console ne tourne avec la télécommande activée</translation>
+    </message>
+    <message>
+        <source>Orvalo: could not write %1</source>
+        <translation>Orvalo : impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>every paired device is revoked</source>
+        <translation>tous les appareils appairés sont révoqués</translation>
+    </message>
+    <message>
+        <source>the remote is on from the next start</source>
+        <translation>la télécommande sera activée au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>the remote is off</source>
+        <translation>la télécommande est désactivée</translation>
+    </message>
+    <message>
+        <source>the remote is on at %1</source>
+        <translation>la télécommande est activée à %1</translation>
+    </message>
+    <message>
+        <source>the desk&apos;s remote is off (orvalo --remote=on turns it on)</source>
+        <translation>la télécommande de la console est désactivée (orvalo --remote=on l&apos;active)</translation>
+    </message>
+    <message>
+        <source>
+The web remote (see File &gt; Remote Control...):
+  --remote=on|off  turn the running desk&apos;s remote on or off, or store it
+             for the next start
+  --remote-link    print a one-time pairing link for one device
+  --remote-forget  revoke every paired device
+</source>
+        <translation>
+La télécommande web (voir Fichier &gt; Télécommande...) :
+  --remote=on|off  activer ou désactiver la télécommande de la console en
+             marche, ou l&apos;enregistrer pour le prochain démarrage
+  --remote-link    afficher un lien d&apos;appairage à usage unique pour un appareil
+  --remote-forget  révoquer tous les appareils appairés
+</translation>
+    </message>
+</context>
+<context>
     <name>app::ScriptLine</name>
     <message>
         <source>
@@ -417,6 +468,10 @@ Clés (KEY)&#xa0;:
 <context>
     <name>console::OscPanel</name>
     <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
         <source>&amp;Listen for OSC</source>
         <translation>&amp;Écouter OSC</translation>
     </message>
@@ -425,8 +480,8 @@ Clés (KEY)&#xa0;:
         <translation>&amp;Autoriser</translation>
     </message>
     <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
+        <source>Re&amp;move</source>
+        <translation>Re&amp;tirer</translation>
     </message>
     <message>
         <source>Senders heard from other computers</source>
@@ -450,14 +505,70 @@ Clés (KEY)&#xa0;:
     </message>
 </context>
 <context>
-    <name>console::OscWindow</name>
+    <name>console::RemoteWindow</name>
     <message>
-        <source>OSC Control</source>
-        <translation>Contrôle OSC</translation>
+        <source>Remote Control</source>
+        <translation>Télécommande</translation>
     </message>
     <message>
-        <source>OS&amp;C Control...</source>
-        <translation>Contrôle OS&amp;C...</translation>
+        <source>Let phones and tablets control the desk in a web browser</source>
+        <translation>Laisser les téléphones et tablettes piloter la console dans un navigateur</translation>
+    </message>
+    <message>
+        <source>This computer only (%1)</source>
+        <translation>Cet ordinateur seulement (%1)</translation>
+    </message>
+    <message>
+        <source>The network at %1</source>
+        <translation>Le réseau à %1</translation>
+    </message>
+    <message>
+        <source>Every device on that network can open the page; only a device you pair can use the desk.</source>
+        <translation>Tout appareil de ce réseau peut ouvrir la page ; seul un appareil appairé peut utiliser la console.</translation>
+    </message>
+    <message>
+        <source>&amp;Pair a Device</source>
+        <translation>&amp;Appairer un appareil</translation>
+    </message>
+    <message>
+        <source>Pairing link as a QR code</source>
+        <translation>Lien d&apos;appairage en code QR</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Vu pour la dernière fois</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Révoquer</translation>
+    </message>
+    <message>
+        <source>Listen on:</source>
+        <translation>Écouter sur :</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>Paired devices:</source>
+        <translation>Appareils appairés :</translation>
+    </message>
+    <message>
+        <source>Off: nothing listens.</source>
+        <translation>Désactivée : rien n&apos;écoute.</translation>
+    </message>
+    <message>
+        <source>Scan the code, or open %1 and type %2. It works once, for five minutes.</source>
+        <translation>Scannez le code, ou ouvrez %1 et saisissez %2. Il sert une fois, pendant cinq minutes.</translation>
+    </message>
+    <message>
+        <source>&amp;Remote Control...</source>
+        <translation>&amp;Télécommande...</translation>
     </message>
 </context>
 <context>
@@ -834,6 +945,24 @@ Clés (KEY)&#xa0;:
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo&#xa0;: une console est déjà ouverte&#xa0;; rien n&apos;a été restauré</translation>
+    </message>
+</context>
+<context>
+    <name>remote::DeskRemote</name>
+    <message>
+        <source>nothing to set</source>
+        <translation>rien à régler</translation>
+    </message>
+</context>
+<context>
+    <name>remote::RemoteControl</name>
+    <message>
+        <source>the remote&apos;s module is missing: %1</source>
+        <translation>le module de la télécommande est absent : %1</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1 port %2: %3</source>
+        <translation>impossible d&apos;écouter sur %1 port %2 : %3</translation>
     </message>
 </context>
 <context>

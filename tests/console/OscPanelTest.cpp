@@ -1,7 +1,9 @@
-#include "console/OscWindow.h"
+#include "console/OscPanel.h"
 
+#include "console/RemoteWindow.h"
 #include "console/TfrmMain.h"
 #include "osc/OscServer.h"
+#include "remote/RemoteControl.h"
 #include "shell/NotificationArea.h"
 #include "support/core/TempRuntimeFolder.h"
 #include "support/gui/FakePlatform.h"
@@ -19,8 +21,8 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-// File > OSC Control...: a sender of another computer that the desk heard is allowed with one click, in
-// Orvalo.INI too, and heard from then on; OSC turned off there stops listening.
+// OSC's section of File > Remote Control...: a sender of another computer that the desk heard is allowed with
+// one click, in Orvalo.INI too, and heard from then on; OSC turned off there stops listening.
 namespace {
 
 int FreePort() {
@@ -45,41 +47,47 @@ osc::Endpoint Stranger() {
     return stranger;
 }
 
-class OscWindowTest : public ::testing::Test {
+class OscPanelTest : public ::testing::Test {
 protected:
-    OscWindowTest() {
+    OscPanelTest() {
         shell::SetNotificationAreaForTesting(false);
         programFolder.Write("Orvalo.INI", "[Remote]\nOsc=1\nOscPort=" + std::to_string(FreePort()) + "\n");
         window = std::make_unique<TfrmMain>(desktop.Platform());
-        console::AddOscMenu(*window);
+        remote = std::make_unique<remote::RemoteControl>(window->Session().Desk(),
+                                                         window->Session().ControlChanges(),
+                                                         window->Session().IniFileName(), QString());
+        console::AddRemoteMenu(*window, *remote);
         window->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
     }
-    ~OscWindowTest() override {
+    ~OscPanelTest() override {
         window.reset();
+        remote.reset();
         shell::SetNotificationAreaForTesting(std::nullopt);
     }
 
-    console::OscWindow* Open() {
-        window->findChild<QAction*>(QStringLiteral("OscControl1"))->trigger();
-        return window->findChild<console::OscWindow*>();
+    console::OscPanel* Open() {
+        window->findChild<QAction*>(QStringLiteral("RemoteControl1"))->trigger();
+        auto* remoteWindow = window->findChild<console::RemoteWindow*>();
+        return remoteWindow == nullptr ? nullptr : remoteWindow->findChild<console::OscPanel*>();
     }
 
     TempRuntimeFolder runtime;
     TempProgramFolder programFolder;
     FakePlatform desktop;
     std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<remote::RemoteControl> remote;
 };
 
-TEST_F(OscWindowTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
+TEST_F(OscPanelTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
     osc::OscServer* server = window->Session().oscServer();
     ASSERT_NE(server, nullptr);
     const std::vector<std::uint8_t> mute =
         osc::WriteMessage({.address = "/orvalo/Mute.Line", .arguments = {osc::Argument::Int(1)}});
-    console::OscWindow* oscWindow = Open();
-    ASSERT_NE(oscWindow, nullptr);
-    auto* heard = oscWindow->findChild<QListWidget*>(QStringLiteral("oscHeard"));
-    auto* allowed = oscWindow->findChild<QListWidget*>(QStringLiteral("oscAllowed"));
+    console::OscPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    auto* heard = panel->findChild<QListWidget*>(QStringLiteral("oscHeard"));
+    auto* allowed = panel->findChild<QListWidget*>(QStringLiteral("oscAllowed"));
     EXPECT_EQ(heard->count(), 0);
     // Heard while the window is open: listed within a frame.
     server->Take(mute, Stranger());
@@ -87,19 +95,19 @@ TEST_F(OscWindowTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
     EXPECT_EQ(heard->item(0)->text(), QStringLiteral("192.0.2.7"));
     EXPECT_FALSE(window->Session().Desk().State().strips[desk::Line].mute);
 
-    QTest::mouseClick(oscWindow->findChild<QPushButton*>(QStringLiteral("oscAllow")), Qt::LeftButton);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("oscAllow")), Qt::LeftButton);
     EXPECT_EQ(heard->count(), 0);
     ASSERT_EQ(allowed->count(), 1);
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("OscAllowed=192.0.2.7"), std::string::npos);
     server->Take(mute, Stranger());
     EXPECT_TRUE(window->Session().Desk().State().strips[desk::Line].mute);
 
-    QTest::mouseClick(oscWindow->findChild<QPushButton*>(QStringLiteral("oscRemove")), Qt::LeftButton);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("oscRemove")), Qt::LeftButton);
     EXPECT_EQ(allowed->count(), 0);
     EXPECT_EQ(programFolder.Read("Orvalo.INI").find("192.0.2.7"), std::string::npos);
 }
 
-TEST_F(OscWindowTest, aPortThatIsTakenIsShownWithTheReason) {
+TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
     const std::uint16_t port = window->Session().oscServer()->Port();
     window->Session().SetOscEnabled(false);
     // Another program takes the port meanwhile.
@@ -110,17 +118,17 @@ TEST_F(OscWindowTest, aPortThatIsTakenIsShownWithTheReason) {
     local.sin_port = htons(port);
     ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
     EXPECT_FALSE(window->Session().SetOscEnabled(true).isEmpty());
-    console::OscWindow* oscWindow = Open();
-    EXPECT_TRUE(oscWindow->findChild<QCheckBox*>(QStringLiteral("oscEnabled"))->isChecked());
-    const QString shown = oscWindow->findChild<QLabel*>(QStringLiteral("oscError"))->text();
+    console::OscPanel* panel = Open();
+    EXPECT_TRUE(panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"))->isChecked());
+    const QString shown = panel->findChild<QLabel*>(QStringLiteral("oscError"))->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("OSC cannot listen on 127.0.0.1 port %1: ").arg(port)))
         << shown.toStdString();
     ::close(other);
 }
 
-TEST_F(OscWindowTest, turnedOffThereItStopsListeningAndStaysOff) {
-    console::OscWindow* oscWindow = Open();
-    auto* enabled = oscWindow->findChild<QCheckBox*>(QStringLiteral("oscEnabled"));
+TEST_F(OscPanelTest, turnedOffThereItStopsListeningAndStaysOff) {
+    console::OscPanel* panel = Open();
+    auto* enabled = panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"));
     ASSERT_TRUE(enabled->isChecked());
     enabled->click();
     EXPECT_EQ(window->Session().oscServer(), nullptr);

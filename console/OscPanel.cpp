@@ -1,7 +1,6 @@
-#include "console/OscWindow.h"
+#include "console/OscPanel.h"
 
 #include "console/DeskSession.h"
-#include "console/TfrmMain.h"
 #include "osc/OscServer.h"
 #include "osc/OscSettings.h"
 #include "snapshot/ProgramFiles.h"
@@ -10,17 +9,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace console {
 
 OscPanel::OscPanel(DeskSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), enabled_(new QCheckBox(tr("&Listen for OSC"), this)),
+    : QGroupBox(tr("OSC"), parent), session_(session), enabled_(new QCheckBox(tr("&Listen for OSC"), this)),
       place_(new QLabel(this)), error_(new QLabel(this)), heard_(new QListWidget(this)),
       allow_(new QPushButton(tr("&Allow"), this)), allowed_(new QListWidget(this)),
-      remove_(new QPushButton(tr("&Remove"), this)) {
+      remove_(new QPushButton(tr("Re&move"), this)) {
     enabled_->setObjectName(QStringLiteral("oscEnabled"));
     heard_->setObjectName(QStringLiteral("oscHeard"));
     allowed_->setObjectName(QStringLiteral("oscAllowed"));
@@ -32,7 +30,6 @@ OscPanel::OscPanel(DeskSession& session, QWidget* parent)
     allowed_->setAccessibleName(tr("Allowed senders"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(enabled_);
     layout->addWidget(place_);
     layout->addWidget(error_);
@@ -93,40 +90,6 @@ void OscPanel::Remove() {
     if (const QListWidgetItem* item = allowed_->currentItem()) {
         session_.AllowOscSender(item->text(), false);
     }
-}
-
-OscWindow::OscWindow(DeskSession& session, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("oscWindow"));
-    setWindowTitle(tr("OSC Control"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new OscPanel(session, this));
-}
-
-void AddOscMenu(TfrmMain& window) {
-    auto* file = window.findChild<QMenu*>(QStringLiteral("File1"));
-    auto* exit = window.findChild<QAction*>(QStringLiteral("Exit1"));
-    if (file == nullptr || exit == nullptr) {
-        return;
-    }
-    // Above the separator before Exit, with the other windows of the desk's remotes.
-    QAction* before = exit;
-    const QList<QAction*> actions = file->actions();
-    const qsizetype place = actions.indexOf(exit);
-    if (place > 0 && actions[place - 1]->isSeparator()) {
-        before = actions[place - 1];
-    }
-    auto* item = new QAction(OscWindow::tr("OS&C Control..."), file);
-    item->setObjectName(QStringLiteral("OscControl1"));
-    file->insertAction(before, item);
-    QObject::connect(item, &QAction::triggered, &window, [&window] {
-        auto* shown = window.findChild<OscWindow*>();
-        if (shown == nullptr) {
-            shown = new OscWindow(window.Session(), &window);
-        }
-        shown->show();
-        shown->raise();
-        shown->activateWindow();
-    });
 }
 
 } // namespace console
