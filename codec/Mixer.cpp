@@ -53,18 +53,7 @@ std::uint16_t BothBytes(unsigned value) {
     return static_cast<std::uint16_t>(value * 0x0101U);
 }
 
-int Bit(std::uint16_t value, std::uint16_t bit) {
-    return (value & bit) != 0 ? 1 : 0;
-}
-
 } // namespace
-
-std::uint16_t Ac97::Read(std::uint8_t reg) {
-    std::uint16_t value = 0;
-    // A failed read delivers the all-ones fill, which the getters pass on as they find it.
-    ReadRegister(reg, &value);
-    return value;
-}
 
 // A register read for following the card: nothing while the channel is closed, and a failed read is
 // reported rather than passed on as the all-ones fill.
@@ -93,16 +82,6 @@ bool Ac97::SetDestinationMute(int dest, std::uint8_t on) {
     return true;
 }
 
-int Ac97::GetDestinationMute(int dest) {
-    if (!IsOpen()) {
-        return -1;
-    }
-    if (!ValidDestination(dest)) {
-        return 0;
-    }
-    return Bit(Read(DestinationRegister(dest)), kMuteBit);
-}
-
 bool Ac97::SetRecordGain(int gain, std::uint8_t sides) {
     if (!IsOpen() || gain > kMaxGain) {
         return false;
@@ -119,26 +98,12 @@ bool Ac97::SetRecordMute(std::uint8_t on) {
     return true;
 }
 
-int Ac97::GetRecordMute() {
-    if (!IsOpen()) {
-        return -1;
-    }
-    return Bit(Read(kRecordGain), kMuteBit);
-}
-
 bool Ac97::SetRecordSource(int source) {
     if (!IsOpen() || source > kMaxSource) {
         return false;
     }
     WriteRegister(kRecordSelect, BothBytes(Wrapped(source)));
     return true;
-}
-
-int Ac97::GetRecordSource() {
-    if (!IsOpen()) {
-        return -1;
-    }
-    return Read(kRecordSelect) & 0x000F;
 }
 
 bool Ac97::SetMicBoost(std::uint8_t on) {
@@ -149,26 +114,12 @@ bool Ac97::SetMicBoost(std::uint8_t on) {
     return true;
 }
 
-int Ac97::GetMicBoost() {
-    if (!IsOpen()) {
-        return -1;
-    }
-    return Bit(Read(kMicVolume), kMicBoostBit);
-}
-
 bool Ac97::SetGeneralFlags(std::uint16_t value, std::uint16_t mask) {
     if (!IsOpen()) {
         return false;
     }
     ModifyRegister(kGeneralPurpose, value, mask);
     return true;
-}
-
-std::uint16_t Ac97::GetGeneralFlags(std::uint16_t mask) {
-    if (!IsOpen()) {
-        return 0;
-    }
-    return Read(kGeneralPurpose) & mask;
 }
 
 bool Ac97::Set3DDepth(int level) {
@@ -179,14 +130,6 @@ bool Ac97::Set3DDepth(int level) {
     // encoded unchanged (-1 writes 0xFFFC).
     WriteRegister(k3DControl, static_cast<std::uint16_t>(Wrapped(level) * 4U));
     return true;
-}
-
-int Ac97::Get3DDepth() {
-    if (!IsOpen()) {
-        return 0;
-    }
-    // No mask: bits above the depth field come along, as a snapshot has always recorded them.
-    return Read(k3DControl) >> 2;
 }
 
 bool Ac97::CardChanges::Destination(int dest) const {
@@ -240,7 +183,6 @@ bool Ac97::ReadRecordSource(int* source) {
     if (!ReadReported(kRecordSelect, &value)) {
         return false;
     }
-    // The same field as GetRecordSource, so a snapshot and the desk agree on what is recorded.
     *source = value & 0x000F;
     return true;
 }

@@ -100,7 +100,7 @@ TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNex
     EXPECT_FALSE(window.isWindowModified());
     window.Session().Desk().SetLevel(desk::Master, 3);
     EXPECT_TRUE(window.isWindowModified());
-    window.SaveSnapshot1Click();
+    ChooseMenuItem(window, "SaveSnapshot1");
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_NE(programFolder.Read("Studio.ovs").find("Master=3"), std::string::npos);
     window.Session().Desk().SetMute(desk::Cd, true);
@@ -109,7 +109,7 @@ TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNex
     EXPECT_FALSE(window.isWindowModified());
     // Without a current snapshot the title is the program's alone.
     Snapshot("Default.ovs", 20);
-    window.LoadDefaults1Click();
+    ChooseMenuItem(window, "LoadDefaults1");
     window.Session().Desk().SetLevel(desk::Master, 5);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1");
     EXPECT_FALSE(window.isWindowModified());
@@ -172,7 +172,7 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
         window.Session().CloseSurface();
         window.Session().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
-        window.LoadDefaults1Click();
+        ChooseMenuItem(window, "LoadDefaults1");
         FakeSurfacePort& port = *desktop.surfacePorts.port;
         for (const int program : {2, 7}) {
             const int reads = port.reads;

@@ -1,5 +1,6 @@
 #include "FakeCardConsoleFixture.h"
 #include "platform/Profile.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/StripLabel.h"
@@ -107,7 +108,7 @@ TEST_P(HostileSnapshotFile, opensWithoutABoxAndChangesNoFile) {
     Start();
 
     desktop.fileDialogs.AnswerNext(QString::fromStdString(hostile));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - hostile.ovs[*]"));
     GetParam().expect(*window);

@@ -1,6 +1,7 @@
-#include "ConsoleFixture.h"
 #include "platform/AppFolder.h"
 #include "snapshot/ProgramFiles.h"
+#include "support/gui/ConsoleFixture.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     folder.Write("Snaps/rock.ovs", "[VOLUMES]\nLine=3\n");
     ReadSettings();
     fake.fileDialogs.AnswerNext(File("Snaps/rock.ovs"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     window->Session().WriteSettings();
     EXPECT_EQ(Ini(),
               "[WindowPlacement]\nLeft=10\nTop=20\n\n[Misc]\nWorkingDir=" + folder.Path() + "Snaps/\n");
@@ -60,7 +61,7 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     Restart();
     ReadSettings();
     EXPECT_EQ(window->Session().WorkingDir(), File("Snaps/"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Snaps/"));
 }
 
@@ -96,7 +97,7 @@ TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndSendsNothingToTheCode
 TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapshot) {
     folder.Write("mine.ovs", "[VOLUMES]\nLine=4\n");
     fake.fileDialogs.AnswerNext(File("mine.ovs"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     window->View(desk::Line).Controls().fader->setValue(27);
 
     window->Session().ExitSave();

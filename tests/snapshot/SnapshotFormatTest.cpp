@@ -3,6 +3,7 @@
 #include "snapshot/Snapshot.h"
 #include "support/core/FakeCard.h"
 #include "support/gui/TempProgramFolder.h"
+#include "tests/support/core/CodecFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,7 +240,7 @@ TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead)
     }
     EXPECT_EQ(card.reg(0x1C) & 0x8000, 0x8000);
     EXPECT_TRUE(Desk().State().Records(desk::Line));
-    EXPECT_EQ(install.codec.GetRecordSource(), 4);
+    EXPECT_EQ(RecordSource(install.codec), 4);
     EXPECT_TRUE(Desk().State().micBoost);
     EXPECT_EQ(Desk().State().threeDee, 0);
     EXPECT_FALSE(Desk().State().loopback);
@@ -304,7 +305,7 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControl) {
     for (const Case& c : cases) {
         Write("source.ovs", c.file);
         ASSERT_TRUE(Load("source.ovs"));
-        EXPECT_EQ(install.codec.GetRecordSource(), c.codec) << c.file;
+        EXPECT_EQ(RecordSource(install.codec), c.codec) << c.file;
         EXPECT_EQ(Desk().State().recordSource, c.codec) << c.file;
         for (const desk::StripRow& row : desk::Strips) {
             EXPECT_EQ(Desk().State().Records(row.strip), row.strip == c.recording) << c.file << row.key;
@@ -375,7 +376,7 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatures) {
     ASSERT_TRUE(Load("mid.ovs"));
     EXPECT_EQ(Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
-    EXPECT_EQ(install.codec.Get3DDepth(), 2);
+    EXPECT_EQ(ThreeDeeDepth(install.codec), 2);
     EXPECT_TRUE(Desk().State().loopback);
     EXPECT_TRUE(Desk().State().mic2);
 
