@@ -59,6 +59,18 @@ def osc_int_message(address, value):
     return osc_string(address) + osc_string(",i") + struct.pack(">i", value)
 
 
+def ends_clean(test, process, program):
+    """The desk ends at SIGTERM with status 0 and without a sanitizer's report (in the sanitizer build),
+    whatever its OSC peers sent it."""
+    if process.poll() is None:
+        process.terminate()
+        process.wait(timeout=PATIENCE)
+    output = program.output()
+    for report in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+        test.assertNotIn(report, output)
+    test.assertEqual(process.returncode, 0, output)
+
+
 class Listener:
     """A liblo server of the test's own on loopback, polled in the test's thread."""
 
@@ -107,11 +119,12 @@ class OscDesk(EndToEndTest):
         with open(self.program.path("Orvalo.INI"), "w", encoding="utf-8") as file:
             file.write(self.settings.format(port=self.port))
         self.process = self.start_desk()
+        self.addCleanup(ends_clean, self, self.process, self.program)
         self.program.wait_ready(self.process)
         self.client = Listener()
         self.addCleanup(self.client.free)
 
-    def start_desk(self, *runner):
+    def start_desk(self):
         return self.program.start(self.processes, extra_env={"QT_QPA_PLATFORM": "offscreen"})
 
     def ask(self, path, listener=None):
@@ -251,6 +264,7 @@ class WithOscOff(EndToEndTest):
         with open(self.program.path("Orvalo.INI"), "w", encoding="utf-8") as file:
             file.write(f"[Remote]\nOscPort={self.port}\n")
         self.process = self.program.start(self.processes, extra_env={"QT_QPA_PLATFORM": "offscreen"})
+        self.addCleanup(ends_clean, self, self.process, self.program)
         self.program.wait_ready(self.process)
 
     def udp_sockets(self):
@@ -383,6 +397,7 @@ class SenderOfAnotherComputer(EndToEndTest):
                 self.in_namespace(self.desk_ns, *on_emulated_card([self.program.orvalo])),
                 env={**self.program.env(), "QT_QPA_PLATFORM": "offscreen"}, cwd=self.root, stdout=log,
                 stderr=subprocess.STDOUT)
+        self.addCleanup(ends_clean, self, self.process, self.program)
         self.program.wait_ready(self.process)
 
     def test_an_unknown_sender_is_ignored_until_allowed(self):
