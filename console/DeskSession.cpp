@@ -320,6 +320,15 @@ QString DeskSession::SetOscEnabled(bool on) {
     return oscError_;
 }
 
+void DeskSession::FollowOscAddress() {
+    const QString address = osc::OscSettings::Read(snapshot::LocalPath(iniFileName_)).address;
+    if (osc_ && osc_->Address() != address) {
+        osc_.reset();
+        OpenOsc();
+    }
+    emit oscChanged();
+}
+
 void DeskSession::AllowOscSender(const QString& host, bool allowed) {
     QStringList hosts = osc::OscSettings::Read(snapshot::LocalPath(iniFileName_)).allowed;
     hosts.removeAll(host);

@@ -158,6 +158,13 @@ std::uint16_t OscServer::Port() const {
     return bound.Port();
 }
 
+QString OscServer::Address() const {
+    Endpoint bound;
+    bound.length = sizeof bound.address;
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&bound.address), &bound.length);
+    return bound.Host();
+}
+
 QStringList OscServer::HeardSenders() const {
     return heard_;
 }

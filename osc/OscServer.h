@@ -35,6 +35,8 @@ struct Endpoint {
     bool IsLoopback() const;
     QString Host() const;
     std::uint16_t Port() const;
+    // The address the socket is bound to, as the settings name it.
+    QString Address() const;
     Endpoint WithPort(std::uint16_t port) const;
     bool operator==(const Endpoint& other) const;
 };
@@ -60,6 +62,8 @@ public:
     ~OscServer() override;
 
     std::uint16_t Port() const;
+    // The address the socket is bound to, as the settings name it.
+    QString Address() const;
     // The senders of other computers heard and not allowed, the latest first.
     QStringList HeardSenders() const;
     void SetAllowed(const QStringList& hosts);

@@ -126,6 +126,21 @@ TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
     ::close(other);
 }
 
+TEST_F(OscPanelTest, itListensWhereTheRemotesAddressIsChosen) {
+    console::OscPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(window->Session().oscServer()->Address(), QStringLiteral("127.0.0.1"));
+    // Another loopback address, as a choice of the window's list stands for any address.
+    remote->SetAddress(QStringLiteral("127.0.0.2"));
+    emit window->findChild<console::RemoteWindow*>()->addressChosen();
+    ASSERT_NE(window->Session().oscServer(), nullptr);
+    EXPECT_EQ(window->Session().oscServer()->Address(), QStringLiteral("127.0.0.2"));
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->text().startsWith(QStringLiteral("Address 127.0.0.2,"));
+    }));
+}
+
 TEST_F(OscPanelTest, turnedOffThereItStopsListeningAndStaysOff) {
     console::OscPanel* panel = Open();
     auto* enabled = panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"));
