@@ -69,15 +69,21 @@ public:
     bool ModifyRegister(std::uint8_t reg, std::uint16_t value, std::uint16_t mask);
 
     // Mixer functions. A setter's true means the channel was open and the arguments were accepted; what the
-    // register access did is not passed on.
+    // register access did is not passed on. The getters give -1 (or 0) while the channel is closed.
     bool SetDestinationVolume(int dest, int level, std::uint8_t sides);
     bool SetDestinationMute(int dest, std::uint8_t on);
+    int GetDestinationMute(int dest);
     bool SetRecordGain(int gain, std::uint8_t sides);
     bool SetRecordMute(std::uint8_t on);
+    int GetRecordMute();
     bool SetRecordSource(int source);
+    int GetRecordSource();
     bool SetMicBoost(std::uint8_t on);
+    int GetMicBoost();
     bool SetGeneralFlags(std::uint16_t value, std::uint16_t mask);
+    std::uint16_t GetGeneralFlags(std::uint16_t mask);
     bool Set3DDepth(int level);
+    int Get3DDepth();
 
     // Pan law: splits a level into left and right levels for a pan of -30..+30. Integer arithmetic on every
     // machine, with the console's historic results at the fader's levels 0..31.
@@ -110,8 +116,8 @@ public:
     // call: every register where the card cannot tell, none while the channel is closed.
     CardChanges TakeChanges();
 
-    // Reads of what the desk shows, for following the card. A failed register read is reported (false,
-    // outputs untouched), so a card that does not answer is never shown as all ones.
+    // Reads of what the desk shows, for following the card. Unlike the getters above they report a failed
+    // register read (false, outputs untouched), so a card that does not answer is never shown as all ones.
     // Levels are 0..31 (31 loudest), record gains 0..15; the 3D depth is bits 3..2 of its register.
     bool ReadDestination(int dest, int* left, int* right, bool* muted);
     bool ReadRecordGain(int* left, int* right, bool* muted);
@@ -132,6 +138,7 @@ private:
     bool Send(const driver::DriverRequest& request, void* output, std::uint32_t outputLength);
     void WaitPollInterval();
     bool AwaitReady(bool* lastPollOk);
+    std::uint16_t Read(std::uint8_t reg);
     bool ReadReported(std::uint8_t reg, std::uint16_t* value);
 
     std::unique_ptr<driver::DeviceChannel> channel_; // null while closed

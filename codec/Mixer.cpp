@@ -1,7 +1,9 @@
 #include "codec/Ac97.h"
 #include "driver/DeviceDriver.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 // The mixer functions: each changes or reads one field of one codec register. A setter's true means the
 // channel was open and the arguments were accepted; what the register access did is not passed on, since
@@ -53,7 +55,24 @@ std::uint16_t BothBytes(unsigned value) {
     return static_cast<std::uint16_t>(value * 0x0101U);
 }
 
+// The attenuation of a level on the fader's scale continued downwards, for any level a caller may hold: above
+// the top is no attenuation, and below the deepest an int can count the card's own range stops it anyway.
+int CardAttenuation(int level) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(kMaxLevel) - level, 0, INT_MAX));
+}
+
+int Bit(std::uint16_t value, std::uint16_t bit) {
+    return (value & bit) != 0 ? 1 : 0;
+}
+
 } // namespace
+
+std::uint16_t Ac97::Read(std::uint8_t reg) {
+    std::uint16_t value = 0;
+    // A failed read delivers the all-ones fill, which the getters pass on as they find it.
+    ReadRegister(reg, &value);
+    return value;
+}
 
 // A register read for following the card: nothing while the channel is closed, and a failed read is
 // reported rather than passed on as the all-ones fill.
@@ -82,6 +101,16 @@ bool Ac97::SetDestinationMute(int dest, std::uint8_t on) {
     return true;
 }
 
+int Ac97::GetDestinationMute(int dest) {
+    if (!IsOpen()) {
+        return -1;
+    }
+    if (!ValidDestination(dest)) {
+        return 0;
+    }
+    return Bit(Read(DestinationRegister(dest)), kMuteBit);
+}
+
 bool Ac97::SetRecordGain(int gain, std::uint8_t sides) {
     if (!IsOpen() || gain > kMaxGain) {
         return false;
@@ -98,12 +127,26 @@ bool Ac97::SetRecordMute(std::uint8_t on) {
     return true;
 }
 
+int Ac97::GetRecordMute() {
+    if (!IsOpen()) {
+        return -1;
+    }
+    return Bit(Read(kRecordGain), kMuteBit);
+}
+
 bool Ac97::SetRecordSource(int source) {
     if (!IsOpen() || source > kMaxSource) {
         return false;
     }
     WriteRegister(kRecordSelect, BothBytes(Wrapped(source)));
     return true;
+}
+
+int Ac97::GetRecordSource() {
+    if (!IsOpen()) {
+        return -1;
+    }
+    return Read(kRecordSelect) & 0x000F;
 }
 
 bool Ac97::SetMicBoost(std::uint8_t on) {
@@ -114,12 +157,26 @@ bool Ac97::SetMicBoost(std::uint8_t on) {
     return true;
 }
 
+int Ac97::GetMicBoost() {
+    if (!IsOpen()) {
+        return -1;
+    }
+    return Bit(Read(kMicVolume), kMicBoostBit);
+}
+
 bool Ac97::SetGeneralFlags(std::uint16_t value, std::uint16_t mask) {
     if (!IsOpen()) {
         return false;
     }
     ModifyRegister(kGeneralPurpose, value, mask);
     return true;
+}
+
+std::uint16_t Ac97::GetGeneralFlags(std::uint16_t mask) {
+    if (!IsOpen()) {
+        return 0;
+    }
+    return Read(kGeneralPurpose) & mask;
 }
 
 bool Ac97::Set3DDepth(int level) {
@@ -156,6 +213,14 @@ bool Ac97::CardChanges::Depth3D() const {
     return registers_.Has(k3DControl);
 }
 
+int Ac97::Get3DDepth() {
+    if (!IsOpen()) {
+        return 0;
+    }
+    // No mask: bits above the depth field come along, as a snapshot has always recorded them.
+    return Read(k3DControl) >> 2;
+}
+
 bool Ac97::ReadDestination(int dest, int* left, int* right, bool* muted) {
     std::uint16_t value = 0;
     if (!ValidDestination(dest) || !ReadReported(DestinationRegister(dest), &value)) {
@@ -183,6 +248,7 @@ bool Ac97::ReadRecordSource(int* source) {
     if (!ReadReported(kRecordSelect, &value)) {
         return false;
     }
+    // The same field as GetRecordSource, so a snapshot and the desk agree on what is recorded.
     *source = value & 0x000F;
     return true;
 }
@@ -227,5 +293,6 @@ bool Ac97::ReadCardLevels(int dest, int* left, int* right) {
 
 bool Ac97::WriteCardLevels(int dest, int left, int right) {
     return channel_ && ValidDestination(dest) &&
-           channel_->WriteAttenuation(DestinationRegister(dest), {kMaxLevel - left, kMaxLevel - right});
+           channel_->WriteAttenuation(DestinationRegister(dest),
+                                      {CardAttenuation(left), CardAttenuation(right)});
 }

@@ -17,16 +17,23 @@ protected:
     Ac97& codec = install.codec;
 };
 
-TEST_F(Mixer, closedChannelRefusesEverySetterWithoutARequest) {
+TEST_F(Mixer, closedChannelGivesEachFunctionsClosedResultWithoutARequest) {
     codec.Close();
     EXPECT_FALSE(codec.SetDestinationVolume(Ac97::DEST_LINE, 31, 3));
     EXPECT_FALSE(codec.SetDestinationMute(Ac97::DEST_LINE, 1));
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_LINE), -1);
+    EXPECT_EQ(codec.GetDestinationMute(12), -1);
     EXPECT_FALSE(codec.SetRecordGain(15, 3));
     EXPECT_FALSE(codec.SetRecordMute(1));
+    EXPECT_EQ(codec.GetRecordMute(), -1);
     EXPECT_FALSE(codec.SetRecordSource(4));
+    EXPECT_EQ(codec.GetRecordSource(), -1);
     EXPECT_FALSE(codec.SetMicBoost(1));
+    EXPECT_EQ(codec.GetMicBoost(), -1);
     EXPECT_FALSE(codec.SetGeneralFlags(0x0080, 0x0080));
+    EXPECT_EQ(codec.GetGeneralFlags(0xFFFF), 0);
     EXPECT_FALSE(codec.Set3DDepth(2));
+    EXPECT_EQ(codec.Get3DDepth(), 0);
     EXPECT_TRUE(card.requests.empty());
 }
 
@@ -36,6 +43,8 @@ TEST_F(Mixer, argumentsOutOfRangeAreRefusedWithoutARequest) {
     EXPECT_FALSE(codec.SetDestinationVolume(-1, 31, 3));
     EXPECT_FALSE(codec.SetDestinationMute(12, 1));
     EXPECT_FALSE(codec.SetDestinationMute(-1, 1));
+    EXPECT_EQ(codec.GetDestinationMute(12), 0);
+    EXPECT_EQ(codec.GetDestinationMute(-1), 0);
     EXPECT_FALSE(codec.SetRecordGain(16, 3));
     EXPECT_FALSE(codec.SetRecordSource(12));
     EXPECT_FALSE(codec.Set3DDepth(4));
@@ -116,6 +125,45 @@ TEST_F(Mixer, snapshotExtremesAreEncodedInSixteenBitsWithoutOverflow) {
     EXPECT_TRUE(codec.SetRecordGain(lowest, 3));
     // 31 - INT_MIN wraps to 0x8000001F: attenuation 31 on both sides; the gain's low bits are 0.
     EXPECT_EQ(card.registerWrites().front(), (std::pair<std::uint8_t, std::uint16_t>{0x10, 0x1F1F}));
+}
+
+TEST_F(Mixer, gettersReadBackWhatTheSettersWrote) {
+    codec.SetRecordSource(5);
+    EXPECT_EQ(codec.GetRecordSource(), 5);
+    codec.Set3DDepth(2);
+    EXPECT_EQ(codec.Get3DDepth(), 2);
+    codec.SetDestinationMute(Ac97::DEST_CD, 1);
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 1);
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_LINE), 0);
+    codec.SetRecordMute(1);
+    EXPECT_EQ(codec.GetRecordMute(), 1);
+    codec.SetMicBoost(1);
+    EXPECT_EQ(codec.GetMicBoost(), 1);
+}
+
+TEST_F(Mixer, gettersExtractTheirFieldAsTheRegisterHoldsIt) {
+    card.setReg(0x22, 0x010C);
+    EXPECT_EQ(codec.Get3DDepth(), 67);
+    card.setReg(0x1A, 0x0417);
+    EXPECT_EQ(codec.GetRecordSource(), 7);
+    card.setReg(0x20, 0xA1A5);
+    EXPECT_EQ(codec.GetGeneralFlags(0xFFFF), 0xA1A5);
+    EXPECT_EQ(codec.GetGeneralFlags(0x2080), 0x2080);
+    EXPECT_EQ(codec.GetGeneralFlags(0x0100), 0x0100);
+    EXPECT_EQ(codec.GetGeneralFlags(0x4000), 0);
+    card.clearRecords();
+    EXPECT_EQ(codec.GetMicBoost(), 0);
+    EXPECT_EQ(card.requests.size(), 2u);
+}
+
+TEST_F(Mixer, gettersPassOnTheFillOfAFailedRead) {
+    card.failAll = true;
+    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_LINE), 1);
+    EXPECT_EQ(codec.GetRecordMute(), 1);
+    EXPECT_EQ(codec.GetMicBoost(), 1);
+    EXPECT_EQ(codec.GetRecordSource(), 15);
+    EXPECT_EQ(codec.Get3DDepth(), 16383);
+    EXPECT_EQ(codec.GetGeneralFlags(0x2180), 0x2180);
 }
 
 TEST_F(Mixer, settersReportAcceptanceWhateverTheCodecDid) {
