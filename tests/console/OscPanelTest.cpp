@@ -82,25 +82,29 @@ protected:
 TEST_F(OscPanelTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
     osc::OscServer* server = window->Session().oscServer();
     ASSERT_NE(server, nullptr);
-    const std::vector<std::uint8_t> mute =
-        osc::WriteMessage({.address = "/orvalo/Mute.Line", .arguments = {osc::Argument::Int(1)}});
+    const auto level = [this] { return window->Session().Desk().State().strips[desk::Line].level; };
+    // A level the desk does not stand at.
+    const int before = level();
+    const int wanted = before == 5 ? 6 : 5;
+    const std::vector<std::uint8_t> set =
+        osc::WriteMessage({.address = "/orvalo/Volume.Line", .arguments = {osc::Argument::Int(wanted)}});
     console::OscPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     auto* heard = panel->findChild<QListWidget*>(QStringLiteral("oscHeard"));
     auto* allowed = panel->findChild<QListWidget*>(QStringLiteral("oscAllowed"));
     EXPECT_EQ(heard->count(), 0);
     // Heard while the window is open: listed within a frame.
-    server->Take(mute, Stranger());
+    server->Take(set, Stranger());
     ASSERT_TRUE(QTest::qWaitFor([heard] { return heard->count() == 1; }, 5000));
     EXPECT_EQ(heard->item(0)->text(), QStringLiteral("192.0.2.7"));
-    EXPECT_FALSE(window->Session().Desk().State().strips[desk::Line].mute);
+    EXPECT_EQ(level(), before);
 
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("oscAllow")), Qt::LeftButton);
     EXPECT_EQ(heard->count(), 0);
     ASSERT_EQ(allowed->count(), 1);
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("OscAllowed=192.0.2.7"), std::string::npos);
-    server->Take(mute, Stranger());
-    EXPECT_TRUE(window->Session().Desk().State().strips[desk::Line].mute);
+    server->Take(set, Stranger());
+    EXPECT_EQ(level(), wanted);
 
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("oscRemove")), Qt::LeftButton);
     EXPECT_EQ(allowed->count(), 0);
