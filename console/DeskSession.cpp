@@ -4,6 +4,8 @@
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "driver/choice/CardChoice.h"
+#include "osc/OscServer.h"
+#include "osc/OscSettings.h"
 #include "platform/AppFolder.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/Platform.h"
@@ -14,6 +16,7 @@
 #include "snapshot/SnapshotNames.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +27,8 @@
 namespace console {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcOsc, "orvalo.osc")
 
 platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
     return {title, console::DeskSession::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
@@ -118,6 +123,7 @@ void DeskSession::Activate() {
     KeepLastSnapshotCurrent();
     if (!startFlags_.exitAfterStart) {
         OpenSurface();
+        OpenOsc();
     }
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (startFlags_.startHidden || startFlags_.exitAfterStart) {
@@ -165,6 +171,7 @@ void DeskSession::Close() {
     delete std::exchange(restSave_, nullptr);
     view_.ShowRunning(false);
     CloseSurface();
+    CloseOsc();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
     if (channelOpened_ && !standingInFor_) {
         ExitSave();
@@ -270,6 +277,64 @@ void DeskSession::OpenSurface() {
 void DeskSession::CloseSurface() {
     surfaceLearn_.reset();
     surfaceLink_.reset();
+}
+
+void DeskSession::OpenOsc() {
+    const osc::OscSettings settings = osc::OscSettings::Read(settings_);
+    if (osc_ || !settings.enabled) {
+        return;
+    }
+    QString error;
+    osc_ = osc::OscServer::Listen(desk_, controlChanges_, settings, error);
+    oscError_ =
+        osc_ ? QString()
+             : tr("OSC cannot listen on %1 port %2: %3").arg(settings.address).arg(settings.port).arg(error);
+    if (!osc_) {
+        qCWarning(lcOsc).noquote() << oscError_;
+    }
+    emit oscChanged();
+}
+
+void DeskSession::CloseOsc() {
+    if (std::exchange(osc_, nullptr)) {
+        emit oscChanged();
+    }
+}
+
+QString DeskSession::SetOscEnabled(bool on) {
+    osc::OscSettings::WriteEnabled(settings_, on);
+    if (!on) {
+        oscError_.clear();
+        CloseOsc();
+        return {};
+    }
+    // Only a desk that runs listens; one that is starting listens once it runs.
+    if (activated_ && !closed_ && !startFlags_.exitAfterStart) {
+        OpenOsc();
+    }
+    return oscError_;
+}
+
+void DeskSession::FollowOscAddress() {
+    const QString address = osc::OscSettings::Read(settings_).address;
+    if (osc_ && osc_->Address() != address) {
+        osc_.reset();
+        OpenOsc();
+    }
+    emit oscChanged();
+}
+
+void DeskSession::AllowOscSender(const QString& host, bool allowed) {
+    QStringList hosts = osc::OscSettings::Read(settings_).allowed;
+    hosts.removeAll(host);
+    if (allowed) {
+        hosts.append(host);
+    }
+    osc::OscSettings::WriteAllowed(settings_, hosts);
+    if (osc_) {
+        osc_->SetAllowed(hosts);
+    }
+    emit oscChanged();
 }
 
 bool DeskSession::SaveSnapshot(const QString& pFilename) {

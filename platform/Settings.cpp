@@ -35,6 +35,9 @@ constexpr Row kTable[] = {
      {.section = "Remote", .key = "Address", .defaultValue = "127.0.0.1", .longest = 255}},
     {Setting::RemotePort, {.section = "Remote", .key = "Port", .defaultValue = "8470"}},
     {Setting::RemoteDevices, {.section = "RemoteDevices", .key = nullptr, .defaultValue = nullptr}},
+    {Setting::OscEnabled, {.section = "Remote", .key = "Osc", .defaultValue = "0"}},
+    {Setting::OscPort, {.section = "Remote", .key = "OscPort", .defaultValue = "8471"}},
+    {Setting::OscAllowed, {.section = "Remote", .key = "OscAllowed", .defaultValue = "", .longest = 1023}},
     {Setting::SnapshotKeys, {.section = "SnapshotKeys", .key = nullptr, .defaultValue = nullptr}},
 };
 

@@ -28,6 +28,9 @@ enum class Setting {
     RemoteAddress,     // where it listens: this computer only unless the user chose another address
     RemotePort,        //
     RemoteDevices,     // the devices paired with the remote, by id: the hash of the token, last seen, name
+    OscEnabled,        // OSC beside the web remote, on its address: on (1) or off
+    OscPort,           // its UDP port
+    OscAllowed,        // the senders of other computers that are heard, separated by blanks
     SnapshotKeys,      // the snapshots Ctrl+1..Ctrl+9 load: "1" to "9", each a snapshot's name
 };
 

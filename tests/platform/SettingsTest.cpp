@@ -31,6 +31,9 @@ const Stored kStored[] = {
     {Setting::RemoteEnabled, "[Remote]\nEnabled=1\n", "1", "0"},
     {Setting::RemoteAddress, "[Remote]\nAddress=192.168.1.5\n", "192.168.1.5", "127.0.0.1"},
     {Setting::RemotePort, "[Remote]\nPort=9000\n", "9000", "8470"},
+    {Setting::OscEnabled, "[Remote]\nOsc=1\n", "1", "0"},
+    {Setting::OscPort, "[Remote]\nOscPort=9001\n", "9001", "8471"},
+    {Setting::OscAllowed, "[Remote]\nOscAllowed=10.0.0.2 10.0.0.3\n", "10.0.0.2 10.0.0.3", ""},
 };
 
 TEST(SettingsTest, eachSettingIsReadFromItsOwnLineElseItsDefault) {
