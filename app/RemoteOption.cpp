@@ -1,8 +1,10 @@
 #include "app/RemoteOption.h"
 
 #include "app/RunningDesk.h"
+#include "platform/Settings.h"
 #include "remote/RemoteControl.h"
 #include "remote/RemoteSettings.h"
+#include "snapshot/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <ostream>
@@ -79,8 +81,9 @@ int RunRemoteOption(const QString& request, const QString& iniPath, std::ostream
              QCoreApplication::translate("app::RemoteOption", "Orvalo: no desk runs with the remote on"));
         return 1;
     }
+    platform::Settings stored(snapshot::LocalPath(iniPath));
     if (what == QLatin1String(kForget)) {
-        if (!remote::WriteDevices(iniPath, {})) {
+        if (!remote::WriteDevices(stored, {})) {
             Line(err,
                  QCoreApplication::translate("app::RemoteOption", "Orvalo: could not write %1").arg(iniPath));
             return 2;
@@ -89,7 +92,7 @@ int RunRemoteOption(const QString& request, const QString& iniPath, std::ostream
         return 0;
     }
     const bool on = what == QLatin1String(kOn);
-    if (!remote::RemoteSettings::WriteEnabled(iniPath, on)) {
+    if (!remote::RemoteSettings::WriteEnabled(stored, on)) {
         Line(err,
              QCoreApplication::translate("app::RemoteOption", "Orvalo: could not write %1").arg(iniPath));
         return 2;

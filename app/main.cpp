@@ -218,7 +218,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     // The web remote, off unless turned on; a run that only sets the card never starts it.
     auto* remoteControl =
         new remote::RemoteControl(frmMain->Session().Desk(), frmMain->Session().ControlChanges(),
-                                  frmMain->Session().IniFileName(), language, frmMain);
+                                  frmMain->Session().Settings(), language, frmMain);
     // A later start's --remote and --osc, for the running desk's web remote and OSC.
     singleDesk.AnswerMore([remoteControl, frmMain](const QString& request) {
         if (std::optional<QString> answer = app::AnswerRemoteRequest(*remoteControl, request)) {

@@ -43,6 +43,12 @@ DeskSession::DeskSession(DeskView& view, platform::Platform& platform, StartFlag
     hideTimer_->setObjectName(QStringLiteral("hideTimer"));
     hideTimer_->setSingleShot(true);
     hideTimer_->setInterval(1000);
+    // OSC listens where the web remote does, whoever chose the address.
+    settings_.OnChanged([this](platform::Setting setting) {
+        if (setting == platform::Setting::RemoteAddress) {
+            FollowOscAddress();
+        }
+    });
 }
 
 DeskSession::~DeskSession() {

@@ -154,8 +154,6 @@ public:
     osc::OscServer* oscServer() const { return osc_.get(); }
     // Why OSC, turned on, does not listen; empty while it listens or is off.
     const QString& OscError() const { return oscError_; }
-    // The remotes' address was chosen anew: OSC, on, listens there from now on.
-    void FollowOscAddress();
     // A sender of another computer heard (or no longer heard) from now on, in the settings file too.
     void AllowOscSender(const QString& host, bool allowed);
 
@@ -208,6 +206,8 @@ signals:
     void oscChanged();
 
 private:
+    // The remotes' address was chosen anew: OSC, on, listens there from now on.
+    void FollowOscAddress();
     bool OpenStandIn();
     void KeepLastSnapshotCurrent();
     void MakeCurrent(const QString& path);

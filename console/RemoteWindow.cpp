@@ -190,7 +190,6 @@ void RemoteWindow::ShowDevices() {
 void RemoteWindow::ChooseAddress(int index) {
     const QString refused = remote_.SetAddress(address_->itemData(index).toString());
     ShowState();
-    emit addressChosen();
     if (!refused.isEmpty()) {
         page_->setText(refused);
     }
@@ -233,9 +232,6 @@ void AddRemoteMenu(TfrmMain& window, remote::RemoteControl& remote) {
         if (shown == nullptr) {
             shown = new RemoteWindow(remote, &window);
             shown->AddSection(new OscPanel(window.Session()));
-            // OSC listens where the web remote does.
-            QObject::connect(shown, &RemoteWindow::addressChosen, &window,
-                             [&window] { window.Session().FollowOscAddress(); });
         }
         shown->show();
         shown->raise();

@@ -37,10 +37,6 @@ public:
     // A section of another remote below the web remote's (OSC's).
     void AddSection(QWidget* section);
 
-signals:
-    // The user chose where the remotes listen.
-    void addressChosen();
-
 private:
     void ShowState();
     void ShowDevices();

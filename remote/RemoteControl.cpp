@@ -26,11 +26,11 @@ QString AddressInUrl(const QString& address) {
 
 } // namespace
 
-RemoteControl::RemoteControl(desk::Desk& desk, const desk::ControlChanges& changes, QString iniPath,
-                             QString language, QObject* parent)
-    : QObject(parent), iniPath_(std::move(iniPath)), settings_(RemoteSettings::Read(iniPath_)),
-      stream_(desk, changes), access_(desk, stream_, std::move(language),
-                                      [this](const QList<Device>& devices) { StoreDevices(devices); }) {
+RemoteControl::RemoteControl(desk::Desk& desk, const desk::ControlChanges& changes,
+                             platform::Settings& stored, QString language, QObject* parent)
+    : QObject(parent), stored_(stored), settings_(RemoteSettings::Read(stored_)), stream_(desk, changes),
+      access_(desk, stream_, std::move(language),
+              [this](const QList<Device>& devices) { StoreDevices(devices); }) {
     connect(&stream_, &ChangeStream::changed, this, [this](const QJsonObject& changed) {
         if (server_) {
             server_->Publish(changed);
@@ -70,7 +70,7 @@ QString RemoteControl::Start() {
             .arg(module_.errorString());
     }
     std::unique_ptr<Server> server(create(&access_));
-    server->SetDevices(ReadDevices(iniPath_));
+    server->SetDevices(ReadDevices(stored_));
     QString error;
     if (!server->Listen(settings_.address, settings_.port, error)) {
         return QCoreApplication::translate("remote::RemoteControl", "cannot listen on %1 port %2: %3")
@@ -92,7 +92,7 @@ void RemoteControl::Stop() {
 
 QString RemoteControl::SetEnabled(bool on) {
     settings_.enabled = on;
-    RemoteSettings::WriteEnabled(iniPath_, on);
+    RemoteSettings::WriteEnabled(stored_, on);
     if (!on) {
         Stop();
         return {};
@@ -105,7 +105,7 @@ QString RemoteControl::SetAddress(const QString& address) {
         return {};
     }
     settings_.address = address;
-    RemoteSettings::WriteAddress(iniPath_, address);
+    RemoteSettings::WriteAddress(stored_, address);
     if (!server_) {
         return {};
     }
@@ -135,7 +135,7 @@ QrMatrix RemoteControl::LastLinkQrCode() const {
 }
 
 QList<Device> RemoteControl::Devices() const {
-    return ReadDevices(iniPath_);
+    return ReadDevices(stored_);
 }
 
 void RemoteControl::Revoke(const QString& id) {
@@ -143,13 +143,13 @@ void RemoteControl::Revoke(const QString& id) {
         server_->Revoke(id);
         return;
     }
-    QList<Device> devices = ReadDevices(iniPath_);
+    QList<Device> devices = ReadDevices(stored_);
     devices.removeIf([&id](const Device& device) { return id.isEmpty() || device.id == id; });
     StoreDevices(devices);
 }
 
 void RemoteControl::StoreDevices(const QList<Device>& devices) {
-    WriteDevices(iniPath_, devices);
+    WriteDevices(stored_, devices);
     emit devicesChanged();
 }
 

@@ -23,8 +23,9 @@ class RemoteControl : public QObject {
     Q_OBJECT
 
 public:
-    RemoteControl(desk::Desk& desk, const desk::ControlChanges& changes, QString iniPath, QString language,
-                  QObject* parent = nullptr);
+    // `stored` is the desk's settings object, which outlives the remote's use of it.
+    RemoteControl(desk::Desk& desk, const desk::ControlChanges& changes, platform::Settings& stored,
+                  QString language, QObject* parent = nullptr);
     ~RemoteControl() override;
 
     const ChangeStream& Changes() const { return stream_; }
@@ -59,7 +60,7 @@ private:
     void Stop();
     void StoreDevices(const QList<Device>& devices);
 
-    QString iniPath_;
+    platform::Settings& stored_;
     RemoteSettings settings_;
     ChangeStream stream_;
     DeskRemote access_;

@@ -10,14 +10,9 @@ using platform::Setting;
 
 constexpr int kHashLength = 64;
 
-platform::Settings SettingsAt(const QString& iniPath) {
-    return platform::Settings(iniPath.toStdString());
-}
-
 } // namespace
 
-RemoteSettings RemoteSettings::Read(const QString& iniPath) {
-    const platform::Settings stored = SettingsAt(iniPath);
+RemoteSettings RemoteSettings::Read(const platform::Settings& stored) {
     RemoteSettings settings;
     settings.enabled = stored.Number(Setting::RemoteEnabled) == 1;
     const QString address = QString::fromStdString(stored.Text(Setting::RemoteAddress));
@@ -32,18 +27,18 @@ RemoteSettings RemoteSettings::Read(const QString& iniPath) {
     return settings;
 }
 
-bool RemoteSettings::WriteEnabled(const QString& iniPath, bool enabled) {
-    return SettingsAt(iniPath).Set(Setting::RemoteEnabled, enabled ? "1" : "0");
+bool RemoteSettings::WriteEnabled(platform::Settings& stored, bool enabled) {
+    return stored.Set(Setting::RemoteEnabled, enabled ? "1" : "0");
 }
 
-bool RemoteSettings::WriteAddress(const QString& iniPath, const QString& address) {
-    return SettingsAt(iniPath).Set(Setting::RemoteAddress, address.toStdString());
+bool RemoteSettings::WriteAddress(platform::Settings& stored, const QString& address) {
+    return stored.Set(Setting::RemoteAddress, address.toStdString());
 }
 
 // A device's line: "<hash> <last seen, ISO 8601 UTC> <name>".
-QList<Device> ReadDevices(const QString& iniPath) {
+QList<Device> ReadDevices(const platform::Settings& stored) {
     QList<Device> devices;
-    for (const auto& [id, value] : SettingsAt(iniPath).List(Setting::RemoteDevices)) {
+    for (const auto& [id, value] : stored.List(Setting::RemoteDevices)) {
         const QString line = QString::fromStdString(value);
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.size() < 3 || parts[0].size() != kHashLength) {
@@ -55,14 +50,14 @@ QList<Device> ReadDevices(const QString& iniPath) {
     return devices;
 }
 
-bool WriteDevices(const QString& iniPath, const QList<Device>& devices) {
+bool WriteDevices(platform::Settings& stored, const QList<Device>& devices) {
     platform::Settings::Entries entries;
     for (const Device& device : devices) {
         const QString line = QString::fromLatin1(device.tokenHash) + QLatin1Char(' ') +
                              device.lastSeen.toUTC().toString(Qt::ISODate) + QLatin1Char(' ') + device.name;
         entries.emplace_back(device.id.toStdString(), line.toStdString());
     }
-    return SettingsAt(iniPath).ReplaceList(Setting::RemoteDevices, entries);
+    return stored.ReplaceList(Setting::RemoteDevices, entries);
 }
 
 } // namespace remote

@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 
+namespace platform {
+class Settings;
+}
+
 // The remote's part of Orvalo.INI: [Remote] Enabled=0|1, Address= (this computer only unless the user
 // chose one of the machine's network addresses), Port=, and [RemoteDevices] with the paired devices, each
 // stored with the hash of its token only.
@@ -18,13 +22,13 @@ struct RemoteSettings {
     QString address = QLatin1String(kDefaultAddress);
     quint16 port = kDefaultPort;
 
-    static RemoteSettings Read(const QString& iniPath);
+    static RemoteSettings Read(const platform::Settings& stored);
     // Each writes its own key at once, keeping every other line of the file; false when it could not.
-    static bool WriteEnabled(const QString& iniPath, bool enabled);
-    static bool WriteAddress(const QString& iniPath, const QString& address);
+    static bool WriteEnabled(platform::Settings& stored, bool enabled);
+    static bool WriteAddress(platform::Settings& stored, const QString& address);
 };
 
-QList<Device> ReadDevices(const QString& iniPath);
-bool WriteDevices(const QString& iniPath, const QList<Device>& devices);
+QList<Device> ReadDevices(const platform::Settings& stored);
+bool WriteDevices(platform::Settings& stored, const QList<Device>& devices);
 
 } // namespace remote

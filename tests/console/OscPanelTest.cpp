@@ -55,7 +55,7 @@ protected:
         window = std::make_unique<TfrmMain>(desktop.Platform());
         remote = std::make_unique<remote::RemoteControl>(window->Session().Desk(),
                                                          window->Session().ControlChanges(),
-                                                         window->Session().IniFileName(), QString());
+                                                         window->Session().Settings(), QString());
         console::AddRemoteMenu(*window, *remote);
         window->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
@@ -136,7 +136,6 @@ TEST_F(OscPanelTest, itListensWhereTheRemotesAddressIsChosen) {
     EXPECT_EQ(window->Session().oscServer()->Address(), QStringLiteral("127.0.0.1"));
     // Another loopback address, as a choice of the window's list stands for any address.
     remote->SetAddress(QStringLiteral("127.0.0.2"));
-    emit window->findChild<console::RemoteWindow*>()->addressChosen();
     ASSERT_NE(window->Session().oscServer(), nullptr);
     EXPECT_EQ(window->Session().oscServer()->Address(), QStringLiteral("127.0.0.2"));
     const QList<QLabel*> labels = panel->findChildren<QLabel*>();

@@ -4,6 +4,7 @@
 #include "console/TfrmMain.h"
 #include "desk/ControlChanges.h"
 #include "desk/Desk.h"
+#include "platform/Settings.h"
 #include "remote/RemoteControl.h"
 #include "remote/RemoteSettings.h"
 #include "shell/NotificationArea.h"
@@ -56,11 +57,12 @@ protected:
     desk::ControlChanges changes{desk};
     QTemporaryDir folder;
     QString ini = QDir(folder.path()).filePath(QStringLiteral("Orvalo.INI"));
+    platform::Settings settings{ini.toStdString()};
     quint16 port = FreePort();
 };
 
 TEST_F(RemoteWindowTest, turningItOnListensShowsTheAddressAndPairsWithAQrCode) {
-    remote::RemoteControl remote(desk, changes, ini, QString());
+    remote::RemoteControl remote(desk, changes, settings, QString());
     RemoteWindow window(remote);
     window.show();
     auto* enabled = Find<QCheckBox>(window);
@@ -70,7 +72,7 @@ TEST_F(RemoteWindowTest, turningItOnListensShowsTheAddressAndPairsWithAQrCode) {
 
     enabled->click();
     ASSERT_TRUE(remote.Running());
-    EXPECT_TRUE(remote::RemoteSettings::Read(ini).enabled);
+    EXPECT_TRUE(remote::RemoteSettings::Read(settings).enabled);
     const QString page = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     EXPECT_EQ(remote.PageAddress(), page);
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
@@ -88,15 +90,15 @@ TEST_F(RemoteWindowTest, turningItOnListensShowsTheAddressAndPairsWithAQrCode) {
 
     enabled->click();
     EXPECT_FALSE(remote.Running());
-    EXPECT_FALSE(remote::RemoteSettings::Read(ini).enabled);
+    EXPECT_FALSE(remote::RemoteSettings::Read(settings).enabled);
     EXPECT_TRUE(remote.PairingLink().isEmpty());
 }
 
 TEST_F(RemoteWindowTest, revokeTakesTheChosenDeviceAway) {
-    remote::WriteDevices(ini, {{"a", "Phone", QByteArray(64, 'a'), QDateTime::currentDateTimeUtc()},
-                               {"b", "Tablet", QByteArray(64, 'b'), QDateTime::currentDateTimeUtc()}});
+    remote::WriteDevices(settings, {{"a", "Phone", QByteArray(64, 'a'), QDateTime::currentDateTimeUtc()},
+                                    {"b", "Tablet", QByteArray(64, 'b'), QDateTime::currentDateTimeUtc()}});
     for (const bool running : {false, true}) {
-        remote::RemoteControl remote(desk, changes, ini, QString());
+        remote::RemoteControl remote(desk, changes, settings, QString());
         if (running) {
             ASSERT_EQ(remote.SetEnabled(true), QString());
         }
@@ -106,12 +108,12 @@ TEST_F(RemoteWindowTest, revokeTakesTheChosenDeviceAway) {
         devices->setCurrentItem(devices->topLevelItem(0));
         window.findChildren<QPushButton*>().last()->click();
         ASSERT_EQ(devices->topLevelItemCount(), running ? 0 : 1) << running;
-        EXPECT_EQ(remote::ReadDevices(ini).size(), running ? 0 : 1);
+        EXPECT_EQ(remote::ReadDevices(settings).size(), running ? 0 : 1);
     }
 }
 
 TEST_F(RemoteWindowTest, aNetworkAddressIsAnExplicitChoiceWithAWordOnWhatItMeans) {
-    remote::RemoteControl remote(desk, changes, ini, QString());
+    remote::RemoteControl remote(desk, changes, settings, QString());
     RemoteWindow window(remote);
     window.show();
     auto* address = Find<QComboBox>(window);
@@ -135,7 +137,7 @@ TEST(RemoteMenuTest, fileRemoteControlOpensOneWindowAboveExit) {
     {
         TfrmMain window(desktop.Platform());
         remote::RemoteControl remote(window.Session().Desk(), window.Session().ControlChanges(),
-                                     window.Session().IniFileName(), QString());
+                                     window.Session().Settings(), QString());
         console::AddRemoteMenu(window, remote);
         const QList<QAction*> items = MenuNamed(window, "File1")->actions();
         QAction* item = MenuAction(window, "RemoteControl1");

@@ -1,5 +1,7 @@
 #include "remote/RemoteSettings.h"
 
+#include "platform/Settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@ protected:
 
     QTemporaryDir folder;
     QString path = QDir(folder.path()).filePath(QStringLiteral("Orvalo.INI"));
+    platform::Settings stored{path.toStdString()};
 };
 
 TEST_F(RemoteSettingsTest, offOnThisComputerAtTheDefaultPortUnlessTheFileSaysOtherwise) {
@@ -40,7 +43,7 @@ TEST_F(RemoteSettingsTest, offOnThisComputerAtTheDefaultPortUnlessTheFileSaysOth
     };
     for (const Case& c : cases) {
         Write(c.file);
-        const remote::RemoteSettings settings = remote::RemoteSettings::Read(path);
+        const remote::RemoteSettings settings = remote::RemoteSettings::Read(stored);
         EXPECT_EQ(settings.enabled, c.enabled) << c.file;
         EXPECT_EQ(settings.address, QLatin1String(c.address)) << c.file;
         EXPECT_EQ(settings.port, c.port) << c.file;
@@ -49,21 +52,21 @@ TEST_F(RemoteSettingsTest, offOnThisComputerAtTheDefaultPortUnlessTheFileSaysOth
 
 TEST_F(RemoteSettingsTest, writesKeepTheRestOfTheFileAndDevicesComeBackAsStored) {
     Write("[Misc]\nWorkingDir=/music/\n");
-    ASSERT_TRUE(remote::RemoteSettings::WriteEnabled(path, true));
+    ASSERT_TRUE(remote::RemoteSettings::WriteEnabled(stored, true));
     const QList<remote::Device> devices{
         {"a", "Firefox on Android", QByteArray(64, 'a'), QDateTime(QDate(2027, 1, 4), QTime(20, 0), Qt::UTC)},
         {"b", "Chromium", QByteArray(64, 'b'), QDateTime(QDate(2027, 1, 5), QTime(8, 30), Qt::UTC)}};
-    ASSERT_TRUE(remote::WriteDevices(path, devices));
+    ASSERT_TRUE(remote::WriteDevices(stored, devices));
     EXPECT_TRUE(Read().contains("WorkingDir=/music/"));
-    EXPECT_TRUE(remote::RemoteSettings::Read(path).enabled);
-    const QList<remote::Device> read = remote::ReadDevices(path);
+    EXPECT_TRUE(remote::RemoteSettings::Read(stored).enabled);
+    const QList<remote::Device> read = remote::ReadDevices(stored);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read[0].name, QStringLiteral("Firefox on Android"));
     EXPECT_EQ(read[0].tokenHash, QByteArray(64, 'a'));
     EXPECT_EQ(read[1].lastSeen, devices[1].lastSeen);
 
-    ASSERT_TRUE(remote::WriteDevices(path, {}));
-    EXPECT_TRUE(remote::ReadDevices(path).isEmpty());
+    ASSERT_TRUE(remote::WriteDevices(stored, {}));
+    EXPECT_TRUE(remote::ReadDevices(stored).isEmpty());
     EXPECT_TRUE(Read().contains("WorkingDir=/music/"));
 }
 
