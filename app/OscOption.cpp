@@ -60,7 +60,7 @@ int RunOscOption(const QString& request, std::ostream& out, std::ostream& err) {
         Line(err, *answer);
         return 2;
     }
-    platform::Settings settings(platform::Settings::ProgramSettingsFile());
+    platform::Settings settings = platform::Settings::Program();
     if (!osc::OscSettings::WriteEnabled(settings, on)) {
         Line(err, Text(QT_TRANSLATE_NOOP("app::OscOption", "the settings file cannot be written")));
         return 2;

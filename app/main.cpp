@@ -352,9 +352,8 @@ int main(int argc, char** argv) {
         }
     }
     if (scripted) {
-        if (const auto status =
-                RefuseScript(app::CheckScript(script, snapshot::StartingWorkingDir(platform::Settings(
-                                                          platform::Settings::ProgramSettingsFile()))))) {
+        if (const auto status = RefuseScript(
+                app::CheckScript(script, snapshot::StartingWorkingDir(platform::Settings::Program())))) {
             return *status;
         }
     }

@@ -51,9 +51,10 @@ class Settings {
 public:
     using Entries = std::vector<std::pair<std::string, std::string>>;
 
-    // The settings at `path`; ProgramSettingsFile() is the program's own.
+    // The settings at `path`; ProgramSettingsFile() is the program's own, which Program() reads and writes.
     explicit Settings(std::string path);
     static std::string ProgramSettingsFile();
+    static Settings Program() { return Settings(ProgramSettingsFile()); }
 
     const std::string& Path() const { return path_; }
     // Another file from now on (tests give each case its own); the listeners stay.
