@@ -1,7 +1,9 @@
 #include "codec/Ac97.h"
 #include "driver/DeviceDriver.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 // The mixer functions: each changes or reads one field of one codec register. A setter's true means the
 // channel was open and the arguments were accepted; what the register access did is not passed on, since
@@ -51,6 +53,12 @@ unsigned Wrapped(int value) {
 // The value in both bytes.
 std::uint16_t BothBytes(unsigned value) {
     return static_cast<std::uint16_t>(value * 0x0101U);
+}
+
+// The attenuation of a level on the fader's scale continued downwards, for any level a caller may hold: above
+// the top is no attenuation, and below the deepest an int can count the card's own range stops it anyway.
+int CardAttenuation(int level) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(kMaxLevel) - level, 0, INT_MAX));
 }
 
 int Bit(std::uint16_t value, std::uint16_t bit) {
@@ -181,14 +189,6 @@ bool Ac97::Set3DDepth(int level) {
     return true;
 }
 
-int Ac97::Get3DDepth() {
-    if (!IsOpen()) {
-        return 0;
-    }
-    // No mask: bits above the depth field come along, as a snapshot has always recorded them.
-    return Read(k3DControl) >> 2;
-}
-
 bool Ac97::CardChanges::Destination(int dest) const {
     return ValidDestination(dest) && registers_.Has(DestinationRegister(dest));
 }
@@ -211,6 +211,14 @@ bool Ac97::CardChanges::GeneralFlags() const {
 
 bool Ac97::CardChanges::Depth3D() const {
     return registers_.Has(k3DControl);
+}
+
+int Ac97::Get3DDepth() {
+    if (!IsOpen()) {
+        return 0;
+    }
+    // No mask: bits above the depth field come along, as a snapshot has always recorded them.
+    return Read(k3DControl) >> 2;
 }
 
 bool Ac97::ReadDestination(int dest, int* left, int* right, bool* muted) {
@@ -285,5 +293,6 @@ bool Ac97::ReadCardLevels(int dest, int* left, int* right) {
 
 bool Ac97::WriteCardLevels(int dest, int left, int right) {
     return channel_ && ValidDestination(dest) &&
-           channel_->WriteAttenuation(DestinationRegister(dest), {kMaxLevel - left, kMaxLevel - right});
+           channel_->WriteAttenuation(DestinationRegister(dest),
+                                      {CardAttenuation(left), CardAttenuation(right)});
 }

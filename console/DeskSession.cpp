@@ -70,6 +70,8 @@ void DeskSession::Create(const shell::DeskTray::Desk& tray) {
     // Made here, after the view's own: the tray reads Line Out's controls, which show the change by then.
     connect(&desk_, &desk::Desk::stripChanged, this, &DeskSession::DeskChanged);
     connect(&desk_, &desk::Desk::featureChanged, this, &DeskSession::DeskChanged);
+    // The title's mark follows the desk as a whole: an undo back to the desk last loaded or saved clears it.
+    connect(&desk_, &desk::Desk::operationEnded, this, &DeskSession::ShowModified);
     iniFileName_ = snapshot::ProgramFile(platform::settings::kFileName);
     ReadSettings();
 }
@@ -287,9 +289,12 @@ bool DeskSession::SaveSnapshot(const QString& pFilename) {
     if (cardNotifier_ != nullptr) {
         CardChanged();
     }
+    // What the codec owns is read from the codec, so that a file never holds a mute or a feature the card
+    // does not have.
     std::string foreignLink;
     const bool saved =
-        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), desk_.ReadLevelsBelow(), &foreignLink);
+        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), snapshot::ReadCodecSettings(codec_),
+                        desk_.ReadLevelsBelow(), &foreignLink);
     foreignLink_ = snapshot::FromLocalPath(foreignLink);
     return saved;
 }
@@ -320,13 +325,35 @@ bool DeskSession::LoadSnapshot(const QString& pFilename) {
 // dialog opens in its folder.
 void DeskSession::MakeCurrent(const QString& path) {
     snapshotFileName_ = path;
-    view_.ShowSnapshotFile(path);
+    ShowCurrent(path);
     workingDir_ = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
 }
 
+void DeskSession::ShowCurrent(const QString& path) {
+    savedState_ = desk_.State();
+    view_.ShowSnapshotFile(path);
+}
+
+void DeskSession::ShowModified() {
+    if (!snapshotFileName_.isEmpty()) {
+        view_.ShowModified(desk_.State() != savedState_);
+    }
+}
+
 bool DeskSession::OpenSnapshotFile(const QString& path) {
+    return OpenFile(path, false);
+}
+
+bool DeskSession::OpenFile(const QString& path, bool chosenInDialog) {
     if (!LoadSnapshot(path)) {
         return false;
+    }
+    // The program's own Default.ovs is written only when the user picks it in a dialog: loaded from a menu,
+    // a key or a script it is loaded as Load Default Snapshot loads it, and Save asks for a name.
+    if (!chosenInDialog && snapshot::IsProgramDefault(path)) {
+        snapshotFileName_.clear();
+        ShowCurrent(QString());
+        return true;
     }
     MakeCurrent(path);
     return true;
@@ -363,6 +390,9 @@ void DeskSession::StartupRestore() {
     if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
         return;
     }
+    // Nothing was put in place, so the codec keeps what it holds (after a reset, every mute on): the desk
+    // shows that, and a save stores that, never the controls' designed positions.
+    desk_.TakeCard();
     Warn(tr("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
             "default snapshot (Default.ovs)?"));
 }
@@ -389,7 +419,7 @@ void DeskSession::LoadDefaults() {
         // With no current snapshot the next Save asks for a name instead of overwriting the one opened
         // before.
         snapshotFileName_.clear();
-        view_.ShowSnapshotFile(QString());
+        ShowCurrent(QString());
     } else {
         Warn(tr("ERROR: Could not load the default snapshot (Default.ovs)?"));
     }
@@ -401,7 +431,7 @@ void DeskSession::OpenSnapshot() {
     if (path.isEmpty()) {
         return;
     }
-    if (!OpenSnapshotFile(path)) {
+    if (!OpenFile(path, true)) {
         Warn(tr("ERROR: Could not load the snapshot?"));
     }
 }
@@ -412,6 +442,7 @@ void DeskSession::SaveCurrentSnapshot() {
         return;
     }
     if (SaveSnapshot(snapshotFileName_)) {
+        savedState_ = desk_.State();
         view_.ShowSaved();
     } else {
         Warn(SaveFailureText());

@@ -60,6 +60,8 @@ public:
     virtual void ShowSnapshotFile(const QString& path) = 0;
     // The current snapshot was saved again.
     virtual void ShowSaved() = 0;
+    // Whether the desk differs from the current snapshot as last loaded or saved.
+    virtual void ShowModified(bool modified) = 0;
     virtual void HideDesk() = 0;
     virtual void CloseDesk() = 0;
     // The desk runs (activated) or no longer does (closing).
@@ -140,7 +142,9 @@ public:
     // Snapshots. A null path is "no file".
     bool SaveSnapshot(const QString& pFilename);
     bool LoadSnapshot(const QString& pFilename);
-    // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs.
+    // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs;
+    // a file loaded without a dialog that is the program's Default.ovs is loaded as Load Default Snapshot
+    // loads it.
     bool OpenSnapshotFile(const QString& path);
     bool SaveSnapshotAsCurrent(const QString& path);
     // The box for the last save that failed: the link of another user's that it refused to write through,
@@ -183,6 +187,9 @@ private:
     bool OpenStandIn();
     void KeepLastSnapshotCurrent();
     void MakeCurrent(const QString& path);
+    void ShowCurrent(const QString& path);
+    void ShowModified();
+    bool OpenFile(const QString& path, bool chosenInDialog);
     void Warn(const QString& text);
     void DeskChanged();
 
@@ -198,6 +205,7 @@ private:
     shell::DeskTray* tray_ = nullptr;
     QString iniFileName_;
     QString snapshotFileName_;
+    desk::DeskState savedState_; // the desk as the current snapshot was last loaded or saved
     // The link of another user's that the last save refused; empty after any other save.
     QString foreignLink_;
     QString workingDir_;

@@ -31,17 +31,17 @@ QString ItemText(const QString& alone, const QString& naming, const QString& wha
 EditMenu::EditMenu(TfrmMain& window, desk::History& history, QMenu* fileMenu)
     : QObject(&window), history_(history) {
     setObjectName(QStringLiteral("editMenu"));
-    menu_ = new QMenu(tr("&Edit"), &window);
-    menu_->setObjectName(QStringLiteral("Edit1"));
+    QMenu* menu = new QMenu(tr("&Edit"), &window);
+    menu->setObjectName(QStringLiteral("Edit1"));
     QMenuBar* bar = window.menuBar();
     const QList<QAction*> menus = bar->actions();
     const qsizetype file = menus.indexOf(fileMenu->menuAction());
-    bar->insertMenu(file >= 0 ? menus.value(file + 1) : nullptr, menu_);
+    bar->insertMenu(file >= 0 ? menus.value(file + 1) : nullptr, menu);
 
-    undo_ = menu_->addAction(QString());
+    undo_ = menu->addAction(QString());
     undo_->setObjectName(QStringLiteral("Undo1"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_ = menu_->addAction(QString());
+    redo_ = menu->addAction(QString());
     redo_->setObjectName(QStringLiteral("Redo1"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undo_, &QAction::triggered, this, [this] { history_.Undo(); });

@@ -23,10 +23,6 @@ public:
     // Placed right after `fileMenu`, before whatever menus follow it.
     EditMenu(TfrmMain& window, desk::History& history, QMenu* fileMenu);
 
-    QMenu* menu() const { return menu_; }
-    QAction* undoAction() const { return undo_; }
-    QAction* redoAction() const { return redo_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,7 +30,6 @@ private:
     void Update();
 
     desk::History& history_;
-    QMenu* menu_;
     QAction* undo_;
     QAction* redo_;
     QObject* pressed_ = nullptr; // the fader or knob whose press began the step under way

@@ -24,6 +24,10 @@ void TfrmMain::ShowSaved() {
     setWindowModified(false);
 }
 
+void TfrmMain::ShowModified(bool modified) {
+    setWindowModified(modified);
+}
+
 void TfrmMain::ShowBox(const QString& text) {
     ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
 }

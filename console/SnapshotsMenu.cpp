@@ -1,37 +1,84 @@
 #include "console/SnapshotsMenu.h"
 
 #include "console/TfrmMain.h"
-#include "platform/gui/MessageBox.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/SnapshotKeys.h"
 #include "snapshot/SnapshotNames.h"
 
 #include <QAction>
-#include <QDir>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace console {
 
 namespace {
 
-std::optional<QString> AskWithDialog(QWidget* parent) {
-    bool ok = false;
-    const QString name = QInputDialog::getText(parent, SnapshotsMenu::tr("Save as New Snapshot"),
-                                               SnapshotsMenu::tr("Name of the new snapshot:"),
-                                               QLineEdit::Normal, QString(), &ok);
-    return ok ? std::optional<QString>(name) : std::nullopt;
+// The name question, which stays open on a refusal with the reasons under the typed name.
+void AskWithDialog(QWidget* parent, const SnapshotsMenu::Attempt& attempt) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(SnapshotsMenu::tr("Save as New Snapshot"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* prompt = new QLabel(SnapshotsMenu::tr("Name of the new snapshot:"), &dialog);
+    auto* name = new QLineEdit(&dialog);
+    prompt->setBuddy(name);
+    auto* reasons = new QLabel(&dialog);
+    reasons->setObjectName(QStringLiteral("refusal"));
+    // The name is the user's text: shown as it is, never as markup.
+    reasons->setTextFormat(Qt::PlainText);
+    reasons->setWordWrap(true);
+    reasons->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(prompt);
+    layout->addWidget(name);
+    layout->addWidget(reasons);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString refused = attempt(name->text());
+        if (refused.isEmpty()) {
+            dialog.accept();
+            return;
+        }
+        reasons->setText(refused);
+        reasons->show();
+        name->setFocus();
+    });
+    dialog.exec();
 }
 
-QKeySequence KeyOf(int place) {
-    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
+QKeySequence KeyOf(int index) {
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index));
 }
 
 bool SameFile(const QString& a, const QString& b) {
     return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+QString Reason(snapshot::NameRefusal refusal) {
+    switch (refusal) {
+    case snapshot::NameRefusal::Empty:
+        return SnapshotsMenu::tr("The name is empty.");
+    case snapshot::NameRefusal::Last:
+        return SnapshotsMenu::tr("Last is the name of the desk's own snapshot.");
+    case snapshot::NameRefusal::Separator:
+        return SnapshotsMenu::tr("A name cannot contain / or \\.");
+    case snapshot::NameRefusal::Parent:
+        return SnapshotsMenu::tr("A name cannot contain \"..\".");
+    case snapshot::NameRefusal::Hidden:
+        return SnapshotsMenu::tr("A name cannot begin with a dot: the snapshot would be hidden.");
+    case snapshot::NameRefusal::TooLong:
+        return SnapshotsMenu::tr("The name is too long for a file.");
+    }
+    return QString();
 }
 
 } // namespace
@@ -44,15 +91,31 @@ SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
     window.menuBar()->insertMenu(before, menu_);
     connect(menu_, &QMenu::aboutToShow, this, &SnapshotsMenu::Fill);
     // The keys belong to the window, not to the menu's items, which exist only while the menu is filled.
-    for (int place = 0; place < kKeyedSnapshots; ++place) {
+    for (int index = 0; index < kKeyedSnapshots; ++index) {
         QAction* key = new QAction(&window);
-        key->setObjectName(QStringLiteral("SnapshotKey%1").arg(place + 1));
-        key->setShortcut(KeyOf(place));
-        connect(key, &QAction::triggered, this, [this, place] { window_.Session().LoadListed(place); });
+        key->setObjectName(QStringLiteral("SnapshotKey%1").arg(index + 1));
+        key->setShortcut(KeyOf(index));
+        connect(key, &QAction::triggered, this, [this, index] { LoadKeyed(index); });
         window.addAction(key);
-        keys_[static_cast<std::size_t>(place)] = key;
+        keys_[static_cast<std::size_t>(index)] = key;
     }
     Fill();
+}
+
+snapshot::SnapshotKeys SnapshotsMenu::Keys(const QStringList& listed) const {
+    return snapshot::AssignSnapshotKeys(listed, snapshot::LocalPath(window_.Session().IniFileName()));
+}
+
+void SnapshotsMenu::LoadKeyed(int index) {
+    console::DeskSession& session = window_.Session();
+    if (session.WorkingDir().isEmpty()) {
+        return;
+    }
+    const QStringList names = snapshot::ListedSnapshots(session.WorkingDir());
+    const QString name = Keys(names)[static_cast<std::size_t>(index)];
+    if (!name.isEmpty()) {
+        session.LoadListed(static_cast<int>(names.indexOf(name)));
+    }
 }
 
 void SnapshotsMenu::Fill() {
@@ -61,12 +124,15 @@ void SnapshotsMenu::Fill() {
     const console::DeskSession& session = window_.Session();
     const QStringList names =
         session.WorkingDir().isEmpty() ? QStringList() : snapshot::ListedSnapshots(session.WorkingDir());
+    const snapshot::SnapshotKeys keys = names.isEmpty() ? snapshot::SnapshotKeys() : Keys(names);
     for (int place = 0; place < names.size(); ++place) {
         QString caption = names[place];
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         // The key is shown beside the item; the window's own action carries it.
-        if (place < kKeyedSnapshots) {
-            caption += QLatin1Char('\t') + KeyOf(place).toString(QKeySequence::NativeText);
+        const auto key = std::find(keys.begin(), keys.end(), names[place]);
+        if (key != keys.end()) {
+            caption += QLatin1Char('\t') +
+                       KeyOf(static_cast<int>(key - keys.begin())).toString(QKeySequence::NativeText);
         }
         QAction* item = menu_->addAction(caption);
         item->setCheckable(true);
@@ -83,30 +149,26 @@ void SnapshotsMenu::Fill() {
     connect(saveAsNew, &QAction::triggered, this, &SnapshotsMenu::SaveAsNew);
 }
 
-void SnapshotsMenu::SaveAsNew() {
-    std::optional<QString> answer;
-    if (!window_.RunBox([this, &answer] { answer = askName(&window_); }) || !answer) {
-        return;
-    }
-    QString name = *answer;
+QString SnapshotsMenu::TryName(QString name) {
     if (name.endsWith(QLatin1String(snapshot::kSnapshotSuffix), Qt::CaseInsensitive)) {
         name.chop(static_cast<qsizetype>(sizeof(snapshot::kSnapshotSuffix) - 1));
     }
-    const QString lastName = QFileInfo(QLatin1String(snapshot::kLastSnapshotName)).completeBaseName();
-    if (!snapshot::IsSnapshotName(name) || name.compare(lastName, Qt::CaseInsensitive) == 0) {
-        window_.ShowBox(tr("ERROR: \"%1\" is not a snapshot name: it must not be empty or Last, "
-                           "nor contain / \\ or ..?")
-                            .arg(name));
-        return;
+    QStringList reasons;
+    for (const snapshot::NameRefusal refusal : snapshot::NewSnapshotNameRefusals(name)) {
+        reasons.append(Reason(refusal));
     }
     const QString path = snapshot::SnapshotPath(window_.Session().WorkingDir(), name);
-    if (QFileInfo::exists(path)) {
-        window_.ShowBox(tr("ERROR: There is a snapshot named \"%1\" already?").arg(name));
-        return;
+    if (reasons.isEmpty() && QFileInfo::exists(path)) {
+        reasons.append(tr("There is a snapshot named \"%1\" already.").arg(name));
     }
-    if (!window_.Session().SaveSnapshotAsCurrent(path)) {
-        window_.ShowBox(window_.Session().SaveFailureText());
+    if (reasons.isEmpty() && !window_.Session().SaveSnapshotAsCurrent(path)) {
+        reasons.append(window_.Session().SaveFailureText());
     }
+    return reasons.join(QLatin1Char('\n'));
+}
+
+void SnapshotsMenu::SaveAsNew() {
+    window_.RunBox([this] { askName(&window_, [this](const QString& name) { return TryName(name); }); });
 }
 
 } // namespace console

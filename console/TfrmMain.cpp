@@ -157,11 +157,4 @@ void TfrmMain::ConnectHandlers() {
     connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::aboutOrvalo);
 
     connect(session_->HideTimer(), &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
-    // The title marks a desk that has left the current snapshot; a load or save clears the mark. Without a
-    // current snapshot the title has no place for it.
-    connect(this, &TfrmMain::deskChanged, this, [this] {
-        if (!session_->SnapshotFileName().isEmpty()) {
-            setWindowModified(true);
-        }
-    });
 }

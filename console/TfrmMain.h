@@ -173,6 +173,7 @@ private:
     bool Ending() const override { return ending_ || closeWaiting_; }
     void ShowSnapshotFile(const QString& path) override;
     void ShowSaved() override;
+    void ShowModified(bool modified) override;
     void CloseDesk() override;
     void ShowRunning(bool running) override;
     QWidget* ControlWidget(const desk::Control& control) const override;

@@ -26,6 +26,8 @@ struct StripState {
     bool muteMemory = false; // the mute the strip returns to when the last solo is released
     bool solo = false;
     QString label;
+
+    bool operator==(const StripState&) const = default;
 };
 
 // Everything the desk shows, as plain data.
@@ -43,6 +45,8 @@ struct DeskState {
     bool Records(Strip strip) const;
     // The pan the strip's knob stands for, 0 on Mic, which has no knob.
     int Pan(Strip strip) const;
+
+    bool operator==(const DeskState&) const = default;
 };
 
 // The card's levels below the bottom of each strip's fader, where the card reaches there (see
@@ -115,13 +119,19 @@ public:
     // features, every mute forced (it reaches the codec and becomes the mute its strip returns to) with
     // the solos off, the record source, the mic boost, the levels, the pans (each strip written whatever
     // changed), the card's levels below the faders' bottoms and the names. A stored value no control takes
-    // is judged as its control judges it; stored solos and mute memories are not looked at.
+    // is judged as its control judges it. Where the stored desk has a solo on, its solos and the mutes its
+    // strips return to are taken as they are after the mutes, without the solo rules, since the stored
+    // mutes are already their outcome.
     void Load(const DeskState& stored, const LevelsBelow& below = {});
 
     // Following the card: takes over every field that another program changed since the last look, without
     // writing. A look reads only the fields whose registers the card reports changed (Ac97::TakeChanges);
     // the first look reads them all and only learns the card.
     void FollowCard();
+    // Shows every field the card holds, without writing: for a desk that found nothing to put in place, so
+    // that it shows, and saves, what the card holds rather than the controls' designed positions. A field
+    // that cannot be read keeps what the desk shows.
+    void TakeCard();
     // The desk has just been put on a card (at the start, or after a change of card): what the card reported
     // until now is dropped, and the next look reads every field.
     void StartFollowing();

@@ -163,6 +163,13 @@ void Desk::FollowCard() {
     Follow(TakeCardChanges());
 }
 
+void Desk::TakeCard() {
+    codec_.TakeChanges();
+    // Against a look that saw nothing, every field the card answers is news.
+    seenCard_ = CardFields{};
+    Follow(CardReads::Every());
+}
+
 void Desk::StartFollowing() {
     codec_.TakeChanges();
     Follow(CardReads::Every());

@@ -26,6 +26,10 @@ namespace desk {
 //   it changes, a record source), where a level or pan that keeps moving on one control, each change less
 //   than a second after the last, stays one step (a wheel burst, keys held, a surface's fader);
 // - a change the desk followed from the card, "Outside change", never joined with the user's steps.
+//
+// Not a QUndoStack: that is Qt GUI's, which the desk does not link, and it runs each command as it is
+// pushed, whereas these steps are recorded after the desk changed, joined by time and subject across
+// operations, named after their first change, and dropped when they changed nothing.
 class History : public QObject {
     Q_OBJECT
 

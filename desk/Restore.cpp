@@ -82,6 +82,21 @@ void Desk::Load(const DeskState& stored, const LevelsBelow& below) {
         ForceMute(strip, stored.strips[strip].mute);
         SetSolo(strip, false);
     }
+    if (std::any_of(Strips.begin(), Strips.end(), [&stored](const StripRow& row) {
+            return row.hasSolo && stored.strips[row.strip].solo;
+        })) {
+        for (const StripRow& row : Strips) {
+            if (!row.hasSolo) {
+                continue;
+            }
+            StripState& now = state_.strips[row.strip];
+            now.muteMemory = stored.strips[row.strip].muteMemory;
+            if (stored.strips[row.strip].solo) {
+                now.solo = true;
+                emit stripChanged(row.strip, Function::Solo);
+            }
+        }
+    }
 
     SelectRecordSource(DeskSourceFor(stored.recordSource));
     SetMicBoost(stored.micBoost);

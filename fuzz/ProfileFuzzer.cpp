@@ -220,6 +220,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             return 0;
         }
+        // Nor is a file written that would be too large to read again.
+        const std::size_t largest =
+            before.size() + write.section.size() + write.key.size() + value.size() + 8;
+        if (!written && largest > platform::ProfileDocument::kMaxFileSize) {
+            return 0;
+        }
         if (!written) {
             Fail("a write into a writable folder failed");
         }

@@ -1,7 +1,8 @@
-// A snapshot load into the desk, without any window, with arbitrary file bytes. After every load the levels,
-// frames and switches are in their valid ranges, exactly one record source is selected and no solo is on;
-// the codec registers written are the desk's own and nothing else; the codec shows no box; and the desk the
-// load gave survives a save and a load of what was saved.
+// A snapshot load into the desk, without any window, with arbitrary file bytes. A file that is no snapshot
+// changes nothing. After every load the levels, frames and switches are in their valid ranges, exactly one
+// record source is selected, and without a solo every mute is the one its strip returns to, while a soloed
+// strip is never muted; the codec registers written are the desk's own and nothing else; the codec shows no
+// box; and the desk the load gave survives a save and a load of what was saved.
 //
 // Input: the snapshot file's bytes.
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +94,8 @@ std::map<std::string, std::string> Shown(const desk::DeskState& state) {
         if (row.hasKnob) {
             shown[name + ".pan"] = std::to_string(strip.frame);
         }
-        shown[name + ".mute"] = std::string(strip.mute ? "on" : "off") + (strip.muteMemory ? "/memory" : "");
+        shown[name + ".mute"] = std::string(strip.mute ? "on" : "off") + (strip.muteMemory ? "/memory" : "") +
+                                (strip.solo ? "/solo" : "");
         shown[name + ".label"] = strip.label.toStdString();
     }
     shown["micBoost"] = std::to_string(state.micBoost);
@@ -105,15 +108,19 @@ std::map<std::string, std::string> Shown(const desk::DeskState& state) {
 
 void CheckRanges(const desk::DeskState& state) {
     int selected = 0;
+    const bool soloOn =
+        std::any_of(desk::Strips.begin(), desk::Strips.end(),
+                    [&state](const desk::StripRow& row) { return state.strips[row.strip].solo; });
     for (const desk::StripRow& row : desk::Strips) {
         const desk::StripState& strip = state.strips[row.strip];
         Check(strip.level >= 0 && strip.level <= row.maxLevel, "a level outside its fader's travel");
-        Check(strip.frame >= -1 && strip.frame < desk::FrameCount, "a knob outside its frames");
+        Check(strip.frame >= 0 && strip.frame < desk::FrameCount, "a knob outside its frames");
         // The Emu In mute is the record mute, which keeps no memory.
-        if (row.target != desk::RecordGainTarget) {
+        if (row.target != desk::RecordGainTarget && !soloOn) {
             Check(strip.muteMemory == strip.mute, "a mute memory that differs from its mute");
         }
-        Check(!strip.solo, "a solo left on by a load");
+        Check(!(strip.solo && strip.mute), "a soloed strip muted");
+        Check(row.hasSolo || !strip.solo, "a solo on a strip without one");
         selected += state.Records(row.strip) ? 1 : 0;
     }
     Check(desk::RowOf(desk::Input).maxLevel == 15, "the Emu In fader's travel changed");
@@ -175,7 +182,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string input = h.File("input.ovs");
     WriteFile(input, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    Check(Load(input, desk), "an existing file did not load");
+    const auto before = Shown(desk.State());
+    if (!Load(input, desk)) {
+        Check(Shown(desk.State()) == before, "a file that is no snapshot changed the desk");
+        Check(h.card.registerWrites().empty(), "a file that is no snapshot wrote the codec");
+        return 0;
+    }
     CheckRanges(desk.State());
     CheckWrites(h.card);
     Check(h.card.boxes.empty(), "a load showed a box");
@@ -184,7 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto loaded = Shown(desk.State());
     const std::string saved = h.File("saved.ovs");
     std::filesystem::remove(saved);
-    Check(snapshot::Write(saved, desk.State(), desk.ReadLevelsBelow()), "a save into the folder failed");
+    Check(snapshot::Write(saved, desk.State(), snapshot::ReadCodecSettings(h.install->codec),
+                          desk.ReadLevelsBelow()),
+          "a save into the folder failed");
     Check(Load(saved, desk), "a saved snapshot did not load");
     CheckRanges(desk.State());
     CheckWrites(h.card);

@@ -1,5 +1,7 @@
 #include "midi/Binding.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,12 +13,6 @@ constexpr char kCc[] = "CC";
 constexpr char kNote[] = "Note";
 constexpr char kRelative[] = "Relative";
 constexpr char kLatch[] = "Latch";
-
-bool SameWord(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
@@ -59,9 +55,9 @@ std::optional<Binding> ParseBinding(std::string_view text) {
         return std::nullopt;
     }
     Binding binding{};
-    if (SameWord(words[0], kCc)) {
+    if (platform::SameName(words[0], kCc)) {
         binding.kind = MessageKind::Cc;
-    } else if (SameWord(words[0], kNote)) {
+    } else if (platform::SameName(words[0], kNote)) {
         binding.kind = MessageKind::Note;
     } else {
         return std::nullopt;
@@ -78,9 +74,9 @@ std::optional<Binding> ParseBinding(std::string_view text) {
         if (binding.kind != MessageKind::Cc) {
             return std::nullopt;
         }
-        if (SameWord(words[3], kRelative)) {
+        if (platform::SameName(words[3], kRelative)) {
             binding.mode = BindingMode::Relative;
-        } else if (SameWord(words[3], kLatch)) {
+        } else if (platform::SameName(words[3], kLatch)) {
             binding.mode = BindingMode::Latch;
         } else {
             return std::nullopt;

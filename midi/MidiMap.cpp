@@ -1,22 +1,12 @@
 #include "midi/MidiMap.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace midi {
-
-namespace {
-
-// A name without regard to case: two names are the same exactly when their folded names are equal.
-std::string FoldedName(std::string_view name) {
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return folded;
-}
-
-} // namespace
 
 // Each entry is looked up by its folded name, and the controls already bound are remembered, so that a
 // map reads in time in step with its number of entries, however many name no control.
@@ -24,11 +14,11 @@ MidiMap::MidiMap(const std::vector<std::pair<std::string, std::string>>& entries
                  const std::vector<DeskControl>& desk) {
     std::unordered_map<std::string, const DeskControl*> controls;
     for (const DeskControl& control : desk) {
-        controls.emplace(FoldedName(control.key), &control);
+        controls.emplace(platform::FoldedName(control.key), &control);
     }
     std::unordered_set<const DeskControl*> bound;
     for (const auto& entry : entries) {
-        const auto found = controls.find(FoldedName(entry.first));
+        const auto found = controls.find(platform::FoldedName(entry.first));
         if (found == controls.end() || bound.contains(found->second)) {
             continue;
         }

@@ -15,6 +15,11 @@ std::string& TestFolder() {
     return folder;
 }
 
+std::string& TestExecutableFolder() {
+    static std::string folder;
+    return folder;
+}
+
 std::string WithSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') {
         folder += '/';
@@ -22,7 +27,7 @@ std::string WithSlash(std::string folder) {
     return folder;
 }
 
-std::string ExecutableFolder() {
+std::string RunningExecutableFolder() {
     std::string path(4096, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
@@ -83,7 +88,7 @@ std::string GetAppFolder() {
         return TestFolder();
     }
     AppFolderSources sources;
-    sources.executableFolder = ExecutableFolder();
+    sources.executableFolder = RunningExecutableFolder();
     sources.executableFolderWritable =
         !sources.executableFolder.empty() && ::access(sources.executableFolder.c_str(), W_OK) == 0;
     sources.executableInstalled = !InstalledLayoutDataFolder(sources.executableFolder).empty();
@@ -105,13 +110,22 @@ std::string NamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string ExecutableFolder() {
+    return TestFolder().empty() ? RunningExecutableFolder() : TestExecutableFolder();
+}
+
 std::string InstalledDataFolder() {
-    const std::string besideExecutable = InstalledLayoutDataFolder(ExecutableFolder());
+    const std::string besideExecutable = InstalledLayoutDataFolder(RunningExecutableFolder());
     return besideExecutable.empty() ? WithSlash(ORVALO_DATA_DIR) : besideExecutable;
 }
 
 void SetAppFolderForTesting(const std::string& folder) {
     TestFolder() = WithSlash(folder);
+    TestExecutableFolder().clear();
+}
+
+void SetExecutableFolderForTesting(const std::string& folder) {
+    TestExecutableFolder() = WithSlash(folder);
 }
 
 } // namespace platform

@@ -15,6 +15,11 @@ std::string ExtractPath(const std::string& path);
 // The text after the last '/', the file name with its extension.
 std::string NamePart(const std::string& path);
 
+// The running executable's own folder, ending with '/': where a build tree or an unpacked folder keeps the
+// shipped files, whichever folder the program's own files live in. Empty where there is none (under test,
+// unless the test gives one).
+std::string ExecutableFolder();
+
 // The folder an install puts the shipped files in (Default.ovs), ending with '/': share/orvalo/ beside the
 // executable's bin folder when there is one (an install into any prefix), else the configured data folder.
 std::string InstalledDataFolder();
@@ -37,5 +42,7 @@ std::string ChooseAppFolder(const AppFolderSources& sources);
 
 // Tests give every case its own program folder; an empty text goes back to the real one.
 void SetAppFolderForTesting(const std::string& folder);
+// Under a test's program folder, the executable's folder it stands for; SetAppFolderForTesting clears it.
+void SetExecutableFolderForTesting(const std::string& folder);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/TemporaryNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -158,7 +160,7 @@ int UnderFreshName(const std::string& name, std::string& temporaryName, Create c
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryName = "." + name + ".tmp" + std::to_string(random() % 1000000);
+        temporaryName = TemporaryName(name, static_cast<unsigned>(random()));
         const int result = create(temporaryName);
         if (result >= 0 || errno != EEXIST) {
             return result;
@@ -258,6 +260,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view contents, s
         return false;
     }
     FlushFolder(destination);
+    RemoveStaleTemporaries(folder, destination.name);
     return true;
 }
 

@@ -28,22 +28,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-// The name as SameName compares it: two names are the same exactly when their folded names are equal.
-std::string FoldedName(std::string_view name) {
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), Lower);
-    return folded;
-}
-
 // What one line of a profile file is. Comments (';' first) and lines without '=' are neither sections
 // nor keys; they are kept as they are and never matched.
 struct ParsedLine {
@@ -120,7 +104,7 @@ std::string ReadableAsWritten(std::string value) {
     return '"' + value + '"';
 }
 
-enum class ReadResult { Read, Missing, Unreadable };
+enum class ReadResult { Read, Missing, TooLarge, Unreadable };
 
 // Reads a regular file of at most maxSize bytes. Opened without blocking, so a FIFO named like a
 // snapshot cannot hang the program.
@@ -131,9 +115,10 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t maxSize, std::stri
     }
     struct stat info {};
     ReadResult result = ReadResult::Read;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > maxSize) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result = ReadResult::Unreadable;
+    } else if (static_cast<std::size_t>(info.st_size) > maxSize) {
+        result = ReadResult::TooLarge;
     } else {
         // Sized for the file as it is, so a small file costs a small buffer; one byte more shows a file that
         // grew after the size was taken, which is then read on to one byte more than allowed.
@@ -154,8 +139,8 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t maxSize, std::stri
             }
         }
         contents.resize(total);
-        if (total > maxSize) {
-            result = ReadResult::Unreadable;
+        if (result == ReadResult::Read && total > maxSize) {
+            result = ReadResult::TooLarge;
         }
     }
     ::close(fd);
@@ -167,11 +152,23 @@ ReadResult ReadSmallFile(const std::string& path, std::size_t maxSize, std::stri
 
 } // namespace
 
-ProfileDocument ProfileDocument::Load(const std::string& path) {
+ProfileDocument ProfileDocument::Load(const std::string& path, std::size_t maxSize) {
     ProfileDocument document;
     std::string contents;
-    const ReadResult result = ReadSmallFile(path, kMaxFileSize, contents);
-    document.unreadable_ = result == ReadResult::Unreadable;
+    switch (ReadSmallFile(path, maxSize, contents)) {
+    case ReadResult::Read:
+        document.found_ = Found::Read;
+        break;
+    case ReadResult::Missing:
+        document.found_ = Found::Missing;
+        break;
+    case ReadResult::TooLarge:
+        document.found_ = Found::TooLarge;
+        break;
+    case ReadResult::Unreadable:
+        document.found_ = Found::Unreadable;
+        break;
+    }
 
     std::size_t start = 0;
     for (std::size_t pos = 0; pos < contents.size(); ++pos) {
@@ -320,8 +317,20 @@ void ProfileDocument::Remove(const std::string& section, const std::string& key)
                  last);
 }
 
-bool ProfileDocument::Save(const std::string& path, std::string* foreignLink) const {
-    if (unreadable_) {
+bool ProfileDocument::HasSection(const std::string& section) const {
+    return FindSection(section).has_value();
+}
+
+std::size_t ProfileDocument::Size() const {
+    std::size_t size = 0;
+    for (const Line& line : lines_) {
+        size += line.text.size() + line.end.size();
+    }
+    return size;
+}
+
+bool ProfileDocument::Save(const std::string& path, std::string* foreignLink, std::size_t maxSize) const {
+    if (found_ == Found::TooLarge || found_ == Found::Unreadable) {
         return false;
     }
     std::string contents;
@@ -329,7 +338,7 @@ bool ProfileDocument::Save(const std::string& path, std::string* foreignLink) co
         contents += line.text;
         contents += line.end;
     }
-    return ReplaceFileAtomically(path, contents, foreignLink);
+    return contents.size() <= maxSize && ReplaceFileAtomically(path, contents, foreignLink);
 }
 
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,

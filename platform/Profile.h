@@ -20,8 +20,13 @@ public:
     // not read at all and gives an empty document too. A document from a file that exists but could not
     // be read (too large, no permission, not a regular file) refuses to Save: a write must never replace
     // content it did not see.
-    static ProfileDocument Load(const std::string& path);
+    static ProfileDocument Load(const std::string& path, std::size_t maxSize = kMaxFileSize);
     static constexpr std::size_t kMaxFileSize = 1024 * 1024;
+
+    // What Load found at the path.
+    enum class Found { Missing, Read, TooLarge, Unreadable };
+    Found found() const { return found_; }
+    bool HasSection(const std::string& section) const;
 
     // nullopt when the section or key is missing. A missing or empty value reads as the default in GetInt,
     // as in the classic function.
@@ -41,10 +46,14 @@ public:
     // other lines stay as they are.
     void Remove(const std::string& section, const std::string& key);
 
-    // Replaces the file at `path` atomically with the document; false (old file intact) on failure, and
-    // always false for a document from a file that could not be read. A refusal for another user's link
-    // on the way names the link in `foreignLink` (see ReplaceFileAtomically).
-    bool Save(const std::string& path, std::string* foreignLink = nullptr) const;
+    // Replaces the file at `path` atomically with the document; false (old file intact) on failure, always
+    // false for a document from a file that could not be read, and false for a document over maxSize: a
+    // file is never written that the next Load would refuse to read. A refusal for another user's link on
+    // the way names the link in `foreignLink` (see ReplaceFileAtomically).
+    bool Save(const std::string& path, std::string* foreignLink = nullptr,
+              std::size_t maxSize = kMaxFileSize) const;
+    // The bytes Save would write.
+    std::size_t Size() const;
 
 private:
     // A line as read, with its own line end, so a write gives back every line it does not change byte
@@ -63,7 +72,7 @@ private:
 
     std::vector<Line> lines_;
     std::string lineEnd_ = "\n"; // for new lines: the file's first line end
-    bool unreadable_ = false;
+    Found found_ = Found::Missing;
 };
 
 // The classic one-call forms. Each write is one atomic replacement of the file.

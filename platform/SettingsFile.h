@@ -16,6 +16,9 @@ inline constexpr char kWindowPlacement[] = "WindowPlacement";
 inline constexpr char kLeft[] = "Left";
 inline constexpr char kTop[] = "Top";
 
+// The snapshots Ctrl+1..Ctrl+9 load: "1" to "9", each a snapshot's name in the working folder.
+inline constexpr char kSnapshotKeys[] = "SnapshotKeys";
+
 // The card the desk drives: [Card] Device=NAME.
 inline constexpr char kCard[] = "Card";
 inline constexpr char kDevice[] = "Device";

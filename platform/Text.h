@@ -18,4 +18,10 @@ std::string CutUtf8(std::string_view text, std::size_t maxBytes);
 // letters of an older file survive.
 std::string DecodeStoredText(std::string_view bytes);
 
+// Names as profile files, control keys and a surface's words compare them: the ASCII letters without
+// regard to case, every other byte as it is, so the result never depends on the locale.
+bool SameName(std::string_view a, std::string_view b);
+// The name as SameName compares it: two names are the same exactly when their folded names are equal.
+std::string FoldedName(std::string_view name);
+
 } // namespace platform

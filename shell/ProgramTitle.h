@@ -4,9 +4,8 @@
 
 namespace shell {
 
-// The console's caption and the About box's first line; a snapshot's name follows it in the caption.
-inline QString ProgramTitle() {
-    return QStringLiteral("Orvalo v1.1");
-}
+// The console's caption and the About box's first line, "Orvalo v" and the major and minor version; a
+// snapshot's name follows it in the caption.
+QString ProgramTitle();
 
 } // namespace shell

@@ -19,7 +19,9 @@ QString ProgramFolder();
 // A file in the program folder.
 QString ProgramFile(const char* name);
 
-// Default.ovs in the program folder, or the installed copy when the program folder has none.
+// Default.ovs in the program folder, else beside the executable, else the installed copy.
 QString DefaultSnapshotFile();
+// Whether the path names one of the Default.ovs files the program reads.
+bool IsProgramDefault(const QString& path);
 
 } // namespace snapshot

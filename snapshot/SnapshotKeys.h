@@ -17,6 +17,14 @@ inline constexpr char k3D[] = "3D";
 inline constexpr char kFlags[] = "Flags";
 } // namespace general
 
+// Beside the mutes, "Solo" holds the desk's solos while any is on, as three masks of the solo strips' bits
+// (Line 1, CD 2, Aux 4, Video 8, Mic 16, Emu Out 32): the soloed strips, the mutes the strips return to
+// when the last solo goes, and the mutes the MUTES keys held when it was written. Older versions ignore it
+// and may rewrite the mutes without it; it counts only while the mutes are still the ones it names.
+namespace mutes {
+inline constexpr char kSolo[] = "Solo";
+} // namespace mutes
+
 namespace misc {
 inline constexpr char kRecordSource[] = "Record Source";
 inline constexpr char kMicBoost[] = "Mic Boost";

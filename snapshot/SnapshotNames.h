@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,11 @@ QStringList ListedSnapshots(const QString& folder);
 
 // Whether a name can only mean a file of the folder itself: not empty, no path separator, no "..".
 bool IsSnapshotName(const QString& name);
+
+// What keeps a name from naming a new snapshot of its own, each reason once: a Save as New names every one
+// that applies.
+enum class NameRefusal { Empty, Last, Separator, Parent, Hidden, TooLong };
+QList<NameRefusal> NewSnapshotNameRefusals(const QString& name);
 
 // The file of a named snapshot in the folder.
 QString SnapshotPath(const QString& folder, const QString& name);

@@ -528,16 +528,36 @@ Schlüssel (KEY):
         <translation>Als &amp;neuen Snapshot speichern...</translation>
     </message>
     <message>
-        <source>ERROR: &quot;%1&quot; is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
-        <translation>FEHLER: „%1“ ist kein Snapshot-Name: Er darf weder leer noch Last sein und weder / noch \ noch .. enthalten?</translation>
-    </message>
-    <message>
-        <source>ERROR: There is a snapshot named &quot;%1&quot; already?</source>
-        <translation>FEHLER: Es gibt bereits einen Snapshot namens „%1“?</translation>
-    </message>
-    <message>
         <source>ERROR: Could not save the snapshot?</source>
         <translation>FEHLER: Der Snapshot konnte nicht gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Der Name ist leer.</translation>
+    </message>
+    <message>
+        <source>Last is the name of the desk&apos;s own snapshot.</source>
+        <translation>Last ist der Name des eigenen Snapshots des Mischpults.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain / or \.</source>
+        <translation>Ein Name darf weder / noch \ enthalten.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;..&quot;.</source>
+        <translation>Ein Name darf kein „..“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the snapshot would be hidden.</source>
+        <translation>Ein Name darf nicht mit einem Punkt beginnen: Der Snapshot wäre versteckt.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file.</source>
+        <translation>Der Name ist zu lang für eine Datei.</translation>
+    </message>
+    <message>
+        <source>There is a snapshot named &quot;%1&quot; already.</source>
+        <translation>Es gibt bereits einen Snapshot namens „%1“.</translation>
     </message>
 </context>
 <context>

@@ -531,16 +531,36 @@ Claves (KEY):
         <translation>Guardar como &amp;nueva instantánea...</translation>
     </message>
     <message>
-        <source>ERROR: &quot;%1&quot; is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
-        <translation>ERROR: ¿«%1» no es un nombre de instantánea: no puede estar vacío ni ser Last, ni contener / \ o ..?</translation>
-    </message>
-    <message>
-        <source>ERROR: There is a snapshot named &quot;%1&quot; already?</source>
-        <translation>ERROR: ¿Ya existe una instantánea llamada «%1»?</translation>
-    </message>
-    <message>
         <source>ERROR: Could not save the snapshot?</source>
         <translation>ERROR: ¿No se pudo guardar la instantánea?</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>El nombre está vacío.</translation>
+    </message>
+    <message>
+        <source>Last is the name of the desk&apos;s own snapshot.</source>
+        <translation>Last es el nombre de la instantánea propia de la consola.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain / or \.</source>
+        <translation>Un nombre no puede contener / ni \.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;..&quot;.</source>
+        <translation>Un nombre no puede contener «..».</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the snapshot would be hidden.</source>
+        <translation>Un nombre no puede empezar por un punto: la instantánea quedaría oculta.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file.</source>
+        <translation>El nombre es demasiado largo para un archivo.</translation>
+    </message>
+    <message>
+        <source>There is a snapshot named &quot;%1&quot; already.</source>
+        <translation>Ya hay una instantánea llamada «%1».</translation>
     </message>
 </context>
 <context>

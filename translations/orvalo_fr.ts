@@ -531,16 +531,36 @@ Clés (KEY)&#xa0;:
         <translation>Enregistrer comme &amp;nouvel instantané...</translation>
     </message>
     <message>
-        <source>ERROR: &quot;%1&quot; is not a snapshot name: it must not be empty or Last, nor contain / \ or ..?</source>
-        <translation>ERREUR&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;instantané&#xa0;: il ne doit être ni vide ni Last, ni contenir / \ ou ..&#xa0;?</translation>
-    </message>
-    <message>
-        <source>ERROR: There is a snapshot named &quot;%1&quot; already?</source>
-        <translation>ERREUR&#xa0;: un instantané nommé «&#xa0;%1&#xa0;» existe déjà&#xa0;?</translation>
-    </message>
-    <message>
         <source>ERROR: Could not save the snapshot?</source>
         <translation>ERREUR&#xa0;: impossible d&apos;enregistrer l&apos;instantané&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Le nom est vide.</translation>
+    </message>
+    <message>
+        <source>Last is the name of the desk&apos;s own snapshot.</source>
+        <translation>Last est le nom de l&apos;instantané propre à la console.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain / or \.</source>
+        <translation>Un nom ne peut contenir ni / ni \.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;..&quot;.</source>
+        <translation>Un nom ne peut pas contenir «&#xa0;..&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the snapshot would be hidden.</source>
+        <translation>Un nom ne peut pas commencer par un point&#xa0;: l&apos;instantané serait caché.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file.</source>
+        <translation>Le nom est trop long pour un fichier.</translation>
+    </message>
+    <message>
+        <source>There is a snapshot named &quot;%1&quot; already.</source>
+        <translation>Il existe déjà un instantané nommé «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,22 @@
 
 namespace driver {
 
+int ReadCardInfo(snd_ctl_t* handle, const std::string& device, AlsaCardInfo& info) {
+    snd_ctl_card_info_t* described = nullptr;
+    snd_ctl_card_info_alloca(&described);
+    const int result = snd_ctl_card_info(handle, described);
+    if (result < 0) {
+        return result;
+    }
+    info = {.device = device,
+            .name = snd_ctl_card_info_get_name(described),
+            .mixerName = snd_ctl_card_info_get_mixername(described),
+            .driver = snd_ctl_card_info_get_driver(described),
+            .components = snd_ctl_card_info_get_components(described),
+            .id = snd_ctl_card_info_get_id(described)};
+    return 0;
+}
+
 std::unique_ptr<AlsaControls> AlsaControls::Open(const std::string& device, std::string& error) {
     platform::KeepAlsaMessages();
     platform::TakeAlsaMessage();
@@ -20,19 +36,11 @@ std::unique_ptr<AlsaControls> AlsaControls::Open(const std::string& device, std:
         error = device + ": " + snd_strerror(opened) + (reason.empty() ? "" : " (" + reason + ")");
         return nullptr;
     }
-    controls->info_.device = device;
-    snd_ctl_card_info_t* info = nullptr;
-    snd_ctl_card_info_alloca(&info);
-    const int described = snd_ctl_card_info(controls->handle_, info);
+    const int described = ReadCardInfo(controls->handle_, device, controls->info_);
     if (described < 0) {
         error = device + ": " + snd_strerror(described);
         return nullptr;
     }
-    controls->info_.name = snd_ctl_card_info_get_name(info);
-    controls->info_.mixerName = snd_ctl_card_info_get_mixername(info);
-    controls->info_.driver = snd_ctl_card_info_get_driver(info);
-    controls->info_.components = snd_ctl_card_info_get_components(info);
-    controls->info_.id = snd_ctl_card_info_get_id(info);
     if (!controls->List(error)) {
         return nullptr;
     }

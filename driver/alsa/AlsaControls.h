@@ -26,6 +26,10 @@ struct AlsaCardInfo {
     std::string id;         // "Live": names the card whatever number it gets at the next boot
 };
 
+// What the card behind an open control handle says about itself, with the name it was opened by; alsa-lib's
+// negative error number when it cannot tell, and 0 when it could.
+int ReadCardInfo(snd_ctl_t* handle, const std::string& device, AlsaCardInfo& info);
+
 class AlsaControls : public ControlSet {
 public:
     // Opens the control device by its ALSA name; null, with alsa-lib's reason in `error`, when it cannot be

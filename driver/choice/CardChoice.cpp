@@ -1,5 +1,6 @@
 #include "driver/choice/CardChoice.h"
 
+#include "driver/alsa/AlsaControls.h"
 #include "driver/choice/DriverTable.h"
 #include "driver/emulated/EmulatedCard.h"
 #include "platform/AlsaMessages.h"
@@ -53,12 +54,9 @@ std::vector<AlsaCardInfo> ListAlsaCards() {
         if (snd_ctl_open(&handle, device.c_str(), 0) < 0) {
             continue;
         }
-        snd_ctl_card_info_t* info = nullptr;
-        snd_ctl_card_info_alloca(&info);
-        if (snd_ctl_card_info(handle, info) >= 0) {
-            cards.push_back({device, snd_ctl_card_info_get_name(info), snd_ctl_card_info_get_mixername(info),
-                             snd_ctl_card_info_get_driver(info), snd_ctl_card_info_get_components(info),
-                             snd_ctl_card_info_get_id(info)});
+        AlsaCardInfo info;
+        if (ReadCardInfo(handle, device, info) == 0) {
+            cards.push_back(info);
         }
         snd_ctl_close(handle);
     }

@@ -189,8 +189,8 @@ TEST_P(OutsideEndTest, whateverIsOpenClosesFirstThenTheDeskClosesOnceAndSavesEve
 
         EXPECT_EQ(run.card.closes, 1);
         const std::string last = run.folder.Read("Last.ovs");
-        // A desk that could restore nothing has not begun to follow the card yet: it saves what it shows.
-        EXPECT_EQ(last.find("Cd=27") != std::string::npos, opening.lastDesk) << last;
+        // A desk that could restore nothing shows what the card holds, the other program's change included.
+        EXPECT_NE(last.find("Cd=27"), std::string::npos) << last;
         EXPECT_EQ(last.find("Drums"), std::string::npos) << last;
         EXPECT_NE(run.folder.Read("Orvalo.INI").find("WorkingDir="), std::string::npos);
         EXPECT_EQ(dialogs.shown, opening.dialogs);

@@ -2,6 +2,7 @@
 
 #include "codec/Ac97.h"
 #include "driver/choice/CardChoice.h"
+#include "tests/support/core/CodecFields.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ TEST_F(CardTool, seesWhatTheConsoleWroteAndTheConsoleSeesItsChanges) {
     EXPECT_EQ(dump.out.substr(0, 17), "setup=0x00004013\n");
     EXPECT_NE(dump.out.find("\n0x1A=0x0303\n"), std::string::npos);
     Run({"set", "0x1A", "0x0101"});
-    EXPECT_EQ(codec.GetRecordSource(), 1);
+    EXPECT_EQ(RecordSource(codec), 1);
 }
 
 TEST_F(CardTool, faultSwitchesReachTheConsoleAndResetClearsThem) {
@@ -97,11 +98,11 @@ TEST_F(CardTool, faultSwitchesReachTheConsoleAndResetClearsThem) {
         << "the tool still reaches a card the console cannot";
     Run({"fault", "fail"});
     ASSERT_TRUE(codec.Open());
-    EXPECT_EQ(codec.GetRecordSource(), 15);
+    EXPECT_EQ(RecordSource(codec), std::nullopt);
     Run({"set", "0x02", "0"});
     EXPECT_EQ(Run({"reset"}).status, 0);
-    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_MASTER), 1);
-    EXPECT_EQ(codec.GetRecordSource(), 0);
+    EXPECT_EQ(DestinationMuted(codec, Ac97::DEST_MASTER), true);
+    EXPECT_EQ(RecordSource(codec), 0);
 }
 
 TEST_F(CardTool, badInputIsOneLineWithStatusTwoAndChangesNothing) {

@@ -25,7 +25,8 @@ namespace {
 class CardName : public ::testing::Test {
 protected:
     CardName() {
-        programFolder.Write("Last.ovs", "");
+        // A snapshot of no keys: every key at its default.
+        programFolder.Write("Last.ovs", "[VOLUMES]\n");
         shell::SetNotificationAreaForTesting(false);
     }
     ~CardName() override { shell::SetNotificationAreaForTesting(std::nullopt); }

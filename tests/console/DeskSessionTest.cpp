@@ -36,6 +36,7 @@ public:
     bool Ending() const override { return ending; }
     void ShowSnapshotFile(const QString& path) override { shownFile = path; }
     void ShowSaved() override {}
+    void ShowModified(bool) override {}
     void HideDesk() override { ++hides; }
     void CloseDesk() override { ++closes; }
     void ShowRunning(bool on) override { running = on; }

@@ -54,7 +54,8 @@ private:
 class FollowOtherProgramTest : public ::testing::Test {
 protected:
     FollowOtherProgramTest() {
-        programFolder.Write("Last.ovs", "");
+        // A snapshot of no keys: every key at its default.
+        programFolder.Write("Last.ovs", "[VOLUMES]\n");
         shell::SetNotificationAreaForTesting(false);
     }
     ~FollowOtherProgramTest() override {

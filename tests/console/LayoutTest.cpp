@@ -7,9 +7,11 @@
 #include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
+#include "widgets/KnobArt.h"
 #include "widgets/LevelReadout.h"
 #include "widgets/NameEdit.h"
 #include "widgets/Panel.h"
+#include "widgets/PanelArt.h"
 #include "widgets/StripLabel.h"
 #include "widgets/Switch.h"
 #include "widgets/TextButton.h"
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,48 +32,30 @@ namespace {
 
 using LayoutTest = LifecycleFixture;
 
-// A strip's control as the strip table describes it: its member name and hint there, and where it sits from
-// the strip's place (x from the panel's left edge, y from the desk's top), the same on every strip that has
-// it, so that it lies over its part of the panel picture.
+// A strip's control as the strip table describes it: its member name and hint there, and the part of the
+// panel picture it lies over, where the picture has one (the record switch and the knob stand on the bare
+// module).
 struct Role {
     const char* what;
     QWidget* (*control)(const console::StripControls&);
     const char* console::StripControlNames::*name;
     const char* console::StripHints::*hint; // null for the label, whose hint is its caption
-    QRect offset;
+    std::optional<QRectF> art;
 };
 
 const Role Roles[] = {
-    {"record",
-     [](const console::StripControls& c) -> QWidget* { return c.record; },
-     &console::StripControlNames::record,
-     &console::StripHints::record,
-     {18, 11, 20, 21}},
-    {"knob",
-     [](const console::StripControls& c) -> QWidget* { return c.knob; },
-     &console::StripControlNames::knob,
-     &console::StripHints::knob,
-     {15, 38, 24, 28}},
-    {"fader",
-     [](const console::StripControls& c) -> QWidget* { return c.fader; },
-     &console::StripControlNames::fader,
-     &console::StripHints::fader,
-     {16, 106, 21, 150}},
-    {"label",
-     [](const console::StripControls& c) -> QWidget* { return c.label; },
-     &console::StripControlNames::label,
-     nullptr,
-     {8, 261, 41, 12}},
-    {"mute",
-     [](const console::StripControls& c) -> QWidget* { return c.mute; },
-     &console::StripControlNames::mute,
-     &console::StripHints::mute,
-     {8, 275, 21, 21}},
-    {"solo",
-     [](const console::StripControls& c) -> QWidget* { return c.solo; },
-     &console::StripControlNames::solo,
-     &console::StripHints::solo,
-     {29, 275, 20, 21}},
+    {"record", [](const console::StripControls& c) -> QWidget* { return c.record; },
+     &console::StripControlNames::record, &console::StripHints::record, std::nullopt},
+    {"knob", [](const console::StripControls& c) -> QWidget* { return c.knob; },
+     &console::StripControlNames::knob, &console::StripHints::knob, std::nullopt},
+    {"fader", [](const console::StripControls& c) -> QWidget* { return c.fader; },
+     &console::StripControlNames::fader, &console::StripHints::fader, widgets::panelPlaces::Fader},
+    {"label", [](const console::StripControls& c) -> QWidget* { return c.label; },
+     &console::StripControlNames::label, nullptr, widgets::panelPlaces::Label},
+    {"mute", [](const console::StripControls& c) -> QWidget* { return c.mute; },
+     &console::StripControlNames::mute, &console::StripHints::mute, widgets::panelPlaces::Mute},
+    {"solo", [](const console::StripControls& c) -> QWidget* { return c.solo; },
+     &console::StripControlNames::solo, &console::StripHints::solo, widgets::panelPlaces::Solo},
 };
 
 // Whether the table gives the strip the control.
@@ -98,7 +84,7 @@ std::vector<std::pair<const QWidget*, desk::Strip>> PlacedControls(const TfrmMai
     return placed;
 }
 
-TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameHintAndOffset) {
+TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameAndHint) {
     for (const desk::StripRow& row : desk::Strips) {
         for (const Role& role : Roles) {
             SCOPED_TRACE(std::string(row.key) + " " + role.what);
@@ -110,7 +96,6 @@ TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameHintAndOffset) {
             const console::StripLook& look = console::LookOf(row.strip);
             EXPECT_EQ(control->objectName(), QLatin1String(look.names.*role.name));
             EXPECT_EQ(control->parentWidget(), window.centralWidget());
-            EXPECT_EQ(control->geometry(), role.offset.translated(row.x, 0));
             const QString hint =
                 role.hint != nullptr ? QLatin1String(look.hints.*role.hint) : QString::fromUtf8(row.caption);
             EXPECT_EQ(control->toolTip(), hint);
@@ -129,6 +114,45 @@ TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameHintAndOffset) {
     // The rename box waits below the strips until a label is double-clicked.
     EXPECT_GE(RenameField(window)->y(), window.View(desk::Line).Controls().panel->geometry().bottom());
     EXPECT_TRUE(RenameField(window)->toolTip().isEmpty());
+}
+
+TEST_F(LayoutTest, everyStripControlLiesOverItsPartOfThePanelAtOneOffsetOnEveryStrip) {
+    for (const Role& role : Roles) {
+        std::optional<QPoint> offset; // from the panel's corner, as the first strip with the control has it
+        for (const desk::StripRow& row : desk::Strips) {
+            SCOPED_TRACE(std::string(row.key) + " " + role.what);
+            const console::StripControls& controls = window.View(row.strip).Controls();
+            const QWidget* control = role.control(controls);
+            if (control == nullptr) {
+                continue;
+            }
+            const QPoint corner = controls.panel->pos();
+            if (role.art) {
+                EXPECT_EQ(control->geometry(), role.art->translated(corner).toRect());
+            }
+            const QPoint fromPanel = control->pos() - corner;
+            EXPECT_EQ(fromPanel, offset.value_or(fromPanel));
+            offset = fromPanel;
+        }
+    }
+    // The knob turns about the axis of the scale round it, above the fader; the record switch stands over
+    // the knob.
+    for (const desk::StripRow& row : desk::Strips) {
+        SCOPED_TRACE(row.key);
+        const console::StripControls& controls = window.View(row.strip).Controls();
+        if (controls.knob == nullptr) {
+            continue;
+        }
+        const QPointF axis = widgets::panelPlaces::KnobAxis + controls.panel->pos();
+        EXPECT_EQ(controls.knob->size(), widgets::KnobShownSize);
+        EXPECT_EQ(QRectF(controls.knob->geometry()).center().x(), axis.x());
+        EXPECT_TRUE(controls.knob->geometry().contains(axis.toPoint()));
+        EXPECT_LT(controls.knob->geometry().bottom(), controls.fader->y());
+        if (controls.record != nullptr) {
+            EXPECT_LT(controls.record->geometry().bottom(), controls.knob->y());
+            EXPECT_LE(std::abs(QRectF(controls.record->geometry()).center().x() - axis.x()), 1.0);
+        }
+    }
 }
 
 TEST_F(LayoutTest, panelsStandWhereTheTableSaysAndCoverTheDeskWithoutAGap) {

@@ -11,6 +11,7 @@
 #include "widgets/Switch.h"
 
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +111,8 @@ TEST_F(LevelBelowRangeTest, aStoredLevelCountsOnlyBelowAFaderAtItsBottom) {
         {"Master=0\nMaster.Card=-40 -2\n", {0, 30}},
         {"Master=0\nMaster.Card=-3 junk\n", {32, 32}},
         {"Master=4\nMaster.Card=-13 -13\n", {36, 36}},
+        {"Master=0\nMaster.Card=-2147483648 -2147483648\n", {0, 0}},
+        {"Master=0\nMaster.Card=-99999999999 -1\n", {32, 32}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volumes);
@@ -119,6 +122,14 @@ TEST_F(LevelBelowRangeTest, aStoredLevelCountsOnlyBelowAFaderAtItsBottom) {
         EXPECT_EQ(Master(), c.card);
         Stop();
     }
+
+    // Any level the codec is handed, down to the lowest an int holds, is at most the card's quietest.
+    Start();
+    ASSERT_TRUE(window->Session().Codec().WriteCardLevels(Ac97::DEST_MASTER, INT_MIN, INT_MIN + 1));
+    EXPECT_EQ(Master(), (std::array<long, 2>{0, 0}));
+    ASSERT_TRUE(window->Session().Codec().WriteCardLevels(Ac97::DEST_MASTER, INT_MAX, 31));
+    EXPECT_EQ(Master(), (std::array<long, 2>{63, 63}));
+    Stop();
 }
 
 } // namespace

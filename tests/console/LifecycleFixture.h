@@ -16,7 +16,8 @@
 class LifecycleFixture : public ::testing::Test {
 protected:
     explicit LifecycleFixture(StartFlags flags = {}) : window(desktop.Platform(), flags) {
-        programFolder.Write("Last.ovs", "");
+        // A snapshot of no keys: every key at its default.
+        programFolder.Write("Last.ovs", "[VOLUMES]\n");
         shell::SetNotificationAreaForTesting(false);
     }
     ~LifecycleFixture() override { shell::SetNotificationAreaForTesting(std::nullopt); }

@@ -188,7 +188,7 @@ TEST_F(LifecycleTest, closingBeforeTheActivationRanNeverOpensTheCard) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.activated());
     EXPECT_EQ(card.opens, 0);
-    EXPECT_EQ(programFolder.Read("Last.ovs"), "");
+    EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\n");
 }
 
 TEST_F(LifecycleTest, minimiseHidesIntoTheNotificationAreaAndADoubleClickBringsItBack) {

@@ -156,7 +156,8 @@ bool Fits(const QLabel* label) {
 class TranslationTest : public ::testing::Test {
 protected:
     TranslationTest() {
-        programFolder.Write("Last.ovs", "");
+        // A snapshot of no keys: every key at its default.
+        programFolder.Write("Last.ovs", "[VOLUMES]\n");
         shell::SetNotificationAreaForTesting(false);
     }
     ~TranslationTest() override { shell::SetNotificationAreaForTesting(std::nullopt); }

@@ -91,7 +91,8 @@ def check_orvalo(program, page):
         problems.append("--help lists no keys")
         keys = set()
     else:
-        keys = set(keys_part[1].split())
+        # The keys are the block under "Keys:", up to the next blank line.
+        keys = set(keys_part[1].split("\n\n", 1)[0].split())
     problems += missing("--help's key", keys, words)
     statuses = set(re.findall(r"status (\d+)", help_text))
     problems += missing("--help's exit status", statuses, page.words("EXIT STATUS"))

@@ -94,7 +94,7 @@ class RunningDesk(EndToEndTest):
         self.gdbus(DESK, "Set", "Volume.Line", "+2")
         self.title_shows(MAIN_TITLE + " - Studio.ovs*")
 
-        # Save as New: a good name saves and becomes current, an existing one gets a box.
+        # Save as New: a good name saves and becomes current; an existing one keeps the question open.
         self.keys("alt+s", "n")
         dialog = wait_until(lambda: self.display.shown_windows("Save as New Snapshot"), "the name box")[0]
         self.display.focus(dialog)
@@ -109,12 +109,13 @@ class RunningDesk(EndToEndTest):
         self.display.focus(dialog)
         self.display.xdotool("type", "Studio")
         self.display.xdotool("key", "Return")
-        box = wait_until(lambda: self.display.boxes_of(self.main), "the box for a taken name")[0]
-        self.display.focus(box)
+        # The refusal shows in the question, still open with the name typed: one more letter saves it.
+        self.display.xdotool("type", "2")
         self.display.xdotool("key", "Return")
-        wait_until(lambda: not self.display.is_shown(box), "the box to close")
+        self.title_shows(MAIN_TITLE + " - Studio2.ovs")
+        wait_until(lambda: not self.display.is_shown(dialog), "the question to close")
+        self.assertTrue(os.path.exists(self.program.path("Studio2.ovs")))
         self.assertEqual(read_text(self.program.path("Studio.ovs")), studio)
-        self.title_shows(MAIN_TITLE + " - Live.ovs")
 
     def test_theSessionBusActivatesHidesRecallsSetsAndGets(self):
         self.gdbus(DESK, "Set", "Volume.Line", "20")

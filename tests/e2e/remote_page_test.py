@@ -81,6 +81,7 @@ class RemotePage(EndToEndTest):
     def test_a_finger_rides_lines_fader_and_the_card_shows_on_the_page(self):
         driver = self.open_browser()
         self.assertEqual(driver.execute_script("return document.documentElement.clientWidth"), 360)
+        self.assertFalse(driver.find_element(By.ID, "pairing").is_displayed(), "the pairing form gone once paired")
         self.assertIsNotNone(self.control(driver, "CD mute"))
         self.assertIsNotNone(self.control(driver, "Mic boost"))
         fader = self.control(driver, "Line level")

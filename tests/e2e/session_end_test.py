@@ -140,9 +140,9 @@ class EndWithSomethingOpen(EndToEndTest):
                     self.assertEqual(self.wait_exit(process), 0, program.output())
                     self.assertEqual(program.output(), "")
                     self.assertIn(("misc", "workingdir"), read_ini(program.path("Orvalo.INI")))
-                    # A desk that could restore nothing has not begun to follow the card: it saves what it
-                    # shows, the designed desk.
-                    self.assertEqual(saved_cd_level(program), "31" if name == "start-up warning" else "27")
+                    # Also a desk that could restore nothing shows, and saves, what the card holds: never the
+                    # designed desk's faders at the top.
+                    self.assertEqual(saved_cd_level(program), "27")
                     if name != "start-up warning":
                         # No question was answered for the user: Line still records.
                         self.assertEqual(program.register(0x1A), 0x0404)

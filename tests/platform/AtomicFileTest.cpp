@@ -3,6 +3,8 @@
 #include "TempFolder.h"
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,6 +23,42 @@ TEST(AtomicFile, replacesTheWholeFileAndKeepsItsPermissions) {
     EXPECT_EQ(folder.Read("s.ovs"), "new\n");
     EXPECT_EQ(folder.Mode("s.ovs"), 0640u);
     EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A process killed between writing its temporary file and the rename leaves the file behind; the next
+// replacement of the same file takes away its own leftovers, and nothing else.
+TEST(AtomicFile, aReplacementRemovesTheStaleTemporaryFilesOfItsFile) {
+    TempFolder folder;
+    const char* stale[] = {".Last.ovs.tmp123456", ".Last.ovs.tmp7"};
+    const char* kept[] = {".Last.ovs.tmp654321", ".Last.ovs.tmp1234567", ".Last.ovs.tmpabc",
+                          ".Other.ovs.tmp1",     "Last.ovs.tmp2",        ".Last.ovs.tmp3-link"};
+    for (const char* name : stale) {
+        folder.Write(name, "left behind");
+    }
+    for (const char* name : kept) {
+        folder.Write(name, "not a leftover");
+    }
+    ASSERT_EQ(::symlink(folder.Path(".Last.ovs.tmp123456").c_str(), folder.Path(".Last.ovs.tmp42").c_str()),
+              0);
+    // An hour old, but the one still being written a moment ago.
+    const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    for (const char* name : {".Last.ovs.tmp123456", ".Last.ovs.tmp7", ".Last.ovs.tmp1234567",
+                             ".Last.ovs.tmpabc", ".Other.ovs.tmp1", "Last.ovs.tmp2", ".Last.ovs.tmp3-link"}) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.Path(name).c_str(), anHourAgo, 0), 0) << name;
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.Path(".Last.ovs.tmp42").c_str(), anHourAgo, AT_SYMLINK_NOFOLLOW),
+              0);
+
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path("Last.ovs"), "[GENERAL]\n"));
+    for (const char* name : stale) {
+        struct stat info {};
+        EXPECT_NE(::lstat(folder.Path(name).c_str(), &info), 0) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_EQ(folder.Read(name), "not a leftover") << name;
+    }
+    struct stat link {};
+    EXPECT_EQ(::lstat(folder.Path(".Last.ovs.tmp42").c_str(), &link), 0);
 }
 
 TEST(AtomicFile, newFileGetsTheUsualPermissions) {

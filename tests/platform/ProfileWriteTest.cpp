@@ -9,6 +9,7 @@
 
 namespace {
 
+using platform::GetPrivateProfileInt;
 using platform::GetPrivateProfileString;
 using platform::ProfileDocument;
 using platform::WritePrivateProfileString;
@@ -125,6 +126,21 @@ TEST(ProfileWrite, fileOverTheSizeLimitFailsAndStaysAsItWas) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", folder.Path("big.ovs")));
     EXPECT_EQ(folder.Read("big.ovs"), big);
     EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A file at the limit reads; a write that would take it past the limit fails, so that it still reads at the
+// next start, and one that keeps it within succeeds.
+TEST(ProfileWrite, aWriteNeverMakesAFileTooLargeToReadAgain) {
+    TempFolder folder;
+    const std::string head = "[S]\nk=1\n";
+    const std::string atLimit = head + std::string(ProfileDocument::kMaxFileSize - head.size(), ';');
+    folder.Write("full.ini", atLimit);
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 0, folder.Path("full.ini")), 1);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "12", folder.Path("full.ini")));
+    EXPECT_FALSE(WritePrivateProfileString("S", "new", "1", folder.Path("full.ini")));
+    EXPECT_EQ(folder.Read("full.ini"), atLimit);
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "2", folder.Path("full.ini")));
+    EXPECT_EQ(GetPrivateProfileInt("S", "k", 0, folder.Path("full.ini")), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FakeCardConsoleFixture.h"
 #include "platform/Profile.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/StripLabel.h"
@@ -35,15 +36,15 @@ std::string JunkWithNuls() {
     return junk;
 }
 
-std::string OneMegabyteLine() {
-    return "[LABELS]\nLine=" + std::string(1000 * 1000, 'x') + "\nCD=Drums\n[VOLUMES]\nLine=17\n";
+std::string LongLine(std::size_t length) {
+    return "[LABELS]\nLine=" + std::string(length, 'x') + "\nCD=Drums\n[VOLUMES]\nLine=17\n";
 }
 
-std::string HundredThousandSections() {
+std::string ManySections(int count) {
     std::string text;
     // Appended piece by piece: gcc 12 at -O3 takes "[" + std::string for an overlapping copy (a false
     // -Wrestrict).
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < count; ++i) {
         text.append("[").append(std::to_string(i)).append("]\n");
     }
     return text + "[VOLUMES]\nLine=17\n[LABELS]\nMic=Vox\n";
@@ -52,28 +53,29 @@ std::string HundredThousandSections() {
 struct HostileSnapshot {
     const char* name;
     std::function<std::string()> bytes;
+    // Empty for a file that is no snapshot: it loads nothing and changes nothing.
     std::function<void(const TfrmMain&)> expect;
 };
 
-// What a file no longer a snapshot (over 1 MiB) loads as: every key at its default.
-void ExpectAllDefaults(const TfrmMain& w) {
-    EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 0);
-    EXPECT_EQ(w.View(desk::Line).Controls().knob->inactiveGlyph(), 15);
-    EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QStringLiteral("Line"));
-    EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Mic"));
-    EXPECT_EQ(w.View(desk::Master).Controls().label->caption(), QStringLiteral("Master"));
+// The user's desk as kUsersDesk left it.
+void ExpectUsersDesk(const TfrmMain& w) {
+    EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 5);
+    EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+    EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Voice"));
 }
 
 const HostileSnapshot kHostileSnapshots[] = {
-    {"tenMegabytes", TenMegabytesOfSnapshot, ExpectAllDefaults},
-    {"binaryJunkWithNuls", JunkWithNuls, [](const TfrmMain&) {}},
-    {"oneMegabyteLine", OneMegabyteLine,
+    {"tenMegabytes", TenMegabytesOfSnapshot, {}},
+    {"binaryJunkWithNuls", JunkWithNuls, {}},
+    {"oneMegabyteLine", [] { return LongLine(1000 * 1000); }, {}},
+    {"hundredThousandSections", [] { return ManySections(100000); }, {}},
+    {"sixtyKilobyteLine", [] { return LongLine(60 * 1000); },
      [](const TfrmMain& w) {
          EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QString(63, QLatin1Char('x')));
          EXPECT_EQ(w.View(desk::Cd).Controls().label->caption(), QStringLiteral("Drums"));
          EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
      }},
-    {"hundredThousandSections", HundredThousandSections,
+    {"fiveThousandSections", [] { return ManySections(5000); },
      [](const TfrmMain& w) {
          EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
          EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Vox"));
@@ -95,7 +97,7 @@ const HostileSnapshot kHostileSnapshots[] = {
 class HostileSnapshotFile : public FakeCardConsoleFixture,
                             public ::testing::WithParamInterface<HostileSnapshot> {};
 
-TEST_P(HostileSnapshotFile, opensWithoutABoxAndChangesNoFile) {
+TEST_P(HostileSnapshotFile, opensOrIsRefusedWithTheLoadBoxAndChangesNoFile) {
     programFolder.Write("Last.ovs", kUsersDesk);
     QTemporaryDir userFolder;
     const std::string hostile = userFolder.path().toStdString() + "/hostile.ovs";
@@ -107,10 +109,17 @@ TEST_P(HostileSnapshotFile, opensWithoutABoxAndChangesNoFile) {
     Start();
 
     desktop.fileDialogs.AnswerNext(QString::fromStdString(hostile));
-    window->OpenSnapshot1Click();
-    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - hostile.ovs[*]"));
-    GetParam().expect(*window);
+    ChooseMenuItem(*window, "OpenSnapshot1");
+    if (GetParam().expect) {
+        EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - hostile.ovs[*]"));
+        GetParam().expect(*window);
+    } else {
+        EXPECT_EQ(BoxTexts(desktop), std::vector<std::string>{"ERROR: Could not load the snapshot?"});
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1"));
+        ExpectUsersDesk(*window);
+        desktop.messageBox.Clear();
+    }
     ExpectDeskInRange(*window);
 
     Close();
@@ -126,20 +135,22 @@ INSTANTIATE_TEST_SUITE_P(Reliability, HostileSnapshotFile, ::testing::ValuesIn(k
 
 using HostileProgramFiles = FakeCardConsoleFixture;
 
-// Last.ovs is the program's own file, but one over 1 MiB is not a snapshot: it loads as all defaults, and
-// the exit save will not replace what it could not read, so the user is told and the file stays.
-TEST_F(HostileProgramFiles, tenMegabyteLastSnapshotLoadsAsDefaultsAndTheExitSaveSaysItCannotSave) {
-    const std::string huge = TenMegabytesOfSnapshot();
-    programFolder.Write("Last.ovs", huge);
+// Last.ovs is the program's own file, but one over the size limit is not a snapshot: the start falls back
+// to Default.ovs, and the exit save replaces it with the desk, a snapshot that reads again.
+TEST_F(HostileProgramFiles, tenMegabyteLastSnapshotFallsBackToTheDefaultAndIsReplacedAtTheClose) {
+    programFolder.Write("Last.ovs", TenMegabytesOfSnapshot());
+    programFolder.Write("Default.ovs", kUsersDesk);
     Start();
-    ExpectAllDefaults(*window);
+    ExpectUsersDesk(*window);
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     Close();
-    EXPECT_EQ(BoxTexts(desktop),
-              std::vector<std::string>{"ERROR: Could not save the current mixer snapshot (Last.ovs)?"});
-    EXPECT_EQ(programFolder.Read("Last.ovs"), huge);
-    EXPECT_EQ(ReadFolder(programFolder.Path()).size(), 2u) << "Last.ovs and the settings file only";
+    EXPECT_TRUE(desktop.messageBox.Boxes().empty());
+    const std::string saved = programFolder.Read("Last.ovs");
+    EXPECT_LT(saved.size(), 4096u);
+    EXPECT_NE(saved.find("Line=Guitar"), std::string::npos);
+    EXPECT_EQ(ReadFolder(programFolder.Path()).size(), 3u)
+        << "Last.ovs, Default.ovs and the settings file only";
 }
 
 struct HostileSettings {
@@ -153,7 +164,7 @@ const HostileSettings kHostileSettings[] = {
     {"binaryJunkWithNuls", JunkWithNuls, true},
     {"oneMegabyteWorkingDir", [] { return "[Misc]\nWorkingDir=/" + std::string(1000 * 1000, 'd') + "\n"; },
      true},
-    {"hundredThousandSections", HundredThousandSections, true},
+    {"hundredThousandSections", [] { return ManySections(100000); }, true},
     {"invalidUtf8",
      [] { return std::string("[Misc]\nWorkingDir=/tmp/\xFF\xFE/\n[WindowPlacement]\nLeft=\xC3\n"); }, true},
 };

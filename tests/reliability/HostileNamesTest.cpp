@@ -36,7 +36,8 @@ const std::array<Name, 8> kNames{{
 }};
 
 TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
-    programFolder.Write("Last.ovs", "");
+    // A snapshot of no keys: every key at its default.
+    programFolder.Write("Last.ovs", "[VOLUMES]\n");
     Start();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         window->SetChannelLabel(kNames[i].typed, desk::Strips[i].strip);

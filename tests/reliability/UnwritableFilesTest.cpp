@@ -1,6 +1,7 @@
 #include "FakeCardConsoleFixture.h"
 #include "platform/AppFolder.h"
 #include "support/core/AsOrdinaryUser.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/StripLabel.h"
 
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ TEST_F(UnwritableFiles, unwritableProgramFolderLoadsTheDeskAndTellsOnlyThatTheEx
                     Start();
                     EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
                     desktop.fileDialogs.AnswerNext(QString::fromStdString(folder.Path() + "mine.ovs"));
-                    window->SaveSnapShotAs1Click();
+                    ChooseMenuItem(*window, "SaveSnapShotAs1");
                     Close();
                     EXPECT_EQ(BoxTexts(desktop),
                               (std::vector<std::string>{

@@ -1,8 +1,8 @@
 #include "snapshot/RestSave.h"
 
-#include "ConsoleFixture.h"
 #include "desk/Desk.h"
 #include "platform/Profile.h"
+#include "support/gui/ConsoleFixture.h"
 #include "widgets/Fader.h"
 #include "widgets/StripLabel.h"
 

@@ -1,9 +1,14 @@
-#include "ConsoleFixture.h"
 #include "platform/AppFolder.h"
+#include "platform/Profile.h"
 #include "snapshot/ProgramFiles.h"
+#include "snapshot/Snapshot.h"
+#include "support/gui/ConsoleFixture.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,7 +57,7 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     folder.Write("Snaps/rock.ovs", "[VOLUMES]\nLine=3\n");
     ReadSettings();
     fake.fileDialogs.AnswerNext(File("Snaps/rock.ovs"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     window->Session().WriteSettings();
     EXPECT_EQ(Ini(),
               "[WindowPlacement]\nLeft=10\nTop=20\n\n[Misc]\nWorkingDir=" + folder.Path() + "Snaps/\n");
@@ -60,7 +65,7 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     Restart();
     ReadSettings();
     EXPECT_EQ(window->Session().WorkingDir(), File("Snaps/"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Snaps/"));
 }
 
@@ -82,7 +87,14 @@ TEST_F(SettingsTest, startupFallsBackToTheDefaultSnapshot) {
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
-TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndSendsNothingToTheCodec) {
+TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndTheDeskShowsAndSavesWhatTheCardHolds) {
+    // The codec as its reset leaves it: every mute on, the inputs at 0 dB, the record gain at its least.
+    for (const int reg : {0x0E, 0x10, 0x12, 0x14, 0x16, 0x18}) {
+        card.setReg(static_cast<std::uint8_t>(reg), 0x8808);
+    }
+    card.setReg(0x02, 0x8000);
+    card.setReg(0x1C, 0x8000);
+    card.setReg(0x1A, 0x0000);
     card.clearRecords();
     window->Session().StartupRestore();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
@@ -91,12 +103,41 @@ TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndSendsNothingToTheCode
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");
     EXPECT_EQ(fake.messageBox.Last().owner, window.get());
     EXPECT_TRUE(card.registerWrites().empty());
+    const desk::DeskState& shown = window->Session().Desk().State();
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_TRUE(shown.strips[row.strip].mute) << row.key;
+    }
+    EXPECT_EQ(shown.strips[desk::Line].level, 23);
+    EXPECT_EQ(shown.strips[desk::Input].level, 0);
+    EXPECT_TRUE(shown.Records(desk::Mic));
+
+    // What the close saves is the card, never the designed desk: nothing louder comes back at the next start.
+    window->Session().ExitSave();
+    const platform::ProfileDocument last = platform::ProfileDocument::Load(folder.FilePath("Last.ovs"));
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_EQ(last.GetInt("MUTES", row.muteKey, 0), 1) << row.key;
+    }
+    EXPECT_EQ(last.GetInt("VOLUMES", "Line", -1), 23);
+    EXPECT_EQ(last.GetInt("VOLUMES", "Input", -1), 0);
+    EXPECT_TRUE(card.registerWrites().empty());
+}
+
+TEST_F(SettingsTest, aLastSnapshotThatIsNoSnapshotFallsBackToTheDefault) {
+    folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
+    for (const std::string& last : {std::string(), std::string("\x01\x02junk\n"),
+                                    "[VOLUMES]\nLine=5\n" + std::string(snapshot::kMaxSnapshotSize, ';')}) {
+        folder.Write("Last.ovs", last);
+        window->Session().Desk().SetLevel(desk::Line, 9);
+        window->Session().StartupRestore();
+        EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 23) << last.size() << " bytes";
+    }
+    EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapshot) {
     folder.Write("mine.ovs", "[VOLUMES]\nLine=4\n");
     fake.fileDialogs.AnswerNext(File("mine.ovs"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     window->View(desk::Line).Controls().fader->setValue(27);
 
     window->Session().ExitSave();
@@ -112,25 +153,37 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
 }
 
 TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {
-    const std::string huge = "[VOLUMES]\nLine=9\n" + std::string(1024 * 1024, ';');
-    folder.Write("Last.ovs", huge);
+    // A folder where the file should be cannot be replaced.
+    ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("Last.ovs")));
     window->Session().ExitSave();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not save the current mixer snapshot (Last.ovs)?");
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");
-    EXPECT_EQ(folder.Read("Last.ovs"), huge);
+    EXPECT_TRUE(QFileInfo(File("Last.ovs")).isDir());
 }
 
 } // namespace
 
 namespace {
 
-TEST(DefaultSnapshotFile, isTheProgramFoldersCopyElseTheInstalledOne) {
+TEST(DefaultSnapshotFile, isTheProgramFoldersCopyElseTheOneBesideTheProgramElseTheInstalledOne) {
     TempProgramFolder folder;
+    QTemporaryDir executableFolder;
+    platform::SetExecutableFolderForTesting(executableFolder.path().toStdString());
     EXPECT_EQ(snapshot::DefaultSnapshotFile(),
               QString::fromStdString(platform::InstalledDataFolder() + "Default.ovs"));
+    // A build tree run by a user whose settings live in the configuration folder.
+    const QString beside = executableFolder.filePath(QStringLiteral("Default.ovs"));
+    QFile shipped(beside);
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("[VOLUMES]\nLine=2\n");
+    shipped.close();
+    EXPECT_EQ(snapshot::DefaultSnapshotFile(), beside);
+    EXPECT_TRUE(snapshot::IsProgramDefault(beside));
     folder.Write("Default.ovs", "[VOLUMES]\nLine=1\n");
     EXPECT_EQ(snapshot::DefaultSnapshotFile(), QString::fromStdString(folder.FilePath("Default.ovs")));
+    EXPECT_TRUE(snapshot::IsProgramDefault(QString::fromStdString(folder.FilePath("Default.ovs"))));
+    EXPECT_FALSE(snapshot::IsProgramDefault(QString::fromStdString(folder.FilePath("Studio.ovs"))));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "ConsoleFixture.h"
+#include "support/gui/ConsoleFixture.h"
+#include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
     folder.Write("studio/rock.ovs", "[VOLUMES]\nLine=21\n");
     folder.Write(".bashrc", "echo mine\n");
     fake.fileDialogs.AnswerNext(File("studio/rock.ovs"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     const QString rock = window->Session().SnapshotFileName();
     ASSERT_EQ(rock, File("studio/rock.ovs"));
 
@@ -25,7 +26,7 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
     ASSERT_TRUE(QFile::link(File(".bashrc"), rock));
     ASSERT_EQ(::lchown(QFile::encodeName(rock).constData(), 4321, 4321), 0);
     window->View(desk::Line).Controls().fader->setValue(29);
-    window->SaveSnapshot1Click();
+    ChooseMenuItem(*window, "SaveSnapshot1");
 
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(
@@ -38,7 +39,7 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
     // Any other failure keeps its own box.
     fake.messageBox.Clear();
     fake.fileDialogs.AnswerNext(File("missing/new.ovs"));
-    window->SaveSnapShotAs1Click();
+    ChooseMenuItem(*window, "SaveSnapShotAs1");
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, QStringLiteral("ERROR: Could not save the snapshot?"));
 }

@@ -46,13 +46,24 @@ protected:
     FakeCard::Install install{card};
 };
 
-TEST_F(SnapshotFileTest, theFileHoldsTheDesksStateAndNeverAsksTheCodec) {
+// The codec's settings of a card that holds other mutes, another record source and other features than the
+// desk shows (a card that refused the desk's writes, or a restore that found nothing).
+snapshot::CodecSettings CardSettings() {
+    snapshot::CodecSettings card;
+    card.threeDee = 16383;
+    card.flags = 0x0080;
+    card.mutes.fill(1);
+    card.mutes[desk::Cd] = 0;
+    card.recordSource = 4;
+    card.micBoost = 0;
+    return card;
+}
+
+TEST_F(SnapshotFileTest, theFileHoldsTheCodecsSettingsForWhatTheCodecOwnsAndTheDeskForTheRest) {
     const std::string path = Path("desk.ovs");
     desk::LevelsBelow below;
     below[desk::Line] = std::pair{-13, 0};
-    card.clearRecords();
-    ASSERT_TRUE(snapshot::Write(path, HandSetState(), below));
-    EXPECT_TRUE(card.requests.empty());
+    ASSERT_TRUE(snapshot::Write(path, HandSetState(), CardSettings(), below));
 
     struct Case {
         const char* section;
@@ -60,29 +71,51 @@ TEST_F(SnapshotFileTest, theFileHoldsTheDesksStateAndNeverAsksTheCodec) {
         const char* value;
     };
     const Case cases[] = {
-        {"GENERAL", "3D", "2"},         {"GENERAL", "Flags", "8576"},
-        {"MUTES", "Master", "1"},       {"MUTES", "Cd", "1"},
-        {"MUTES", "Line", "0"},         {"MUTES", "Record", "1"},
-        {"MISC", "Record Source", "3"}, {"MISC", "Mic Boost", "1"},
+        {"GENERAL", "3D", "16383"},     {"GENERAL", "Flags", "128"},
+        {"MUTES", "Master", "1"},       {"MUTES", "Cd", "0"},
+        {"MUTES", "Line", "1"},         {"MUTES", "Record", "1"},
+        {"MISC", "Record Source", "4"}, {"MISC", "Mic Boost", "0"},
         {"VOLUMES", "Line", "0"},       {"VOLUMES", "Line.Card", "-13 0"},
         {"VOLUMES", "Cd", "19"},        {"VOLUMES", "Input", "9"},
         {"PANS", "Line", "-30"},        {"PANS", "PCM", "10"},
-        {"LABELS", "CD", "Drums"},
+        {"LABELS", "CD", "Drums"},      {"MUTES", "Solo", "(none)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Value(path, c.section, c.key), c.value) << c.section << "/" << c.key;
     }
 
     // A later save without levels below the bottom takes the old ones away.
-    ASSERT_TRUE(snapshot::Write(path, HandSetState()));
+    ASSERT_TRUE(snapshot::Write(path, HandSetState(), CardSettings()));
     EXPECT_EQ(Value(path, "VOLUMES", "Line.Card"), "(none)");
+}
+
+TEST_F(SnapshotFileTest, theCodecsSettingsAreItsGettersAnswers) {
+    card.setReg(0x22, 0x010C);
+    card.setReg(0x20, 0x2180);
+    card.setReg(0x12, 0x8000);
+    card.setReg(0x1C, 0x8000);
+    card.setReg(0x1A, 0x0505);
+    card.setReg(0x0E, 0x0040);
+    const snapshot::CodecSettings read = snapshot::ReadCodecSettings(install.codec);
+    EXPECT_EQ(read.threeDee, 67);
+    EXPECT_EQ(read.flags, 0x2180);
+    EXPECT_EQ(read.mutes[desk::Cd], 1);
+    EXPECT_EQ(read.mutes[desk::Line], 0);
+    EXPECT_EQ(read.mutes[desk::Input], 1);
+    EXPECT_EQ(read.recordSource, 5);
+    EXPECT_EQ(read.micBoost, 1);
 }
 
 TEST_F(SnapshotFileTest, aStateWrittenAndReadOnAFreshDeskComesBackWithTheCodecWritten) {
     const std::string path = Path("desk.ovs");
-    const desk::DeskState written = HandSetState();
-    ASSERT_TRUE(snapshot::Write(path, written));
+    desk::Desk source(install.codec);
+    source.Load(HandSetState());
+    const desk::DeskState written = source.State();
+    ASSERT_TRUE(snapshot::Write(path, written, snapshot::ReadCodecSettings(install.codec)));
 
+    for (std::uint8_t reg = 0; reg < 0x80; reg += 2) {
+        card.setReg(reg, 0);
+    }
     desk::Desk fresh(install.codec);
     const std::optional<snapshot::Contents> file = snapshot::Read(path);
     ASSERT_TRUE(file);

@@ -3,6 +3,7 @@
 #include "snapshot/Snapshot.h"
 #include "support/core/FakeCard.h"
 #include "support/gui/TempProgramFolder.h"
+#include "tests/support/core/CodecFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,9 +104,10 @@ protected:
         Desk().SetLabel(desk::Pcm, QStringLiteral("Sampler"));
     }
 
-    // As the desk saves: its state, and the card's levels below the faders' bottoms.
+    // As the desk saves: the codec's settings, its state, and the card's levels below the faders' bottoms.
     bool Save(const std::string& name) {
-        return snapshot::Write(folder.FilePath(name), desk->State(), desk->ReadLevelsBelow());
+        return snapshot::Write(folder.FilePath(name), desk->State(),
+                               snapshot::ReadCodecSettings(install.codec), desk->ReadLevelsBelow());
     }
     // As the desk loads: the file's contents put in place by the desk.
     bool Load(const std::string& name) {
@@ -193,38 +195,67 @@ TEST_F(SnapshotFormatTest, aDeskSetByHandComesBackFromItsFileOnAFreshDeskAndCode
     EXPECT_EQ(MixerRegisters(card), codecByHand);
 }
 
-TEST_F(SnapshotFormatTest, soloIsNotStoredAndTheStripsItMutedStayMutedWithTheirMemory) {
+TEST_F(SnapshotFormatTest, aSoloComesBackLitWithTheMutesItsStripsReturnTo) {
+    Desk().SelectRecordSource(desk::RowOf(desk::Line).recordSource);
     Desk().SetMute(desk::Cd, true); // muted by hand before the solo
     Desk().SetSolo(desk::Line, true);
+    Desk().SetMute(desk::Aux, false); // unmuted by hand under the solo
     ASSERT_TRUE(Save("solo.ovs"));
     const Strings lines = SavedLines("solo.ovs");
-    for (const char* muted : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=1", "MUTES/PCM=1", "MUTES/Mic=1",
-                              "MUTES/Line=0", "MUTES/Master=0"}) {
-        EXPECT_TRUE(Holds(lines, muted)) << muted;
+    // The mutes are the codec's; Line soloed, Cd's memory set, and the mutes Cd, Video, Mic and Emu Out.
+    for (const char* line : {"MUTES/Cd=1", "MUTES/Video=1", "MUTES/Aux=0", "MUTES/PCM=1", "MUTES/Mic=1",
+                             "MUTES/Line=0", "MUTES/Master=0", "MUTES/Solo=1 2 58"}) {
+        EXPECT_TRUE(Holds(lines, line)) << line;
     }
+    const std::string soloed = Show(Desk().State());
 
-    // Loaded while the solo is still on: every solo ends off, every mute and its memory as stored.
+    Restart();
+    ClearCodec();
     ASSERT_TRUE(Load("solo.ovs"));
-    for (const desk::StripRow& row : desk::Strips) {
-        EXPECT_FALSE(Strip(row.strip).solo) << row.key;
-    }
-    for (const desk::Strip strip : {desk::Cd, desk::Aux, desk::Video, desk::Mic, desk::Pcm}) {
-        EXPECT_TRUE(Strip(strip).mute) << desk::RowOf(strip).key;
-        EXPECT_TRUE(Strip(strip).muteMemory) << desk::RowOf(strip).key;
-    }
-    EXPECT_FALSE(Strip(desk::Line).mute);
-    EXPECT_FALSE(Strip(desk::Line).muteMemory);
+    EXPECT_EQ(Show(Desk().State()), soloed);
     EXPECT_EQ(card.reg(0x10) & 0x8000, 0);
     EXPECT_EQ(card.reg(0x14) & 0x8000, 0x8000);
+
+    // Released, every strip returns to the mute it had before the solo: only Cd stays muted.
+    Desk().SetSolo(desk::Line, false);
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_EQ(Strip(row.strip).mute, row.strip == desk::Cd) << row.key;
+    }
+
+    // A save without a solo takes the key away.
+    ASSERT_TRUE(Save("solo.ovs"));
+    EXPECT_FALSE(folder.Read("solo.ovs").find("Solo=") != std::string::npos);
 }
 
-TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedHoldsTheDeskNotTheClosedCodecsAnswers) {
+TEST_F(SnapshotFormatTest, aSoloKeyCountsOnlyWithTheMutesItWasStoredWith) {
+    struct Case {
+        const char* solo;
+        bool lit; // Line's solo comes back
+    };
+    // The mutes below: Line unmuted, Cd, Aux, Video, Mic and Emu Out muted (mask 62).
+    const Case cases[] = {{"1 0 62", true},   {"1 0 60", false}, {"3 0 62", false}, {"65 0 62", false},
+                          {"1 64 62", false}, {"0 0 62", false}, {"1 0", false},    {"junk", false}};
+    for (const Case& c : cases) {
+        Write("solo.ovs",
+              std::string("[MUTES]\nLine=0\nCd=1\nAux=1\nVideo=1\nMic=1\nPCM=1\nSolo=") + c.solo + "\n");
+        ASSERT_TRUE(Load("solo.ovs"));
+        EXPECT_EQ(Strip(desk::Line).solo, c.lit) << c.solo;
+        // Without the solo every mute is the one its strip returns to.
+        EXPECT_EQ(Strip(desk::Cd).muteMemory, !c.lit) << c.solo;
+        EXPECT_TRUE(Strip(desk::Cd).mute) << c.solo;
+    }
+}
+
+TEST_F(SnapshotFormatTest, aFileWrittenWithTheChannelClosedHoldsTheClosedCodecsAnswers) {
     SetDeskByHand();
-    Desk().SetLevel(desk::Video, 0); // a strip at its bottom, whose levels below it the card is asked for
-    ASSERT_TRUE(Save("open.ovs"));
     install.codec.Close();
     ASSERT_TRUE(Save("closed.ovs"));
-    EXPECT_EQ(folder.Read("closed.ovs"), folder.Read("open.ovs"));
+    const Strings lines = SavedLines("closed.ovs");
+    for (const char* line :
+         {"GENERAL/3D=0", "GENERAL/Flags=0", "MUTES/Master=-1", "MUTES/Line=-1", "MUTES/Record=-1",
+          "MISC/Record Source=-1", "MISC/Mic Boost=-1", "VOLUMES/Line=20", "LABELS/CD=Drums"}) {
+        EXPECT_TRUE(Holds(lines, line)) << line;
+    }
 }
 
 TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead) {
@@ -239,37 +270,36 @@ TEST_F(SnapshotFormatTest, aFileOfNegativeMutesAndSourceMutesEverythingWhenRead)
     }
     EXPECT_EQ(card.reg(0x1C) & 0x8000, 0x8000);
     EXPECT_TRUE(Desk().State().Records(desk::Line));
-    EXPECT_EQ(install.codec.GetRecordSource(), 4);
+    EXPECT_EQ(RecordSource(install.codec), 4);
     EXPECT_TRUE(Desk().State().micBoost);
     EXPECT_EQ(Desk().State().threeDee, 0);
     EXPECT_FALSE(Desk().State().loopback);
     EXPECT_FALSE(Desk().State().mic2);
 }
 
-TEST_F(SnapshotFormatTest, storedPansGiveKnobFramesAndTheOutOfRangeOnesFollowTheKnobRules) {
+TEST_F(SnapshotFormatTest, storedPansAreBroughtToTheKnobsTravelBeforeTheyBecomeFrames) {
     struct Case {
         const char* pan;
         int frame;         // the Line knob afterwards; it starts at frame 10
-        bool levelApplied; // the Line level reached the codec
+        const char* saved; // what a save writes back
     };
-    // The last case leaves the knob without a frame, for the save below.
-    const Case cases[] = {{"-30", 0, true}, {"-31", 0, true},   {"-29", 0, true},
-                          {"0", 15, true},  {"junk", 15, true}, {"29", 29, true},
-                          {"31", 30, true}, {"32", 10, true},   {"-32", -1, false}};
+    const Case cases[] = {{"-30", 0, "-30"},        {"-31", 0, "-30"},         {"-29", 0, "-30"},
+                          {"0", 15, "0"},           {"junk", 15, "0"},         {"29", 29, "28"},
+                          {"31", 30, "30"},         {"32", 30, "30"},          {"-32", 0, "-30"},
+                          {"-99", 0, "-30"},        {"99", 30, "30"},          {"-2147483648", 0, "-30"},
+                          {"2147483647", 30, "30"}, {"-99999999999", 0, "-30"}};
     for (const Case& c : cases) {
         Desk().SetLevel(desk::Line, 0);
         Desk().SetPan(desk::Line, 10);
-        // Attenuation fields that no level of 0 would give, to see whether the level was written.
+        // Attenuation fields that no level of 0 would give, to see that the level was written.
         card.setReg(0x10, 0x0A0B);
         Write("pan.ovs", std::string("[PANS]\nLine=") + c.pan + "\n");
         ASSERT_TRUE(Load("pan.ovs"));
         EXPECT_EQ(Strip(desk::Line).frame, c.frame) << c.pan;
-        EXPECT_EQ(card.reg(0x10) & 0x1F1F, c.levelApplied ? 0x1F1F : 0x0A0B) << c.pan;
+        EXPECT_EQ(card.reg(0x10) & 0x1F1F, 0x1F1F) << c.pan;
+        ASSERT_TRUE(Save("saved.ovs"));
+        EXPECT_TRUE(Holds(SavedLines("saved.ovs"), std::string("PANS/Line=") + c.saved)) << c.pan;
     }
-
-    // A knob left without a frame is stored as -32.
-    ASSERT_TRUE(Save("saved.ovs"));
-    EXPECT_TRUE(Holds(SavedLines("saved.ovs"), "PANS/Line=-32"));
 }
 
 TEST_F(SnapshotFormatTest, storedVolumesAreClampedByTheFaders) {
@@ -304,7 +334,7 @@ TEST_F(SnapshotFormatTest, storedRecordSourcesSelectTheirControl) {
     for (const Case& c : cases) {
         Write("source.ovs", c.file);
         ASSERT_TRUE(Load("source.ovs"));
-        EXPECT_EQ(install.codec.GetRecordSource(), c.codec) << c.file;
+        EXPECT_EQ(RecordSource(install.codec), c.codec) << c.file;
         EXPECT_EQ(Desk().State().recordSource, c.codec) << c.file;
         for (const desk::StripRow& row : desk::Strips) {
             EXPECT_EQ(Desk().State().Records(row.strip), row.strip == c.recording) << c.file << row.key;
@@ -375,7 +405,7 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatures) {
     ASSERT_TRUE(Load("mid.ovs"));
     EXPECT_EQ(Desk().State().threeDee, 2);
     EXPECT_EQ(card.reg(0x20) & 0x2000, 0x2000);
-    EXPECT_EQ(install.codec.Get3DDepth(), 2);
+    EXPECT_EQ(ThreeDeeDepth(install.codec), 2);
     EXPECT_TRUE(Desk().State().loopback);
     EXPECT_TRUE(Desk().State().mic2);
 
@@ -388,18 +418,18 @@ TEST_F(SnapshotFormatTest, threeDeeAndFlagsDriveTheFeatures) {
     EXPECT_FALSE(Desk().State().mic2);
 }
 
-TEST_F(SnapshotFormatTest, aThreeDeeAboveThreeOrNegativeLeavesTheModeAsItWas) {
+TEST_F(SnapshotFormatTest, aThreeDeeOutsideItsModesLeavesTheModeAndTheCodecAsTheyWere) {
     Desk().Set3DMode(1);
     const std::uint16_t low = card.reg(0x22);
-    Write("high.ovs", "[GENERAL]\n3D=4\n");
-    ASSERT_TRUE(Load("high.ovs"));
-    EXPECT_EQ(Desk().State().threeDee, 1);
-    EXPECT_EQ(card.reg(0x22), low);
-
-    Write("negative.ovs", "[GENERAL]\n3D=-1\n");
-    ASSERT_TRUE(Load("negative.ovs"));
-    EXPECT_EQ(Desk().State().threeDee, 1);
-    EXPECT_EQ(card.reg(0x22), 0xFFFC);
+    // Negative ones too: their low bits would be a depth the desk never showed (-2147483647 is depth 1).
+    for (const char* stored : {"4", "16383", "-1", "-2147483647", "-2147483648"}) {
+        Write("odd.ovs", std::string("[GENERAL]\n3D=") + stored + "\n");
+        ASSERT_TRUE(Load("odd.ovs"));
+        EXPECT_EQ(Desk().State().threeDee, 1) << stored;
+        EXPECT_EQ(card.reg(0x22), low) << stored;
+        ASSERT_TRUE(Save("saved.ovs"));
+        EXPECT_TRUE(Holds(SavedLines("saved.ovs"), "GENERAL/3D=1")) << stored;
+    }
 }
 
 TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
@@ -424,12 +454,38 @@ TEST_F(SnapshotFormatTest, savingKeepsEveryLineItDoesNotKnow) {
 TEST_F(SnapshotFormatTest, aSaveThatCannotReplaceTheFileFailsAndLeavesItWhole) {
     EXPECT_FALSE(Save("no such folder/desk.ovs"));
     EXPECT_FALSE(folder.Exists("no such folder"));
+    ASSERT_TRUE(QDir(QString::fromStdString(folder.Path())).mkdir(QStringLiteral("folder.ovs")));
+    EXPECT_FALSE(Save("folder.ovs"));
+}
 
-    // A file too large to be a snapshot is never read, so it is not overwritten with what was not seen.
-    const std::string huge = "[LABELS]\nLine=mine\n" + std::string(1024 * 1024, ';') + "\n";
-    Write("huge.ovs", huge);
-    EXPECT_FALSE(Save("huge.ovs"));
-    EXPECT_EQ(folder.Read("huge.ovs"), huge);
+TEST_F(SnapshotFormatTest, aFileThatIsNoSnapshotIsReplacedWholeBySaving) {
+    for (const std::string& old : {std::string("not a snapshot\n"),
+                                   "[LABELS]\nLine=mine\n" + std::string(snapshot::kMaxSnapshotSize, ';')}) {
+        Write("old.ovs", old);
+        ASSERT_TRUE(Save("old.ovs"));
+        const std::string saved = folder.Read("old.ovs");
+        EXPECT_EQ(saved.find("mine"), std::string::npos);
+        EXPECT_EQ(saved.find("not a snapshot"), std::string::npos);
+        EXPECT_TRUE(Load("old.ovs"));
+    }
+}
+
+TEST_F(SnapshotFormatTest, aSaveNeverWritesAFileTooLargeToReadAgain) {
+    // Kept lines that leave no room for the desk's keys go, so that the file still reads.
+    const std::string nearlyFull =
+        "[GENERAL]\n; " + std::string(snapshot::kMaxSnapshotSize - 20, 'c') + "\n[Extra]\nfoo=bar\n";
+    Write("full.ovs", nearlyFull);
+    ASSERT_TRUE(Save("full.ovs"));
+    EXPECT_LE(folder.Read("full.ovs").size(), snapshot::kMaxSnapshotSize);
+    EXPECT_TRUE(Load("full.ovs"));
+
+    // Names longer than any file could hold: the save fails and the file stays.
+    const std::string before = folder.Read("full.ovs");
+    for (const desk::StripRow& row : desk::Strips) {
+        Desk().SetLabel(row.strip, QString(10000, QLatin1Char('n')));
+    }
+    EXPECT_FALSE(Save("full.ovs"));
+    EXPECT_EQ(folder.Read("full.ovs"), before);
 }
 
 TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
@@ -445,15 +501,36 @@ TEST_F(SnapshotFormatTest, aPathThatNamesNoFileLoadsNothing) {
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
-TEST_F(SnapshotFormatTest, aFileOverOneMebibyteLoadsAsAllDefaults) {
+TEST_F(SnapshotFormatTest, aFileWithoutAnyOfTheSixSectionsOrOverTheLimitIsNoSnapshotAndChangesNothing) {
+    const std::string snapshotText = "[VOLUMES]\nLine=20\n[LABELS]\nCD=Bass\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : snapshotText) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string random;
+    for (int i = 0; i < 4096; ++i) {
+        random += static_cast<char>((i * 7919 + 13) % 256);
+    }
+    const std::string overSize = snapshotText + std::string(snapshot::kMaxSnapshotSize, ';');
     Desk().SetLabel(desk::Cd, QStringLiteral("Drums"));
-    Desk().SetMute(desk::Cd, true);
-    Write("huge.ovs", "[VOLUMES]\nLine=20\n[LABELS]\nCD=Bass\n" + std::string(1024 * 1024, ';') + "\n");
-    ASSERT_TRUE(Load("huge.ovs"));
-    EXPECT_EQ(Strip(desk::Line).level, 0);
-    EXPECT_EQ(Strip(desk::Cd).label, "CD");
-    EXPECT_FALSE(Strip(desk::Cd).mute);
-    EXPECT_TRUE(Desk().State().Records(desk::Mic));
+    Desk().SetLevel(desk::Line, 12);
+    const std::string before = Show(Desk().State());
+    card.clearRecords();
+    for (const std::string& bytes : {std::string(), std::string("\n\n"), random, utf16, overSize,
+                                     std::string("Line=20\nCD=Bass\n[Other]\nx=1\n")}) {
+        Write("junk.ovs", bytes);
+        EXPECT_FALSE(Load("junk.ovs")) << bytes.size() << " bytes";
+    }
+    EXPECT_EQ(Show(Desk().State()), before);
+    EXPECT_TRUE(card.registerWrites().empty());
+
+    // At the limit it is one, and one section is enough.
+    Write("full.ovs", snapshotText + std::string(snapshot::kMaxSnapshotSize - snapshotText.size(), ';'));
+    EXPECT_TRUE(Load("full.ovs"));
+    EXPECT_EQ(Strip(desk::Line).level, 20);
+    Write("one.ovs", "[pans]\n");
+    EXPECT_TRUE(Load("one.ovs"));
 }
 
 TEST_F(SnapshotFormatTest, theSharedLastDeskLoadsIntoTheCodecAndSavesBackByteForByte) {

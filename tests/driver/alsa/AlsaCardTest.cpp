@@ -3,6 +3,7 @@
 #include "codec/Ac97.h"
 #include "driver/DriverRequest.h"
 #include "driver/choice/DriverTable.h"
+#include "tests/support/core/CodecFields.h"
 #include "tests/support/core/TestAlsaCard.h"
 
 #include <array>
@@ -71,7 +72,7 @@ TEST_F(AlsaCard, deskChangesLandInTheControls) {
     // Found only by the full id the element list gives.
     codec.Set3DDepth(2);
     EXPECT_EQ(card.Get("3D Control Sigmatel - Depth"), (std::array<long, 2>{2, 0}));
-    EXPECT_EQ(codec.Get3DDepth(), 2);
+    EXPECT_EQ(ThreeDeeDepth(codec), 2);
     // The DSP's control of the same name at index 1 is not the codec's.
     codec.SetDestinationVolume(Ac97::DEST_PCM, 31, 3);
     EXPECT_EQ(card.Get("PCM Playback Volume"), (std::array<long, 2>{31, 31}));
@@ -84,9 +85,9 @@ TEST_F(AlsaCard, readsShowChangesMadeByOtherPrograms) {
     card.Set("CD Playback Switch", {0, 0});
     card.Set("CD Playback Volume", {31, 0});
     EXPECT_EQ(Register(0x12), 0x801F);
-    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 1);
+    EXPECT_EQ(DestinationMuted(codec, Ac97::DEST_CD), true);
     card.Set("Capture Source", {5, 5});
-    EXPECT_EQ(codec.GetRecordSource(), 5);
+    EXPECT_EQ(RecordSource(codec), 5);
 }
 
 TEST_F(AlsaCard, theChangeDescriptorWakesOnOutsideChangesAndOwnWritesAndDrains) {

@@ -2,6 +2,7 @@
 #include "codec/Ac97.h"
 #include "driver/DeviceDriver.h"
 #include "driver/emulated/EmulatedCard.h"
+#include "tests/support/core/CodecFields.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,9 @@ TEST_F(CardChangeNotice, readsAndWritesThatChangeNothingStaySilent) {
     TakeAll();
 
     codec.SetDestinationMute(Ac97::DEST_CD, 0); // the value it already has
-    codec.GetDestinationMute(Ac97::DEST_CD);
-    codec.GetGeneralFlags(0xFFFF);
+    DestinationMuted(codec, Ac97::DEST_CD);
+    std::uint16_t flags = 0;
+    codec.ReadGeneralFlags(&flags);
     Tool({"get", "0x12"});
     Tool({"dump"});
 
@@ -81,7 +83,7 @@ TEST_F(CardChangeNotice, readsAndWritesThatChangeNothingStaySilent) {
 
 TEST_F(CardChangeNotice, aStateFileReplacedUnderTheCardWakesItsPrograms) {
     std::filesystem::remove(runtime.CardFile());
-    codec.GetMicBoost(); // the next access finds the file gone and starts a power-on card
+    MicBoost(codec); // the next access finds the file gone and starts a power-on card
     EXPECT_TRUE(OtherWoken());
 }
 

@@ -2,6 +2,7 @@
 #include "driver/DriverRequest.h"
 #include "driver/choice/DriverTable.h"
 #include "driver/emulated/CardFile.h"
+#include "tests/support/core/CodecFields.h"
 #include "tests/support/core/TempRuntimeFolder.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +60,11 @@ TEST_F(EmulatedCard, registersOutliveAClosedChannelUntilTheNextReset) {
     codec.SetMicBoost(1);
     ASSERT_TRUE(codec.Close());
     ASSERT_TRUE(codec.Open());
-    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 0);
-    EXPECT_EQ(codec.GetMicBoost(), 1);
+    EXPECT_EQ(DestinationMuted(codec, Ac97::DEST_CD), false);
+    EXPECT_EQ(MicBoost(codec), true);
     codec.Initialize();
-    EXPECT_EQ(codec.GetDestinationMute(Ac97::DEST_CD), 1);
-    EXPECT_EQ(codec.GetMicBoost(), 0);
+    EXPECT_EQ(DestinationMuted(codec, Ac97::DEST_CD), true);
+    EXPECT_EQ(MicBoost(codec), false);
 }
 
 TEST_F(EmulatedCard, noDeviceFaultRefusesTheOpen) {
@@ -79,7 +80,7 @@ TEST_F(EmulatedCard, failFaultFailsRequestsAndDeliversTheFill) {
     std::uint16_t value = 0;
     EXPECT_FALSE(codec.ReadRegister(0x7C, &value));
     EXPECT_EQ(value, 0xFFFF);
-    EXPECT_EQ(codec.GetRecordSource(), 15);
+    EXPECT_EQ(RecordSource(codec), std::nullopt);
 }
 
 TEST_F(EmulatedCard, notReadyFaultMakesInitializeWarn) {

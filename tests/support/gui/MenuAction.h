@@ -18,3 +18,11 @@ inline QMenu* MenuNamed(const QWidget& window, const char* name) {
     EXPECT_NE(menu, nullptr) << "no menu " << name;
     return menu;
 }
+
+// Chooses a menu item as a user does, through its action; an item the window lacks or greys fails here.
+inline void ChooseMenuItem(const QWidget& window, const char* name) {
+    QAction* action = MenuAction(window, name);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << name << " is greyed";
+    action->trigger();
+}

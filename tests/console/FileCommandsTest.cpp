@@ -1,4 +1,4 @@
-#include "ConsoleFixture.h"
+#include "support/gui/ConsoleFixture.h"
 #include "support/gui/MenuAction.h"
 #include "widgets/Fader.h"
 #include "widgets/StripLabel.h"
@@ -50,7 +50,7 @@ protected:
 TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
     const QString rock = Snapshot("Mixer/Snaps/rock.ovs", 21);
     fake.fileDialogs.AnswerNext(rock);
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
 
     const FakeFileDialogs::Call& call = fake.fileDialogs.Last();
     EXPECT_EQ(call.kind, FakeFileDialogs::Kind::Open);
@@ -65,16 +65,16 @@ TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
     // The next dialog opens where the last file came from.
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Mixer/Snaps/"));
 }
 
 TEST_F(FileCommandsTest, cancellingEitherDialogChangesNothing) {
     const Current before = Now();
     const int level = window->View(desk::Line).Controls().fader->value();
-    window->OpenSnapshot1Click();
-    window->SaveSnapShotAs1Click();
-    window->SaveSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
+    ChooseMenuItem(*window, "SaveSnapShotAs1");
+    ChooseMenuItem(*window, "SaveSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 3u);
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), level);
@@ -84,11 +84,11 @@ TEST_F(FileCommandsTest, cancellingEitherDialogChangesNothing) {
 
 TEST_F(FileCommandsTest, openingAFileThatDoesNotExistShowsTheBoxAndChangesNothing) {
     fake.fileDialogs.AnswerNext(Snapshot("Mixer/Snaps/rock.ovs", 21));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     const Current before = Now();
 
     fake.fileDialogs.AnswerNext(File("Mixer/gone.ovs"));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     ExpectOneBox("ERROR: Could not load the snapshot?");
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
@@ -98,7 +98,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
     window->View(desk::Line).Controls().fader->setValue(17);
     const QString live = File("Mixer/Snaps/live.ovs");
     fake.fileDialogs.AnswerNext(live);
-    window->SaveSnapshot1Click();
+    ChooseMenuItem(*window, "SaveSnapshot1");
 
     const FakeFileDialogs::Call& call = fake.fileDialogs.Last();
     EXPECT_EQ(call.kind, FakeFileDialogs::Kind::Save);
@@ -113,7 +113,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
     // With a current snapshot, Save writes it again without a dialog; title and folder stay.
     window->View(desk::Line).Controls().fader->setValue(3);
     window->Session().SetWorkingDir(File(""));
-    window->SaveSnapshot1Click();
+    ChooseMenuItem(*window, "SaveSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 1u);
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=3"), std::string::npos);
     EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - live.ovs[*]", live, File("")}));
@@ -124,7 +124,7 @@ TEST_F(FileCommandsTest, saveAsReplacesAnExistingFileWithoutAQuestion) {
     const QString old = Snapshot("Mixer/Snaps/old.ovs", 5);
     window->View(desk::Line).Controls().fader->setValue(29);
     fake.fileDialogs.AnswerNext(old);
-    window->SaveSnapShotAs1Click();
+    ChooseMenuItem(*window, "SaveSnapShotAs1");
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
     EXPECT_NE(folder.Read("Mixer/Snaps/old.ovs").find("Line=29"), std::string::npos);
     EXPECT_EQ(window->windowTitle(), "Orvalo v1.1 - old.ovs[*]");
@@ -132,11 +132,11 @@ TEST_F(FileCommandsTest, saveAsReplacesAnExistingFileWithoutAQuestion) {
 
 TEST_F(FileCommandsTest, aSaveThatFailsShowsTheBoxAndKeepsTheCurrentSnapshot) {
     fake.fileDialogs.AnswerNext(Snapshot("Mixer/Snaps/rock.ovs", 21));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     const Current before = Now();
 
     fake.fileDialogs.AnswerNext(File("Mixer/missing/new.ovs"));
-    window->SaveSnapShotAs1Click();
+    ChooseMenuItem(*window, "SaveSnapShotAs1");
     ExpectOneBox("ERROR: Could not save the snapshot?");
     EXPECT_EQ(Now(), before);
 
@@ -144,7 +144,7 @@ TEST_F(FileCommandsTest, aSaveThatFailsShowsTheBoxAndKeepsTheCurrentSnapshot) {
     fake.messageBox.Clear();
     ASSERT_TRUE(QFile::remove(before.snapshot));
     ASSERT_TRUE(QDir().mkpath(before.snapshot + QStringLiteral("/inside")));
-    window->SaveSnapshot1Click();
+    ChooseMenuItem(*window, "SaveSnapshot1");
     ExpectOneBox("ERROR: Could not save the snapshot?");
     EXPECT_EQ(Now(), before);
 }
@@ -152,13 +152,13 @@ TEST_F(FileCommandsTest, aSaveThatFailsShowsTheBoxAndKeepsTheCurrentSnapshot) {
 TEST_F(FileCommandsTest, loadDefaultForgetsTheCurrentSnapshotSoTheNextSaveAsksForAName) {
     Snapshot("Default.ovs", 11);
     fake.fileDialogs.AnswerNext(Snapshot("Mixer/Snaps/rock.ovs", 21));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
 
-    window->LoadDefaults1Click();
+    ChooseMenuItem(*window, "LoadDefaults1");
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 11);
     EXPECT_EQ(Now(), (Current{"Orvalo v1.1", QString(), File("Mixer/Snaps/")}));
 
-    window->SaveSnapshot1Click();
+    ChooseMenuItem(*window, "SaveSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 2u);
     EXPECT_EQ(fake.fileDialogs.Last().kind, FakeFileDialogs::Kind::Save);
     EXPECT_EQ(folder.Read("Mixer/Snaps/rock.ovs"), "[VOLUMES]\nLine=21\n");
@@ -166,9 +166,9 @@ TEST_F(FileCommandsTest, loadDefaultForgetsTheCurrentSnapshotSoTheNextSaveAsksFo
 
 TEST_F(FileCommandsTest, loadDefaultWithoutADefaultSnapshotShowsTheBoxAndChangesNothing) {
     fake.fileDialogs.AnswerNext(Snapshot("Mixer/Snaps/rock.ovs", 21));
-    window->OpenSnapshot1Click();
+    ChooseMenuItem(*window, "OpenSnapshot1");
     const Current before = Now();
-    window->LoadDefaults1Click();
+    ChooseMenuItem(*window, "LoadDefaults1");
     ExpectOneBox("ERROR: Could not load the default snapshot (Default.ovs)?");
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, theTitleShowsTheWholeFileNameAndNeverTheFolder) {
                              "a very long name for a snapshot that keeps going and going.ovs"}) {
         const QString path = Snapshot(std::string("Mixer/Snaps/") + name, 1);
         fake.fileDialogs.AnswerNext(path);
-        window->OpenSnapshot1Click();
+        ChooseMenuItem(*window, "OpenSnapshot1");
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvalo v1.1 - ") + QString::fromUtf8(name) + "[*]");
     }
 }

@@ -1,4 +1,4 @@
-#include "ConsoleFixture.h"
+#include "support/gui/ConsoleFixture.h"
 
 #include "console/StripLook.h"
 #include "support/gui/DeskControls.h"

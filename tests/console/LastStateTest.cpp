@@ -1,5 +1,5 @@
-#include "ConsoleFixture.h"
 #include "platform/Profile.h"
+#include "support/gui/ConsoleFixture.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 #include "widgets/StripLabel.h"
