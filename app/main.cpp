@@ -150,8 +150,14 @@ int DeferToRunningDesk(const StartFlags& startFlags) {
                          .toLocal8Bit()
                          .constData()
                   << '\n';
-    } else if (!startFlags.startHidden) {
-        app::RunningDesk::Show();
+    } else if (!startFlags.startHidden && !app::RunningDesk::Show()) {
+        // The lock is held, but nothing answers for it: a desk that hangs, or one whose socket was taken
+        // away. Without a word the user would only see that no window came.
+        std::cerr << QCoreApplication::translate(
+                         "main", "Orvalo: a desk is already running, but it did not answer; nothing shown")
+                         .toLocal8Bit()
+                         .constData()
+                  << '\n';
     }
     return 0;
 }

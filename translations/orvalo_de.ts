@@ -885,6 +885,10 @@ Schlüssel (KEY):
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo: Ein Mischpult läuft bereits; nichts wiederhergestellt</translation>
     </message>
+    <message>
+        <source>Orvalo: a desk is already running, but it did not answer; nothing shown</source>
+        <translation>Orvalo: Ein Mischpult läuft bereits, hat aber nicht geantwortet; nichts gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>remote::DeskRemote</name>

@@ -888,6 +888,10 @@ Claves (KEY):
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo: ya hay una consola abierta; no se ha restaurado nada</translation>
     </message>
+    <message>
+        <source>Orvalo: a desk is already running, but it did not answer; nothing shown</source>
+        <translation>Orvalo: ya hay una consola abierta, pero no ha respondido; no se muestra nada</translation>
+    </message>
 </context>
 <context>
     <name>remote::DeskRemote</name>

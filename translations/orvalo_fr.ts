@@ -888,6 +888,10 @@ Clés (KEY)&#xa0;:
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo&#xa0;: une console est déjà ouverte&#xa0;; rien n&apos;a été restauré</translation>
     </message>
+    <message>
+        <source>Orvalo: a desk is already running, but it did not answer; nothing shown</source>
+        <translation>Orvalo&#xa0;: une console est déjà ouverte, mais elle n&apos;a pas répondu&#xa0;; rien n&apos;est affiché</translation>
+    </message>
 </context>
 <context>
     <name>remote::DeskRemote</name>

@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -205,6 +207,24 @@ TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEn
     QFile settings(folder.filePath(QStringLiteral("Orvalo.INI")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("WorkingDir"));
+}
+
+// A lock held with nobody answering for it (a desk that hangs): a start says so instead of ending silently.
+TEST_F(ProgramRunTest, aStartThatFindsTheLockHeldButNoAnswerSaysSo) {
+    const QByteArray lockPath = QFile::encodeName(folder.filePath(QStringLiteral("runtime/orvalo.lock")));
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    process.setProcessEnvironment(environment);
+
+    ASSERT_TRUE(Run(BuiltProgram(), {}));
+    ::close(lock);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+              QStringLiteral("Orvalo: a desk is already running, but it did not answer; nothing shown\n"));
 }
 
 // Without XDG_RUNTIME_DIR the programs make a runtime folder in the shared temporary folder, where any user
