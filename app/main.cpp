@@ -334,17 +334,22 @@ int main(int argc, char** argv) {
     singleDesk.SetEndsByItself(startFlags.exitAfterStart);
     if (!singleDesk.Claim()) {
         if (!scripted) {
-            return DeferToRunningDesk(startFlags);
-        }
-        // A script runs on the desk that stays, else after the run that holds the lock, on a desk of its own.
-        switch (app::RunningDesk::WaitForTurn(singleDesk)) {
-        case app::RunningDesk::Turn::Own:
-            break;
-        case app::RunningDesk::Turn::Desk:
-            return app::SendToRunningDesk(script, std::cout, std::cerr);
-        case app::RunningDesk::Turn::Unreachable:
-            Refuse(app::UnreachableDesk());
-            return app::kScriptFailed;
+            // A run that ends by itself (EXIT, a script) is waited for; a desk that stays is brought forward.
+            if (!app::RunningDesk::WaitWhileARunEnds(singleDesk)) {
+                return DeferToRunningDesk(startFlags);
+            }
+        } else {
+            // A script runs on the desk that stays, else after the run that holds the lock, on a desk of its
+            // own.
+            switch (app::RunningDesk::WaitForTurn(singleDesk)) {
+            case app::RunningDesk::Turn::Own:
+                break;
+            case app::RunningDesk::Turn::Desk:
+                return app::SendToRunningDesk(script, std::cout, std::cerr);
+            case app::RunningDesk::Turn::Unreachable:
+                Refuse(app::UnreachableDesk());
+                return app::kScriptFailed;
+            }
         }
     }
     if (scripted) {
