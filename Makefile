@@ -23,7 +23,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	dpkg-dev file lintian appstream systemd \
 	qemu-system-x86 linux-image-amd64 busybox-static pipewire pipewire-bin wireplumber \
 	dbus-session-bus-common \
-	qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium python3-websockets
+	qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium python3-websockets \
+	liblo-tools python3-liblo iproute2
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 # Warnings are errors in the project's own checks only.

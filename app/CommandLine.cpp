@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/OscOption.h"
 #include "app/RemoteOption.h"
 #include "app/ScriptLine.h"
 
@@ -66,7 +67,7 @@ QString UsageText(const QString& programName) {
                "  -h, --help print this text\n"
                "  --version  print the version\n")
                .arg(QFileInfo(programName).fileName()) +
-           ScriptUsage() + RemoteUsage();
+           ScriptUsage() + RemoteUsage() + OscUsage();
 }
 
 QString VersionText() {

@@ -6,6 +6,7 @@
 #include "app/ExceptionGuard.h"
 #include "app/FontConfigPreload.h"
 #include "app/OneLine.h"
+#include "app/OscOption.h"
 #include "app/OutsideEnd.h"
 #include "app/OwnMixerOption.h"
 #include "app/RemoteOption.h"
@@ -224,8 +225,12 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
     auto* remoteControl =
         new remote::RemoteControl(frmMain->Session().Desk(), frmMain->Session().ControlChanges(),
                                   frmMain->Session().IniFileName(), language, frmMain);
-    singleDesk.AnswerMore([remoteControl](const QString& request) {
-        return app::AnswerRemoteRequest(*remoteControl, request);
+    // A later start's --remote and --osc, for the running desk's web remote and OSC.
+    singleDesk.AnswerMore([remoteControl, frmMain](const QString& request) {
+        if (std::optional<QString> answer = app::AnswerRemoteRequest(*remoteControl, request)) {
+            return answer;
+        }
+        return app::AnswerOscRequest(frmMain->Session(), request);
     });
     QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
     console::AddRemoteMenu(*frmMain, *remoteControl);
@@ -285,6 +290,10 @@ int main(int argc, char** argv) {
         const TranslatingCore translating(argc, argv);
         return app::RunRemoteOption(*request, snapshot::ProgramFile(platform::settings::kFileName), std::cout,
                                     std::cerr);
+    }
+    if (const std::optional<QString> request = app::OscRequest(arguments)) {
+        const TranslatingCore translating(argc, argv);
+        return app::RunOscOption(*request, std::cout, std::cerr);
     }
 
     // The desk and the libraries it loads (Qt looks there as it starts) meet in one runtime folder.

@@ -4,6 +4,8 @@
 #include "console/SurfaceLearn.h"
 #include "console/SurfaceLink.h"
 #include "driver/choice/CardChoice.h"
+#include "osc/OscServer.h"
+#include "osc/OscSettings.h"
 #include "platform/AppFolder.h"
 #include "platform/Profile.h"
 #include "platform/ReadyReport.h"
@@ -16,6 +18,7 @@
 #include "snapshot/SnapshotNames.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +30,8 @@
 namespace console {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcOsc, "orvalo.osc")
 
 // A Linux path runs to PATH_MAX bytes; a folder cut shorter would name another folder, or none.
 constexpr std::size_t kWorkingDirBuffer = PATH_MAX;
@@ -124,6 +129,7 @@ void DeskSession::Activate() {
     KeepLastSnapshotCurrent();
     if (!startFlags_.exitAfterStart) {
         OpenSurface();
+        OpenOsc();
     }
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (startFlags_.startHidden || startFlags_.exitAfterStart) {
@@ -171,6 +177,7 @@ void DeskSession::Close() {
     delete std::exchange(restSave_, nullptr);
     view_.ShowRunning(false);
     CloseSurface();
+    CloseOsc();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
     if (channelOpened_ && !standingInFor_) {
         ExitSave();
@@ -277,6 +284,64 @@ void DeskSession::OpenSurface() {
 void DeskSession::CloseSurface() {
     surfaceLearn_.reset();
     surfaceLink_.reset();
+}
+
+void DeskSession::OpenOsc() {
+    const osc::OscSettings settings = osc::OscSettings::Read(snapshot::LocalPath(iniFileName_));
+    if (osc_ || !settings.enabled) {
+        return;
+    }
+    QString error;
+    osc_ = osc::OscServer::Listen(desk_, controlChanges_, settings, error);
+    oscError_ =
+        osc_ ? QString()
+             : tr("OSC cannot listen on %1 port %2: %3").arg(settings.address).arg(settings.port).arg(error);
+    if (!osc_) {
+        qCWarning(lcOsc).noquote() << oscError_;
+    }
+    emit oscChanged();
+}
+
+void DeskSession::CloseOsc() {
+    if (std::exchange(osc_, nullptr)) {
+        emit oscChanged();
+    }
+}
+
+QString DeskSession::SetOscEnabled(bool on) {
+    osc::OscSettings::WriteEnabled(snapshot::LocalPath(iniFileName_), on);
+    if (!on) {
+        oscError_.clear();
+        CloseOsc();
+        return {};
+    }
+    // Only a desk that runs listens; one that is starting listens once it runs.
+    if (activated_ && !closed_ && !startFlags_.exitAfterStart) {
+        OpenOsc();
+    }
+    return oscError_;
+}
+
+void DeskSession::FollowOscAddress() {
+    const QString address = osc::OscSettings::Read(snapshot::LocalPath(iniFileName_)).address;
+    if (osc_ && osc_->Address() != address) {
+        osc_.reset();
+        OpenOsc();
+    }
+    emit oscChanged();
+}
+
+void DeskSession::AllowOscSender(const QString& host, bool allowed) {
+    QStringList hosts = osc::OscSettings::Read(snapshot::LocalPath(iniFileName_)).allowed;
+    hosts.removeAll(host);
+    if (allowed) {
+        hosts.append(host);
+    }
+    osc::OscSettings::WriteAllowed(snapshot::LocalPath(iniFileName_), hosts);
+    if (osc_) {
+        osc_->SetAllowed(hosts);
+    }
+    emit oscChanged();
 }
 
 bool DeskSession::SaveSnapshot(const QString& pFilename) {

@@ -25,6 +25,10 @@ namespace driver {
 struct CardSummary;
 }
 
+namespace osc {
+class OscServer;
+}
+
 namespace platform {
 struct Platform;
 }
@@ -139,6 +143,21 @@ public:
     void CloseSurface();
     SurfaceLink* surfaceLink() const { return surfaceLink_.get(); }
 
+    // OSC ([Remote] Osc=1 of the settings file): listening while the desk runs, except in a run that only
+    // sets the card; off, nothing of it is made.
+    void OpenOsc();
+    void CloseOsc();
+    // Turns OSC on or off for this run and the next starts. Empty when done, else why it cannot listen.
+    QString SetOscEnabled(bool on);
+    // Null while OSC is off.
+    osc::OscServer* oscServer() const { return osc_.get(); }
+    // Why OSC, turned on, does not listen; empty while it listens or is off.
+    const QString& OscError() const { return oscError_; }
+    // The remotes' address was chosen anew: OSC, on, listens there from now on.
+    void FollowOscAddress();
+    // A sender of another computer heard (or no longer heard) from now on, in the settings file too.
+    void AllowOscSender(const QString& host, bool allowed);
+
     // Snapshots. A null path is "no file".
     bool SaveSnapshot(const QString& pFilename);
     bool LoadSnapshot(const QString& pFilename);
@@ -182,6 +201,8 @@ public:
 signals:
     // The activation sequence has ended with the card open and the last desk restored.
     void activationDone();
+    // OSC was turned on or off, or its allowed senders changed.
+    void oscChanged();
 
 private:
     bool OpenStandIn();
@@ -218,6 +239,8 @@ private:
     QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
     std::unique_ptr<SurfaceLink> surfaceLink_;
     std::unique_ptr<SurfaceLearn> surfaceLearn_; // goes before the link it learns through
+    std::unique_ptr<osc::OscServer> osc_;
+    QString oscError_; // why OSC, turned on, does not listen
 };
 
 } // namespace console

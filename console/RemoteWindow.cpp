@@ -1,5 +1,6 @@
 #include "console/RemoteWindow.h"
 
+#include "console/OscPanel.h"
 #include "console/TfrmMain.h"
 #include "remote/RemoteControl.h"
 #include "remote/RemoteSettings.h"
@@ -189,6 +190,7 @@ void RemoteWindow::ShowDevices() {
 void RemoteWindow::ChooseAddress(int index) {
     const QString refused = remote_.SetAddress(address_->itemData(index).toString());
     ShowState();
+    emit addressChosen();
     if (!refused.isEmpty()) {
         page_->setText(refused);
     }
@@ -203,6 +205,11 @@ void RemoteWindow::PairDevice() {
     code_->setText(tr("Scan the code, or open %1 and type %2. It works once, for five minutes.")
                        .arg(remote_.PageAddress(), remote_.LastCode()));
     code_->setWordWrap(true);
+}
+
+void RemoteWindow::AddSection(QWidget* section) {
+    section->setParent(this);
+    layout()->addWidget(section);
 }
 
 void AddRemoteMenu(TfrmMain& window, remote::RemoteControl& remote) {
@@ -225,6 +232,10 @@ void AddRemoteMenu(TfrmMain& window, remote::RemoteControl& remote) {
         auto* shown = window.findChild<RemoteWindow*>();
         if (shown == nullptr) {
             shown = new RemoteWindow(remote, &window);
+            shown->AddSection(new OscPanel(window.Session()));
+            // OSC listens where the web remote does.
+            QObject::connect(shown, &RemoteWindow::addressChosen, &window,
+                             [&window] { window.Session().FollowOscAddress(); });
         }
         shown->show();
         shown->raise();

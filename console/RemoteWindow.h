@@ -34,6 +34,12 @@ class RemoteWindow : public QDialog {
 
 public:
     RemoteWindow(remote::RemoteControl& remote, QWidget* parent = nullptr);
+    // A section of another remote below the web remote's (OSC's).
+    void AddSection(QWidget* section);
+
+signals:
+    // The user chose where the remotes listen.
+    void addressChosen();
 
 private:
     void ShowState();

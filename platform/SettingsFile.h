@@ -49,4 +49,10 @@ inline constexpr char kSolo[] = "Solo";
 inline constexpr char kRecord[] = "Record";
 } // namespace midimap
 
+// OSC beside the web remote, in its section and on its address: on or off, its UDP port, and the senders of
+// other computers that are heard.
+inline constexpr char kOsc[] = "Osc";
+inline constexpr char kOscPort[] = "OscPort";
+inline constexpr char kOscAllowed[] = "OscAllowed";
+
 } // namespace platform::settings

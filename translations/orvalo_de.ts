@@ -162,6 +162,41 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
     </message>
 </context>
 <context>
+    <name>app::OscOption</name>
+    <message>
+        <source>--osc takes on or off</source>
+        <translation>--osc nimmt on oder off</translation>
+    </message>
+    <message>
+        <source>OSC is on</source>
+        <translation>OSC ist an</translation>
+    </message>
+    <message>
+        <source>OSC is off</source>
+        <translation>OSC ist aus</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>OSC is on from the next start</source>
+        <translation>OSC ist ab dem nächsten Start an</translation>
+    </message>
+    <message>
+        <source>OSC is off from the next start</source>
+        <translation>OSC ist ab dem nächsten Start aus</translation>
+    </message>
+    <message>
+        <source>  --osc=on|off  listen for OSC on UDP or stop: the running desk&apos;s,
+             else from the next start
+</source>
+        <translation>  --osc=on|off  OSC über UDP empfangen oder beenden: beim laufenden Mischpult,
+             sonst ab dem nächsten Start
+</translation>
+    </message>
+</context>
+<context>
     <name>app::OwnMixerOption</name>
     <message>
         <source>--own-mixer takes on or off</source>
@@ -352,6 +387,10 @@ Schlüssel (KEY):
         <source>Load %1</source>
         <translation>%1 laden</translation>
     </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC kann nicht auf %1 Port %2 empfangen: %3</translation>
+    </message>
 </context>
 <context>
     <name>console::EditMenu</name>
@@ -425,6 +464,45 @@ Schlüssel (KEY):
     <message>
         <source>ERROR: %1?</source>
         <translation>FEHLER: %1?</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscPanel</name>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>&amp;Listen for OSC</source>
+        <translation>OSC &amp;empfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Zulassen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers</source>
+        <translation>Von anderen Computern gehörte Absender</translation>
+    </message>
+    <message>
+        <source>Allowed senders</source>
+        <translation>Zugelassene Absender</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers:</source>
+        <translation>Von anderen Computern gehörte Absender:</translation>
+    </message>
+    <message>
+        <source>Allowed senders:</source>
+        <translation>Zugelassene Absender:</translation>
+    </message>
+    <message>
+        <source>Address %1, UDP port %2</source>
+        <translation>Adresse %1, UDP-Port %2</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,41 @@ parte de la palabra:
     </message>
 </context>
 <context>
+    <name>app::OscOption</name>
+    <message>
+        <source>--osc takes on or off</source>
+        <translation>--osc admite on u off</translation>
+    </message>
+    <message>
+        <source>OSC is on</source>
+        <translation>OSC está activado</translation>
+    </message>
+    <message>
+        <source>OSC is off</source>
+        <translation>OSC está desactivado</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>no se puede escribir el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>OSC is on from the next start</source>
+        <translation>OSC está activado a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>OSC is off from the next start</source>
+        <translation>OSC está desactivado a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>  --osc=on|off  listen for OSC on UDP or stop: the running desk&apos;s,
+             else from the next start
+</source>
+        <translation>  --osc=on|off  escuchar OSC por UDP o dejar de hacerlo: la consola en marcha,
+             si no, a partir del próximo inicio
+</translation>
+    </message>
+</context>
+<context>
     <name>app::OwnMixerOption</name>
     <message>
         <source>--own-mixer takes on or off</source>
@@ -355,6 +390,10 @@ Claves (KEY):
         <source>Load %1</source>
         <translation>cargar %1</translation>
     </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC no puede escuchar en %1 puerto %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>console::EditMenu</name>
@@ -428,6 +467,45 @@ Claves (KEY):
     <message>
         <source>ERROR: %1?</source>
         <translation>ERROR: ¿%1?</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscPanel</name>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>&amp;Listen for OSC</source>
+        <translation>&amp;Escuchar OSC</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Permitir</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers</source>
+        <translation>Remitentes oídos desde otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Allowed senders</source>
+        <translation>Remitentes permitidos</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers:</source>
+        <translation>Remitentes oídos desde otros ordenadores:</translation>
+    </message>
+    <message>
+        <source>Allowed senders:</source>
+        <translation>Remitentes permitidos:</translation>
+    </message>
+    <message>
+        <source>Address %1, UDP port %2</source>
+        <translation>Dirección %1, puerto UDP %2</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,41 @@ dans le mot&#xa0;:
     </message>
 </context>
 <context>
+    <name>app::OscOption</name>
+    <message>
+        <source>--osc takes on or off</source>
+        <translation>--osc prend on ou off</translation>
+    </message>
+    <message>
+        <source>OSC is on</source>
+        <translation>OSC est activé</translation>
+    </message>
+    <message>
+        <source>OSC is off</source>
+        <translation>OSC est désactivé</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>le fichier de réglages ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>OSC is on from the next start</source>
+        <translation>OSC est activé dès le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>OSC is off from the next start</source>
+        <translation>OSC est désactivé dès le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>  --osc=on|off  listen for OSC on UDP or stop: the running desk&apos;s,
+             else from the next start
+</source>
+        <translation>  --osc=on|off  écouter OSC en UDP ou cesser&#xa0;: la console ouverte,
+             sinon dès le prochain démarrage
+</translation>
+    </message>
+</context>
+<context>
     <name>app::OwnMixerOption</name>
     <message>
         <source>--own-mixer takes on or off</source>
@@ -217,8 +252,8 @@ The web remote (see File &gt; Remote Control...):
         <translation>
 La télécommande web (voir Fichier &gt; Télécommande...) :
   --remote=on|off  activer ou désactiver la télécommande de la console en
-             marche, ou l'enregistrer pour le prochain démarrage
-  --remote-link    afficher un lien d'appairage à usage unique pour un appareil
+             marche, ou l&apos;enregistrer pour le prochain démarrage
+  --remote-link    afficher un lien d&apos;appairage à usage unique pour un appareil
   --remote-forget  révoquer tous les appareils appairés
 </translation>
     </message>
@@ -355,6 +390,10 @@ Clés (KEY)&#xa0;:
         <source>Load %1</source>
         <translation>charger %1</translation>
     </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC ne peut pas écouter sur %1 port %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>console::EditMenu</name>
@@ -428,6 +467,45 @@ Clés (KEY)&#xa0;:
     <message>
         <source>ERROR: %1?</source>
         <translation>ERREUR&#xa0;: %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>console::OscPanel</name>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>&amp;Listen for OSC</source>
+        <translation>&amp;Écouter OSC</translation>
+    </message>
+    <message>
+        <source>&amp;Allow</source>
+        <translation>&amp;Autoriser</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Re&amp;tirer</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers</source>
+        <translation>Expéditeurs entendus d&apos;autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Allowed senders</source>
+        <translation>Expéditeurs autorisés</translation>
+    </message>
+    <message>
+        <source>Senders heard from other computers:</source>
+        <translation>Expéditeurs entendus d&apos;autres ordinateurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Allowed senders:</source>
+        <translation>Expéditeurs autorisés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address %1, UDP port %2</source>
+        <translation>Adresse %1, port UDP %2</translation>
     </message>
 </context>
 <context>
