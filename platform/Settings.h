@@ -57,7 +57,7 @@ public:
     static Settings Program() { return Settings(ProgramSettingsFile()); }
 
     const std::string& Path() const { return path_; }
-    // Another file from now on (tests give each case its own); the listeners stay.
+    // Another file from now on (the desk's from its creation, a test's own); the listeners stay.
     void SetPath(std::string path) { path_ = std::move(path); }
 
     // The stored value, or the default when it is missing or empty; at most the setting's longest.
