@@ -22,7 +22,7 @@ QString snapshotPath;
 void SetUpDesk(TfrmMain& window) {
     window.View(desk::Line).Controls().fader->setValue(20);
     window.View(desk::Cd).Controls().knob->setInactiveGlyph(7);
-    window.UpdatePan(desk::Cd);
+    window.View(desk::Cd).UpdatePan();
     window.SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
     window.Set3DMode(2);
 }

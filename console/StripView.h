@@ -40,8 +40,9 @@ struct StripControls {
 };
 
 // One strip on the window, made from its row of the strip table: it makes the strip's controls and the
-// feature buttons its panel carries, hands their events to the window's handlers, and shows its strip and
-// features whenever the desk reports a change of them, whoever made it.
+// feature buttons its panel carries, handles its fader's and knob's events, hands the other controls'
+// events to the window's handlers, and shows its strip and features whenever the desk reports a change of
+// them, whoever made it.
 class StripView : public QObject {
     Q_OBJECT
 
@@ -78,16 +79,8 @@ public:
 
     // Level and pan from the controls to the desk. The fader's level is written also when the desk has
     // it already; every knob step is written, also when the frame stayed.
-    void ApplyLevel();
-    void ApplyPan();
-    // The mouse on the fader and the knob: a press holds the strip's levels against the card until the
-    // release, and begins the drag.
-    void PressFader(Qt::MouseButton button);
-    void MoveFader();
-    void ReleaseFader(Qt::MouseButton button);
-    void PressKnob(Qt::MouseButton button);
-    void MoveKnob();
-    void ReleaseKnob(Qt::MouseButton button);
+    void UpdateVolume();
+    void UpdatePan();
 
     // Shows the part of the strip's state a change concerns. The controls' own events are held back
     // meanwhile, so that showing never writes.
@@ -97,6 +90,18 @@ public:
     void ShowRecordSource();
 
 private:
+    // The handlers of the fader's and the knob's events. A press on either holds the strip's levels against
+    // the card until the release, and begins the drag.
+    void volSliderChange();
+    void volDoubleClick();
+    void volMouseDown(Qt::MouseButton button);
+    void volMouseMove();
+    void volMouseUp(Qt::MouseButton button);
+    void panDoubleClick();
+    void panMouseDown(Qt::MouseButton button);
+    void panMouseMove();
+    void panMouseUp(Qt::MouseButton button);
+
     void MakeControls();
     void MakeFeatures();
     void Connect();

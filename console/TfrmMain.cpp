@@ -144,6 +144,10 @@ void TfrmMain::ConnectHandlers() {
     connect(nameEdit, &widgets::NameEdit::returnPressed, this, &TfrmMain::nameEditReturnPressed);
     connect(nameEdit, &widgets::NameEdit::escapePressed, this, &TfrmMain::nameEditEscapePressed);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);
+    for (const desk::StripRow& row : desk::Strips) {
+        connect(View(row.strip).Controls().fader, &widgets::Fader::userAdjusted, this,
+                [this, strip = row.strip] { showLevelReadout(strip); });
+    }
 
     // The views show every change of the desk, whoever made it.
     connect(&desk_, &desk::Desk::stripChanged, this, [this] { emit deskChanged(); });

@@ -66,24 +66,10 @@ public:
     void trayIconDblClick();
     void AboutOrvalo1Click();
 
-    // The handlers of the strips' controls. Each strip's view hands its controls' events here naming the
-    // strip (the sender is the control of that family on that strip), and a record control's by the code
-    // of its record source; each handler hands on to the view or the desk.
-
-    // Level and pan.
-    void UpdateVolume(desk::Strip sender);
-    void UpdatePan(desk::Strip sender);
-    void volSliderChange(desk::Strip sender);
-    void volDoubleClick(desk::Strip sender);
-    void volMouseDown(desk::Strip sender, Qt::MouseButton button);
-    void volMouseMove(desk::Strip sender);
-    void volMouseUp(desk::Strip sender, Qt::MouseButton button);
-    void panDoubleClick(desk::Strip sender);
-    void panMouseDown(desk::Strip sender, Qt::MouseButton button);
-    void panMouseMove(desk::Strip sender);
-    void panMouseUp(desk::Strip sender, Qt::MouseButton button);
-    // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
-    void ShowLevelReadout(desk::Strip sender);
+    // The handlers of the strips' controls other than the faders and knobs, which are their views' own. Each
+    // strip's view hands its controls' events here naming the strip (the sender is the control of that
+    // family on that strip), and a record control's by the code of its record source; each handler hands
+    // on to the desk.
 
     // Mute, solo and input routing.
     void muteOn(desk::Strip sender);
@@ -177,6 +163,8 @@ private:
     void CloseDesk() override;
     void ShowRunning(bool running) override;
     QWidget* ControlWidget(const desk::Control& control) const override;
+    // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
+    void showLevelReadout(desk::Strip strip);
     void CloseOpenParts();
     void DropRename();
 

@@ -3,7 +3,7 @@
 
 namespace {
 
-// Knob drags through the window's handlers, with the pointer scripted. Screen y grows downwards, so a
+// Knob drags through the knob's own mouse reports, with the pointer scripted. Screen y grows downwards, so a
 // movement up is a smaller y.
 class DragKnobTest : public DeskActionsTest {
 protected:
@@ -11,16 +11,16 @@ protected:
 
     void Press(desk::Strip strip, Qt::MouseButton button = Qt::LeftButton) {
         desktop.pointer.SetPosition(Start);
-        window.panMouseDown(strip, button);
+        emit window.View(strip).Controls().knob->mouseDown(button);
     }
     // One movement report, `up` pixels above where the pointer was put back (or left, when it cannot move).
     void MoveUp(desk::Strip strip, int up) {
         const QPoint from = desktop.pointer.Position();
         desktop.pointer.SetPosition(from - QPoint(0, up));
-        window.panMouseMove(strip);
+        emit window.View(strip).Controls().knob->mouseMove();
     }
     void Release(desk::Strip strip, Qt::MouseButton button = Qt::LeftButton) {
-        window.panMouseUp(strip, button);
+        emit window.View(strip).Controls().knob->mouseUp(button);
     }
 };
 

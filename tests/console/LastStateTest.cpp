@@ -44,7 +44,7 @@ TEST_F(LastStateTest, aDeskSetByHandSurvivesACloseAndAStart) {
               23); // no Last.ovs yet: the default snapshot
     window->View(desk::Cd).Controls().fader->setValue(12);
     window->View(desk::Aux).Controls().knob->setInactiveGlyph(3);
-    window->UpdatePan(desk::Aux);
+    window->View(desk::Aux).UpdatePan();
     window->View(desk::Video).Controls().mute->setStateOn(true);
     window->SelectRecordSource(desk::RowOf(desk::Cd).recordSource);
     window->Set3DMode(3);

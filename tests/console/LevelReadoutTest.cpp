@@ -42,7 +42,7 @@ TEST_F(LevelReadoutTest, readoutShowsTheStripsLevelInDecibels) {
         widgets::Fader* fader = c.fader.of(window);
         fader->setValue(c.level);
 
-        window.ShowLevelReadout(c.fader.strip);
+        emit fader->userAdjusted();
 
         EXPECT_EQ(Readout(window)->text(), widgets::formatDecibels(c.decibels));
     }

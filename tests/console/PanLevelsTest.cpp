@@ -12,7 +12,7 @@ TEST_F(PanLevelsTest, aFaderReportAtTheDesksLevelStillWritesItsStrip) {
     card.setReg(reg::Mic, 0x8A0A);
     card.clearRecords();
 
-    window.UpdateVolume(desk::Mic);
+    window.View(desk::Mic).UpdateVolume();
 
     EXPECT_EQ(WritesTo(reg::Mic), (std::vector<std::uint16_t>{0x8B0A, 0x8B0B}));
     EXPECT_EQ(card.registerWrites().size(), 2u);

@@ -24,7 +24,7 @@ using Registers = std::array<std::uint16_t, driver::kCodecRegisterCount>;
 void UseEveryKindOfControl(TfrmMain& w) {
     w.View(desk::Line).Controls().fader->setValue(9);
     w.View(desk::Cd).Controls().knob->setInactiveGlyph(22);
-    w.UpdatePan(desk::Cd);
+    w.View(desk::Cd).UpdatePan();
     w.View(desk::Video).Controls().mute->setStateOn(true);
     w.SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
     w.SetChannelLabel(QStringLiteral("Bass"), desk::Aux);

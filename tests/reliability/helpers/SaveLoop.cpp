@@ -37,7 +37,7 @@ void ApplyDesk(TfrmMain& w, bool deskA) {
     for (const desk::Strip strip :
          {desk::Line, desk::Cd, desk::Aux, desk::Video, desk::Pcm, desk::Input, desk::Master}) {
         w.View(strip).Controls().knob->setInactiveGlyph(frame);
-        w.UpdatePan(strip);
+        w.View(strip).UpdatePan();
         frame = deskA ? frame + 2 : frame - 2;
     }
     const QString prefix = deskA ? QStringLiteral("Desk A ") : QStringLiteral("Desk B, longer ");
