@@ -23,8 +23,8 @@ void SetUpDesk(TfrmMain& window) {
     window.View(desk::Line).Controls().fader->setValue(20);
     window.View(desk::Cd).Controls().knob->setInactiveGlyph(7);
     window.View(desk::Cd).UpdatePan();
-    window.SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
-    window.Set3DMode(2);
+    window.Session().Desk().SetLabel(desk::Cd, QStringLiteral("Drums"));
+    window.Session().Desk().Set3DMode(2);
 }
 
 void LoadSnapshot(benchmark::State& state) {

@@ -1,8 +1,8 @@
-#include "widgets/Fader.h"
 #include "widgets/LevelReadout.h"
 
 #include "console/StripView.h"
 #include "console/TfrmMain.h"
+#include "widgets/Fader.h"
 
 void TfrmMain::showLevelReadout(desk::Strip strip) {
     const console::StripView& view = View(strip);

@@ -149,16 +149,12 @@ void TfrmMain::ConnectHandlers() {
                 [this, strip = row.strip] { showLevelReadout(strip); });
     }
 
-    // The views show every change of the desk, whoever made it.
-    connect(&desk_, &desk::Desk::stripChanged, this, [this] { emit deskChanged(); });
-    connect(&desk_, &desk::Desk::featureChanged, this, [this] { emit deskChanged(); });
-
-    connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::loadDefaultSnapshot);
-    connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::openSnapshot);
-    connect(SaveSnapshot1, &QAction::triggered, this, &TfrmMain::saveSnapshot);
-    connect(SaveSnapShotAs1, &QAction::triggered, this, &TfrmMain::saveSnapshotAs);
-    connect(Exit1, &QAction::triggered, this, &TfrmMain::exitDesk);
-    connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::aboutOrvalo);
+    connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::LoadDefaults1Click);
+    connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::OpenSnapshot1Click);
+    connect(SaveSnapshot1, &QAction::triggered, this, &TfrmMain::SaveSnapshot1Click);
+    connect(SaveSnapShotAs1, &QAction::triggered, this, &TfrmMain::SaveSnapShotAs1Click);
+    connect(Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
+    connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::AboutOrvalo1Click);
 
     connect(session_->HideTimer(), &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
 }

@@ -38,7 +38,7 @@ protected:
             },
             [this](std::optional<int>) { return server; }, {}, {});
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, 10000));
     }
     ~CardMenuTest() override {
         window.reset();

@@ -37,13 +37,15 @@ protected:
     }
 
     QString AboutText() {
-        QTimer::singleShot(0, &window, [] {
+        QString text;
+        QTimer::singleShot(0, &window, [&text] {
             if (auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget())) {
+                text = about->CardText->text();
                 about->btnOK->click();
             }
         });
         MenuAction(window, "AboutOrvalo1")->trigger();
-        return window.frmAbout->CardText->text();
+        return text;
     }
 
     TempRuntimeFolder runtime;

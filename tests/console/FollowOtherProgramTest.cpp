@@ -102,7 +102,7 @@ protected:
 
 TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, kPatience));
     // The activation's own writes come back as notices; they pass before the counting starts.
     Mark(20);
     writes = 0;
@@ -137,7 +137,7 @@ class FollowAlsaCardTest : public FollowOtherProgramTest {
 protected:
     FollowAlsaCardTest() {
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, kPatience));
         MarkWithAmixer(20);
         writes = 0;
     }
@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
-    ASSERT_TRUE(window->activated());
+    ASSERT_TRUE(window->Session().activated());
     const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
 
     Amixer({QStringLiteral("sset"), QStringLiteral("Line"), QStringLiteral("30,19")});

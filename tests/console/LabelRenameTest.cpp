@@ -37,7 +37,6 @@ TEST_F(LabelRenameTest, doubleClickOpensTheBoxOverTheLabelWithItsNameSelected) {
               window.View(desk::Cd).Controls().label->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(RenameField(window)->text(), "CD");
     EXPECT_EQ(RenameField(window)->selectedText(), "CD");
-    EXPECT_EQ(window.EditedStrip(), desk::Cd);
 }
 
 TEST_F(LabelRenameTest, enterTakesTheTypedName) {
@@ -47,7 +46,10 @@ TEST_F(LabelRenameTest, enterTakesTheTypedName) {
     EXPECT_EQ(window.View(desk::Cd).Controls().label->hint(), "Drums");
     EXPECT_EQ(window.View(desk::Cd).Controls().label->alignment(), Qt::AlignHCenter);
     EXPECT_FALSE(RenameField(window)->isVisible());
-    EXPECT_EQ(window.EditedStrip(), desk::Cd) << "the last edited label is remembered";
+    RenameField(window)->setText("Kit");
+    emit RenameField(window)->returnPressed();
+    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "Kit")
+        << "the last edited label is remembered";
 }
 
 TEST_F(LabelRenameTest, escapeDropsTheTypedNameAndTheNextRenameStartsFromTheLabel) {
@@ -110,12 +112,12 @@ TEST_F(LabelRenameTest, nameWiderThanFortyOnePixelsIsLeftJustified) {
     desktop.textMeasure.SetWidth("Exactly", 41);
     desktop.textMeasure.SetWidth("Exactly!", 42);
 
-    window.SetChannelLabel("Exactly", desk::Mic);
+    Rename(window.View(desk::Mic).Controls().label, "Exactly", Qt::Key_Return);
     EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
-    window.SetChannelLabel("Exactly!", desk::Mic);
+    Rename(window.View(desk::Mic).Controls().label, "Exactly!", Qt::Key_Return);
     EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignLeft);
     EXPECT_EQ(window.View(desk::Mic).Controls().label->hint(), "Exactly!");
-    window.SetChannelLabel("Mic", desk::Mic);
+    Rename(window.View(desk::Mic).Controls().label, "Mic", Qt::Key_Return);
     EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
 }
 
@@ -123,7 +125,8 @@ TEST_F(LabelRenameTest, namedLabelIsSetWhateverTheBoxHolds) {
     QTest::mouseDClick(window.View(desk::Aux).Controls().label, Qt::LeftButton);
     QTest::keyClicks(RenameField(window), "Junk");
 
-    window.SetChannelLabel("Drums", desk::Cd);
+    // As a snapshot names a strip.
+    window.Session().Desk().SetLabel(desk::Cd, "Drums");
 
     EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "Drums");
     EXPECT_EQ(window.View(desk::Cd).Controls().label->hint(), "Drums");
@@ -132,8 +135,8 @@ TEST_F(LabelRenameTest, namedLabelIsSetWhateverTheBoxHolds) {
 
 TEST_F(LabelRenameTest, commitBeforeAnyRenameChangesNothing) {
     RenameField(window)->setText("Stray");
-    window.SetChannelLabel(QString());
-    window.nameEditExit();
+    emit RenameField(window)->returnPressed();
+    emit RenameField(window)->left();
 
     for (widgets::StripLabel* label :
          {window.View(desk::Line).Controls().label, window.View(desk::Cd).Controls().label,
@@ -164,11 +167,16 @@ TEST(LabelMeasureTest, widthIsMeasuredInTheLabelsFont) {
     font.setPixelSize(8);
     window.View(desk::Line).Controls().label->setFont(font);
 
-    window.SetChannelLabel("Fivee", desk::Line); // 40 px in the label's font
+    const auto rename = [&window] {
+        emit window.View(desk::Line).Controls().label->doubleClicked();
+        RenameField(window)->setText("Fivee");
+        emit RenameField(window)->returnPressed();
+    };
+    rename(); // 40 px in the label's font
     EXPECT_EQ(window.View(desk::Line).Controls().label->alignment(), Qt::AlignHCenter);
     font.setPixelSize(9);
     window.View(desk::Line).Controls().label->setFont(font);
-    window.SetChannelLabel("Fivee", desk::Line); // 45 px
+    rename(); // the same name again, now 45 px
     EXPECT_EQ(window.View(desk::Line).Controls().label->alignment(), Qt::AlignLeft);
 }
 

@@ -25,7 +25,7 @@ protected:
     void Start() {
         Restart();
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->activated(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->Session().activated(); }));
     }
 
     void Close() {
@@ -46,9 +46,9 @@ TEST_F(LastStateTest, aDeskSetByHandSurvivesACloseAndAStart) {
     window->View(desk::Aux).Controls().knob->setInactiveGlyph(3);
     window->View(desk::Aux).UpdatePan();
     window->View(desk::Video).Controls().mute->setStateOn(true);
-    window->SelectRecordSource(desk::RowOf(desk::Cd).recordSource);
-    window->Set3DMode(3);
-    window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic);
+    window->Session().Desk().SelectRecordSource(desk::RowOf(desk::Cd).recordSource);
+    window->Session().Desk().Set3DMode(3);
+    window->Session().Desk().SetLabel(desk::Mic, QStringLiteral("Vocals"));
     const ConsoleState byHand = Capture(*window);
     const auto codecByHand = MixerRegisters(card);
     Close();

@@ -284,9 +284,13 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
     EXPECT_TRUE(RenameField(window)->isHidden());
     EXPECT_EQ(RenameField(window)->text(), QLatin1String("nameEdit"));
     EXPECT_TRUE(Readout(window)->isHidden());
-    EXPECT_EQ(window.EditedStrip(), std::nullopt);
     EXPECT_FALSE(window.Session().Desk().SoloUpdating());
     EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
+    // No label is being renamed: a commit of the box names no strip.
+    emit RenameField(window)->returnPressed();
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_EQ(window.View(row.strip).Controls().label->caption(), QString::fromUtf8(row.caption));
+    }
 }
 
 TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {

@@ -171,8 +171,8 @@ TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) 
         widgets::StripLabel* label = window.View(row.strip).Controls().label;
         SCOPED_TRACE(label->objectName().toStdString());
         emit label->doubleClicked();
-        EXPECT_EQ(window.EditedStrip(), row.strip);
         EXPECT_FALSE(RenameField(window)->isHidden());
+        EXPECT_EQ(RenameField(window)->text(), label->caption());
 
         RenameField(window)->setText(QStringLiteral("Synth"));
         emit RenameField(window)->returnPressed();

@@ -31,7 +31,7 @@ protected:
     void Start() {
         window = std::make_unique<TfrmMain>(desktop.Platform());
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, kPatience));
     }
     void Stop() {
         if (window) {

@@ -21,11 +21,11 @@ using LifecycleTest = LifecycleFixture;
 TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
     window.show();
     // Posted: the window is on screen before the card is touched.
-    EXPECT_FALSE(window.activated());
+    EXPECT_FALSE(window.Session().activated());
     EXPECT_EQ(card.opens, 0);
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(window.activated());
+    EXPECT_TRUE(window.Session().activated());
     EXPECT_EQ(card.opens, 1);
     const std::size_t setupWrites = SetupWrites();
     EXPECT_GT(setupWrites, 0u);
@@ -76,7 +76,7 @@ TEST_P(StartUpTest, hideTimerHidesOrClosesOneTickAfterActivation) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(card.closes, 0);
 
-    window.hideTimerTimer();
+    WaitForTheHideTimer(window);
     EXPECT_EQ(window.isVisible(), run.visible);
     EXPECT_EQ(window.isMinimized(), run.minimised);
     EXPECT_EQ(card.closes, run.closed ? 1 : 0);
@@ -176,17 +176,17 @@ TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CloseTest,
-    ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { MenuAction(w, "Exit1")->trigger(); }, {}},
-                      CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
-                      CloseWay{
-                          "exitStartUp", [](TfrmMain& w) { w.hideTimerTimer(); }, {.exitAfterStart = true}}),
+    ::testing::Values(
+        CloseWay{"fileExit", [](TfrmMain& w) { MenuAction(w, "Exit1")->trigger(); }, {}},
+        CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
+        CloseWay{"exitStartUp", [](TfrmMain& w) { WaitForTheHideTimer(w); }, {.exitAfterStart = true}}),
     [](const ::testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, closingBeforeTheActivationRanNeverOpensTheCard) {
     window.show();
     window.close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window.activated());
+    EXPECT_FALSE(window.Session().activated());
     EXPECT_EQ(card.opens, 0);
     EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\n");
 }
@@ -241,7 +241,7 @@ TEST_F(LifecycleTest, keysTypedOnTheWindowNeverHideIt) {
 
 TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {
     ShowAndActivate();
-    EXPECT_EQ(window.frmAbout, nullptr);
+    EXPECT_EQ(window.findChild<TfrmAbout*>(), nullptr);
 
     QList<QWidget*> opened;
     const auto closeOpenedBox = [&] {
@@ -257,26 +257,29 @@ TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {
     }
 
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_NE(window.frmAbout, nullptr);
-    EXPECT_EQ(opened[0], window.frmAbout);
-    EXPECT_EQ(opened[1], window.frmAbout);
-    EXPECT_EQ(window.frmAbout->parentWidget(), &window);
+    auto* about = window.findChild<TfrmAbout*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(opened[0], about);
+    EXPECT_EQ(opened[1], about);
+    EXPECT_EQ(about->parentWidget(), &window);
 }
 
 TEST_F(LifecycleTest, aboutBoxAndDialogsNeverRunTheActivationAgain) {
-    auto* about = new TfrmAbout(&window);
-    window.frmAbout = about;
     ShowAndActivate();
     const std::size_t setupWrites = SetupWrites();
 
     bool aboutShown = false;
-    QTimer::singleShot(0, about, [&] {
-        aboutShown = about->isVisible() && about->isModal();
-        about->btnOK->click();
+    QTimer::singleShot(0, &window, [&] {
+        auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+        aboutShown = about != nullptr && about->isVisible() && about->isModal();
+        if (about != nullptr) {
+            about->btnOK->click();
+        }
     });
     MenuAction(window, "AboutOrvalo1")->trigger();
     EXPECT_TRUE(aboutShown);
-    EXPECT_FALSE(about->isVisible());
+    ASSERT_NE(window.findChild<TfrmAbout*>(), nullptr);
+    EXPECT_FALSE(window.findChild<TfrmAbout*>()->isVisible());
 
     MenuAction(window, "OpenSnapshot1")->trigger(); // the fake dialog answers as a cancel
     MenuAction(window, "SaveSnapShotAs1")->trigger();

@@ -58,7 +58,7 @@ protected:
                                                          window->Session().IniFileName(), QString());
         console::AddRemoteMenu(*window, *remote);
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, 10000));
     }
     ~OscPanelTest() override {
         window.reset();

@@ -141,23 +141,26 @@ TEST_F(RecordSourceTest, movingBetweenTheMixesAsksNothing) {
 }
 
 TEST_F(RecordSourceTest, snapshotSelectionOfAMixAsksNothing) {
-    window.SelectRecordSource(desk::StereoMixSource);
+    window.Session().Desk().SelectRecordSource(desk::StereoMixSource);
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
     EXPECT_EQ(Selected(), "0000010");
 }
 
-TEST_F(RecordSourceTest, recordControlForMapsSourceNumbersAndFallsBackToLine) {
-    EXPECT_EQ(window.RecordControlFor(0), window.View(desk::Mic).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(1), window.View(desk::Cd).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(2), window.View(desk::Video).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(3), window.View(desk::Aux).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(4), window.View(desk::Line).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(5), FeatureButton(window, desk::Feature::StereoMix));
-    EXPECT_EQ(window.RecordControlFor(6), FeatureButton(window, desk::Feature::MonoMix));
-    EXPECT_EQ(window.RecordControlFor(7), window.View(desk::Line).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(-1), window.View(desk::Line).Controls().record);
+TEST_F(RecordSourceTest, aSnapshotsSourceNumberShowsOnItsControlAndAnyOtherOnLine) {
+    struct Case {
+        int stored;
+        const char* selected;
+    };
+    const Case cases[] = {{0, "0000100"}, {1, "0100000"}, {2, "0001000"}, {3, "0010000"}, {4, "1000000"},
+                          {5, "0000010"}, {6, "0000001"}, {7, "1000000"}, {-1, "1000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // As the snapshot reader selects what a file holds.
+        window.Session().Desk().SelectRecordSource(desk::DeskSourceFor(c.stored));
+        EXPECT_EQ(Selected(), c.selected);
+    }
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
     Port().sent.clear();
     Fader(desk::Line)->setValue(31);
     Fader(desk::Line)->setValue(31);
-    window.Set3DMode(0);
+    window.Session().Desk().Set3DMode(0);
     EXPECT_EQ(Port().sent, (std::vector<midi::Message>{Cc(1, 0, 127), Cc(1, 50, 0)}));
 
     Port().sent.clear();

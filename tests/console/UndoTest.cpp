@@ -45,7 +45,7 @@ protected:
                                         "Input=4\nMaster=25\n[MISC]\nRecord Source=4\n");
         shell::SetNotificationAreaForTesting(false);
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, kPatience));
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QObject::connect(&window->Session().Desk(), &desk::Desk::operationEnded,
                          [this](desk::Origin origin) { follows += origin == desk::Origin::Card ? 1 : 0; });

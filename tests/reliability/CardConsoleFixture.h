@@ -39,7 +39,7 @@ protected:
         });
         window->show();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(window->activated());
+        ASSERT_TRUE(window->Session().activated());
     }
 
     void Close() { window->close(); }

@@ -26,8 +26,8 @@ void UseEveryKindOfControl(TfrmMain& w) {
     w.View(desk::Cd).Controls().knob->setInactiveGlyph(22);
     w.View(desk::Cd).UpdatePan();
     w.View(desk::Video).Controls().mute->setStateOn(true);
-    w.SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
-    w.SetChannelLabel(QStringLiteral("Bass"), desk::Aux);
+    w.Session().Desk().SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
+    w.Session().Desk().SetLabel(desk::Aux, QStringLiteral("Bass"));
 }
 
 void ExpectControlsAsUsed(const TfrmMain& w) {

@@ -40,7 +40,7 @@ TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
     programFolder.Write("Last.ovs", "[VOLUMES]\n");
     Start();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        window->SetChannelLabel(kNames[i].typed, desk::Strips[i].strip);
+        window->Session().Desk().SetLabel(desk::Strips[i].strip, kNames[i].typed);
     }
     Close();
 

@@ -93,7 +93,7 @@ TEST_F(UnwritableFiles, readOnlyLastSnapshotStaysAsItWasWithTheExitSaveBox) {
                     const AsOrdinaryUser user;
                     Start();
                     EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-                    window->SetChannelLabel(QStringLiteral("Bass"), desk::Line);
+                    window->Session().Desk().SetLabel(desk::Line, QStringLiteral("Bass"));
                     Close();
                     EXPECT_EQ(BoxTexts(desktop),
                               std::vector<std::string>{

@@ -100,7 +100,7 @@ protected:
         card.EnableChangeNotice();
         folder.Write("Default.ovs", "[VOLUMES]\nCd=31\n[LABELS]\nMic=Mic\n");
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->activated(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->Session().activated(); }));
     }
 
     std::string LastValue(const char* section, const char* key) const {
@@ -121,8 +121,8 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
     };
     const Case cases[] = {
         {"a fader", [this] { window->View(desk::Cd).Controls().fader->setValue(12); }, "VOLUMES", "Cd", "12"},
-        {"a strip's name", [this] { window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic); }, "LABELS",
-         "Mic", "Vocals"},
+        {"a strip's name", [this] { window->Session().Desk().SetLabel(desk::Mic, QStringLiteral("Vocals")); },
+         "LABELS", "Mic", "Vocals"},
         // Another program sets the CD register to attenuation 8 on both sides: level 23.
         {"the card",
          [this] {

@@ -42,7 +42,7 @@ void ApplyDesk(TfrmMain& w, bool deskA) {
     }
     const QString prefix = deskA ? QStringLiteral("Desk A ") : QStringLiteral("Desk B, longer ");
     for (const desk::StripRow& row : desk::Strips) {
-        w.SetChannelLabel(prefix + QString::number(row.strip + 1), row.strip);
+        w.Session().Desk().SetLabel(row.strip, prefix + QString::number(row.strip + 1));
     }
     w.Session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
                                     : QStringLiteral("/home/someone/desk-b/snapshots/"));
