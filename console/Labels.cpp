@@ -52,7 +52,7 @@ void TfrmMain::SetChannelLabel(const QString& text, std::optional<desk::Strip> s
     }
 }
 
-void TfrmMain::DropRename() {
+void TfrmMain::dropRename() {
     // An end is no leave of the box: what was typed is dropped, as by Escape.
     if (!nameEdit->isHidden()) {
         CloseNameEdit(nameEdit);

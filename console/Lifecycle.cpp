@@ -98,13 +98,13 @@ bool TfrmMain::RunBox(const std::function<void()>& box) {
 
 void TfrmMain::EndRequested() {
     ending_ = true;
-    CloseOpenParts();
+    closeOpenParts();
     if (!closed_) {
         close();
     }
 }
 
-void TfrmMain::CloseOpenParts() {
+void TfrmMain::closeOpenParts() {
     // A menu is a popup with no event loop of its own: closing it is all it needs.
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
@@ -123,7 +123,7 @@ void TfrmMain::CloseOpenParts() {
             break;
         }
     }
-    DropRename();
+    dropRename();
 }
 
 void TfrmMain::FormCreate() {
@@ -249,7 +249,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         // A close from under an open box (an end signal, the hide timer): the box's loop and the handler
         // that opened it are still on the stack, and both use this window. They return first.
         closeWaiting_ = true;
-        CloseOpenParts();
+        closeOpenParts();
         e->ignore();
         return;
     }

@@ -47,13 +47,13 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    BuildLayout();
-    BuildMenu();
+    buildLayout();
+    buildMenu();
 
     frmPlacement = new FormPlacement(this, QString::fromLatin1(platform::settings::kWindowPlacement));
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
-    ConnectHandlers();
+    connectHandlers();
     new console::EditMenu(*this, session_->History(), File1);
 
     FormCreate();
@@ -61,7 +61,7 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::BuildLayout() {
+void TfrmMain::buildLayout() {
     auto* desk = new QWidget(this);
     desk->setObjectName(QStringLiteral("desk"));
     desk->setFixedWidth(kDeskWidth);
@@ -114,7 +114,7 @@ void TfrmMain::BuildLayout() {
     }
 }
 
-void TfrmMain::BuildMenu() {
+void TfrmMain::buildMenu() {
     const auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -140,7 +140,7 @@ void TfrmMain::BuildMenu() {
     snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
 }
 
-void TfrmMain::ConnectHandlers() {
+void TfrmMain::connectHandlers() {
     connect(nameEdit, &widgets::NameEdit::returnPressed, this, &TfrmMain::nameEditReturnPressed);
     connect(nameEdit, &widgets::NameEdit::escapePressed, this, &TfrmMain::nameEditEscapePressed);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);

@@ -148,12 +148,12 @@ private:
     QWidget* ControlWidget(const desk::Control& control) const override;
     // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
     void showLevelReadout(desk::Strip strip);
-    void CloseOpenParts();
-    void DropRename();
+    void closeOpenParts();
+    void dropRename();
 
-    void BuildLayout();
-    void BuildMenu();
-    void ConnectHandlers();
+    void buildLayout();
+    void buildMenu();
+    void connectHandlers();
 
     QMenu* File1;
     QAction* LoadDefaults1;
