@@ -122,8 +122,16 @@ void DeskAdaptor::Recall(const QString& name, const QDBusMessage& call) {
 }
 
 QList<int> DeskAdaptor::Run(const QStringList& arguments, const QDBusMessage& call) {
-    const ScriptOutcome outcome =
-        RunScript(session_, ParseScript(QStringList{QStringLiteral("orvalo")} + arguments));
+    const Script script = ParseScript(QStringList{QStringLiteral("orvalo")} + arguments);
+    // Words without a step ("EXIT", "HIDE", --device alone) ask for what only a start does: answering them
+    // with success would say that something was done.
+    if (script.refused.isEmpty() && script.steps.empty() && !arguments.isEmpty()) {
+        RefuseCall(call, QCoreApplication::translate(
+                             "app::DeskBus", "'%1' is not a script: Run takes --set, --get and --recall")
+                             .arg(arguments.join(QLatin1Char(' '))));
+        return {};
+    }
+    const ScriptOutcome outcome = RunScript(session_, script);
     if (!outcome.refused.isEmpty()) {
         RefuseCall(call, outcome.refused);
         return {};

@@ -100,4 +100,27 @@ Turn WaitForTurn(SingleDesk& singleDesk) {
     }
 }
 
+bool WaitWhileARunEnds(SingleDesk& singleDesk) {
+    const QDeadlineTimer turn(kTurnTimeoutMs);
+    QDeadlineTimer nextLook(0);
+    for (;;) {
+        if (singleDesk.Claim()) {
+            return true;
+        }
+        if (nextLook.hasExpired()) {
+            const std::optional<QString> answer =
+                AskLine(SocketPath(), QLatin1String(kTurn),
+                        QDeadlineTimer(std::clamp<qint64>(turn.remainingTime(), 0, kTurnAnswerMs)));
+            if (answer && *answer != QLatin1String(kWait)) {
+                return false;
+            }
+            nextLook = QDeadlineTimer(kTurnLookMs);
+        }
+        if (turn.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(kTurnPollMs);
+    }
+}
+
 } // namespace app::RunningDesk

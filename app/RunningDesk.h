@@ -47,4 +47,9 @@ enum class Turn { Own, Desk, Unreachable };
 // time to come onto the session bus.
 Turn WaitForTurn(SingleDesk& singleDesk);
 
+// For a start that is no script: waits, a bounded time, while the lock is held by a run that ends by itself
+// (EXIT, a script), so that a login's restore started beside a script still restores. True when this run
+// now holds the lock; false when a desk that stays holds it, or the wait ran out.
+bool WaitWhileARunEnds(SingleDesk& singleDesk);
+
 } // namespace app::RunningDesk

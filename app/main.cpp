@@ -151,8 +151,14 @@ int DeferToRunningDesk(const StartFlags& startFlags) {
                          .toLocal8Bit()
                          .constData()
                   << '\n';
-    } else if (!startFlags.startHidden) {
-        app::RunningDesk::Show();
+    } else if (!startFlags.startHidden && !app::RunningDesk::Show()) {
+        // The lock is held, but nothing answers for it: a desk that hangs, or one whose socket was taken
+        // away. Without a word the user would only see that no window came.
+        std::cerr << QCoreApplication::translate(
+                         "main", "Orvalo: a desk is already running, but it did not answer; nothing shown")
+                         .toLocal8Bit()
+                         .constData()
+                  << '\n';
     }
     return 0;
 }
@@ -337,17 +343,22 @@ int main(int argc, char** argv) {
     singleDesk.SetEndsByItself(startFlags.exitAfterStart);
     if (!singleDesk.Claim()) {
         if (!scripted) {
-            return DeferToRunningDesk(startFlags);
-        }
-        // A script runs on the desk that stays, else after the run that holds the lock, on a desk of its own.
-        switch (app::RunningDesk::WaitForTurn(singleDesk)) {
-        case app::RunningDesk::Turn::Own:
-            break;
-        case app::RunningDesk::Turn::Desk:
-            return app::SendToRunningDesk(script, std::cout, std::cerr);
-        case app::RunningDesk::Turn::Unreachable:
-            Refuse(app::UnreachableDesk());
-            return app::kScriptFailed;
+            // A run that ends by itself (EXIT, a script) is waited for; a desk that stays is brought forward.
+            if (!app::RunningDesk::WaitWhileARunEnds(singleDesk)) {
+                return DeferToRunningDesk(startFlags);
+            }
+        } else {
+            // A script runs on the desk that stays, else after the run that holds the lock, on a desk of its
+            // own.
+            switch (app::RunningDesk::WaitForTurn(singleDesk)) {
+            case app::RunningDesk::Turn::Own:
+                break;
+            case app::RunningDesk::Turn::Desk:
+                return app::SendToRunningDesk(script, std::cout, std::cerr);
+            case app::RunningDesk::Turn::Unreachable:
+                Refuse(app::UnreachableDesk());
+                return app::kScriptFailed;
+            }
         }
     }
     if (scripted) {

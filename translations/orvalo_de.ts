@@ -139,6 +139,10 @@ Nur das erste Argument zählt, in beliebiger Schreibweise, auch mitten im Wort:
         <translation>kein Snapshot (.ovs) unter den zu öffnenden Dateien</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not a script: Run takes --set, --get and --recall</source>
+        <translation>&apos;%1&apos; ist kein Skript: Run nimmt --set, --get und --recall</translation>
+    </message>
+    <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
         <translation>keine Aktion &apos;%1&apos; mit %2 Parametern (recall erwartet einen Namen, hide keinen)</translation>
     </message>
@@ -962,6 +966,10 @@ Schlüssel (KEY):
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo: Ein Mischpult läuft bereits; nichts wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Orvalo: a desk is already running, but it did not answer; nothing shown</source>
+        <translation>Orvalo: Ein Mischpult läuft bereits, hat aber nicht geantwortet; nichts gezeigt</translation>
     </message>
 </context>
 <context>

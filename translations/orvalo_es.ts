@@ -142,6 +142,10 @@ parte de la palabra:
         <translation>no hay ninguna instantánea (.ovs) entre los archivos que se van a abrir</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not a script: Run takes --set, --get and --recall</source>
+        <translation>&apos;%1&apos; no es un script: Run admite --set, --get y --recall</translation>
+    </message>
+    <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
         <translation>no hay ninguna acción &apos;%1&apos; con %2 parámetros (recall espera un nombre; hide, ninguno)</translation>
     </message>
@@ -965,6 +969,10 @@ Claves (KEY):
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo: ya hay una consola abierta; no se ha restaurado nada</translation>
+    </message>
+    <message>
+        <source>Orvalo: a desk is already running, but it did not answer; nothing shown</source>
+        <translation>Orvalo: ya hay una consola abierta, pero no ha respondido; no se muestra nada</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,10 @@ dans le mot&#xa0;:
         <translation>aucun instantané (.ovs) parmi les fichiers à ouvrir</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not a script: Run takes --set, --get and --recall</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un script&#xa0;: Run accepte --set, --get et --recall</translation>
+    </message>
+    <message>
         <source>no action &apos;%1&apos; with %2 parameters (recall takes a name, hide none)</source>
         <translation>aucune action &apos;%1&apos; avec %2 paramètres (recall attend un nom, hide aucun)</translation>
     </message>
@@ -965,6 +969,10 @@ Clés (KEY)&#xa0;:
     <message>
         <source>Orvalo: a desk is already running; nothing restored</source>
         <translation>Orvalo&#xa0;: une console est déjà ouverte&#xa0;; rien n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>Orvalo: a desk is already running, but it did not answer; nothing shown</source>
+        <translation>Orvalo&#xa0;: une console est déjà ouverte, mais elle n&apos;a pas répondu&#xa0;; rien n&apos;est affiché</translation>
     </message>
 </context>
 <context>

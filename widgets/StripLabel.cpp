@@ -33,7 +33,7 @@ void StripLabel::setCaption(const QString& caption) {
 }
 
 QString StripLabel::hint() const {
-    return toolTip();
+    return accessibleDescription();
 }
 
 void StripLabel::setHint(const QString& hint) {

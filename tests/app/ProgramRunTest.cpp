@@ -1,13 +1,16 @@
 #include "reliability/HelperProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -205,6 +208,57 @@ TEST_F(ProgramRunTest, exitStartUpWithoutADisplayPutsTheLastDeskIntoTheCardAndEn
     QFile settings(folder.filePath(QStringLiteral("Orvalo.INI")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("WorkingDir"));
+}
+
+// A login's restore started while a script (or another EXIT) runs on a desk of its own waits for it, and
+// restores: it does not take that run for a desk that stays.
+TEST_F(ProgramRunTest, anExitStartedWhileAnotherRunEndsWaitsAndRestores) {
+    const QString program = folder.filePath(QStringLiteral("orvalo"));
+    ASSERT_TRUE(QFile::copy(BuiltProgram(), program));
+    QFile last(folder.filePath(QStringLiteral("Last.ovs")));
+    ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+    last.write("[VOLUMES]\nLine=9\n");
+    last.close();
+    const QByteArray lockPath = QFile::encodeName(folder.filePath(QStringLiteral("runtime/orvalo.lock")));
+    QProcess first;
+    first.setProcessEnvironment(process.processEnvironment());
+    first.setWorkingDirectory(folder.path());
+    first.start(program, OnTheEmulatedCard({QStringLiteral("EXIT")}));
+    // The first run holds the lock for its second before it ends.
+    bool held = false;
+    for (QDeadlineTimer limit(30000);
+         !held && !limit.hasExpired() && first.state() != QProcess::NotRunning;) {
+        const int probe = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+        held = probe >= 0 && ::flock(probe, LOCK_EX | LOCK_NB) != 0;
+        if (probe >= 0) {
+            ::close(probe);
+        }
+    }
+    ASSERT_TRUE(held) << "the first run never held the lock";
+
+    ASSERT_TRUE(Run(program, {QStringLiteral("EXIT")}));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), QString());
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+}
+
+// A lock held with nobody answering for it (a desk that hangs): a start says so instead of ending silently.
+TEST_F(ProgramRunTest, aStartThatFindsTheLockHeldButNoAnswerSaysSo) {
+    const QByteArray lockPath = QFile::encodeName(folder.filePath(QStringLiteral("runtime/orvalo.lock")));
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    QProcessEnvironment environment = process.processEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    process.setProcessEnvironment(environment);
+
+    ASSERT_TRUE(Run(BuiltProgram(), {}));
+    ::close(lock);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()),
+              QStringLiteral("Orvalo: a desk is already running, but it did not answer; nothing shown\n"));
 }
 
 // Without XDG_RUNTIME_DIR the programs make a runtime folder in the shared temporary folder, where any user

@@ -156,6 +156,11 @@ TEST_F(CardTool, helpIsPrintedOnStandardOutput) {
          {"dump", "get REG", "set REG VALUE", "reset", "fault none|not-ready|fail|no-device"}) {
         EXPECT_NE(r.out.find(command), std::string::npos) << command;
     }
+    // Read in a terminal of 80 columns.
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
 }
 
 TEST_F(CardTool, unreachableCardIsStatusOne) {

@@ -142,7 +142,8 @@ class RunningDesk(EndToEndTest):
                                          (DESK, "Recall", "Missing"),
                                          (APPLICATION, "ActivateAction", "recall", "[<'Missing'>]", "{}"),
                                          (APPLICATION, "ActivateAction", "jump", "[]", "{}"),
-                                         (DESK, "Run", "['--set', 'Volume.Line=3', '--recall', 'Missing']")):
+                                         (DESK, "Run", "['--set', 'Volume.Line=3', '--recall', 'Missing']"),
+                                         (DESK, "Run", "['EXIT']"), (DESK, "Run", "['--device=hw:0']")):
             with self.subTest(method=method, args=args):
                 result = self.gdbus(interface, method, *args, check=False)
                 self.assertNotEqual(result.returncode, 0)

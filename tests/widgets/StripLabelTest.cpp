@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using widgets::StripLabel;
@@ -40,6 +41,27 @@ TEST(StripLabel, captionAndHintAreKeptApart) {
         << "a screen reader tells the hint";
     label.setCaption(QStringLiteral("Drums"));
     EXPECT_EQ(label.hint(), QStringLiteral("Compact Disc"));
+}
+
+// What a tooltip shows: Qt draws one that looks like markup as rich text.
+QString shownTooltip(const QString& toolTip) {
+    if (!Qt::mightBeRichText(toolTip)) {
+        return toolTip;
+    }
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+TEST(StripLabel, aHintThatLooksLikeMarkupShowsAsTyped) {
+    for (const QString& typed : {QStringLiteral("<h1>Big</h1>"), QStringLiteral("<font color=red>Kick"),
+                                 QStringLiteral("Bass & <i>Drums</i>")}) {
+        StripLabel label(QStringLiteral("Line"));
+        label.setHint(typed);
+        EXPECT_EQ(shownTooltip(label.toolTip()), typed);
+        EXPECT_EQ(label.hint(), typed);
+        EXPECT_EQ(label.accessibleDescription(), typed);
+    }
 }
 
 TEST(StripLabel, leftJustifiedTextStartsAtTheEdgeCentredTextDoesNot) {
