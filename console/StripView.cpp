@@ -261,21 +261,6 @@ void StripView::AddRecordControl(widgets::DeskButton* control, int source) {
     });
 }
 
-QWidget* StripView::RecordControl(int source) const {
-    if (source == desk::NoSource) {
-        return nullptr;
-    }
-    if (row_.recordSource == source) {
-        return controls_.record;
-    }
-    for (const desk::FeatureRow& feature : desk::Features) {
-        if (feature.strip == row_.strip && feature.recordSource == source) {
-            return FeatureButton(feature.feature);
-        }
-    }
-    return nullptr;
-}
-
 QString StripView::LevelText() const {
     // The level as the codec plays it, with the mic's boost.
     const desk::DeskState& state = window_.desk.State();

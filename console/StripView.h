@@ -60,7 +60,6 @@ public:
 
     StripView(const desk::StripRow& row, const Window& window);
 
-    desk::Strip Strip() const { return row_.strip; }
     const StripControls& Controls() const { return controls_; }
     // The switch of the mic boost, on the view that carries it, else null.
     widgets::Switch* MicBoost() const { return micBoost_; }
@@ -68,8 +67,6 @@ public:
     widgets::TextButton* FeatureButton(desk::Feature feature) const {
         return featureButtons_[static_cast<std::size_t>(feature)];
     }
-    // The control of the record source with this code on this view, if any.
-    QWidget* RecordControl(int source) const;
     // The drags of the strip's knob and fader.
     const Helper::KnobDrag& KnobDrag() const { return knobDrag_; }
     const Helper::SliderDrag& FaderDrag() const { return faderDrag_; }
@@ -85,9 +82,6 @@ public:
     // Shows the part of the strip's state a change concerns. The controls' own events are held back
     // meanwhile, so that showing never writes.
     void Show(desk::Function function);
-    void ShowFeature(desk::Feature feature);
-    // Shows the record switch and the mix buttons as the desk's record source stands.
-    void ShowRecordSource();
 
 private:
     // The handlers of the fader's and the knob's events. A press on either holds the strip's levels against
@@ -101,6 +95,10 @@ private:
     void panMouseDown(Qt::MouseButton button);
     void panMouseMove();
     void panMouseUp(Qt::MouseButton button);
+
+    void ShowFeature(desk::Feature feature);
+    // Shows the record switch and the mix buttons as the desk's record source stands.
+    void ShowRecordSource();
 
     void MakeControls();
     void MakeFeatures();
