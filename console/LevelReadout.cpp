@@ -5,6 +5,6 @@
 #include "widgets/Fader.h"
 
 void TfrmMain::showLevelReadout(desk::Strip strip) {
-    const console::StripView& view = View(strip);
-    levelReadout->showFor(view.Controls().fader, view.LevelText());
+    const console::StripView& shown = view(strip);
+    levelReadout->showFor(shown.Controls().fader, shown.LevelText());
 }

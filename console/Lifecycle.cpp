@@ -96,7 +96,7 @@ bool TfrmMain::RunBox(const std::function<void()>& box) {
     return !Ending();
 }
 
-void TfrmMain::EndRequested() {
+void TfrmMain::endRequested() {
     ending_ = true;
     closeOpenParts();
     if (!closed_) {
@@ -128,7 +128,7 @@ void TfrmMain::closeOpenParts() {
 
 void TfrmMain::FormCreate() {
     FitOuterHeight(*this);
-    const console::StripControls& master = View(desk::Master).Controls();
+    const console::StripControls& master = view(desk::Master).Controls();
     session_->Create(shell::DeskTray::Desk{this, master.fader, master.mute, [this] { trayIconDblClick(); }});
     // Before the first show, so that the placement store's restore reads this file.
     frmPlacement->setIniFileName(session_->IniFileName());
@@ -157,7 +157,7 @@ void TfrmMain::CloseDesk() {
 }
 
 QWidget* TfrmMain::ControlWidget(const desk::Control& control) const {
-    return console::ControlWidget(View(control.strip), control);
+    return console::ControlWidget(view(control.strip), control);
 }
 
 void TfrmMain::HideDesk() {

@@ -232,10 +232,10 @@ void AddRemoteMenu(TfrmMain& window, remote::RemoteControl& remote) {
         auto* shown = window.findChild<RemoteWindow*>();
         if (shown == nullptr) {
             shown = new RemoteWindow(remote, &window);
-            shown->AddSection(new OscPanel(window.Session()));
+            shown->AddSection(new OscPanel(window.session()));
             // OSC listens where the web remote does.
             QObject::connect(shown, &RemoteWindow::addressChosen, &window,
-                             [&window] { window.Session().FollowOscAddress(); });
+                             [&window] { window.session().FollowOscAddress(); });
         }
         shown->show();
         shown->raise();

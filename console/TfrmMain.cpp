@@ -78,7 +78,7 @@ void TfrmMain::buildLayout() {
     // Panels overlap at their edges; each one drawn lies over the one before, and every panel lies below
     // every control.
     for (auto strip = desk::DrawOrder.rbegin(); strip != desk::DrawOrder.rend(); ++strip) {
-        View(*strip).Controls().panel->lower();
+        view(*strip).Controls().panel->lower();
     }
 
     // The rename box waits below the strips, out of view, until a label is double-clicked.
@@ -96,7 +96,7 @@ void TfrmMain::buildLayout() {
     // Tab visits the strips in the order their panels are drawn, Line Out last, then the rename box.
     std::vector<QWidget*> focusChain;
     for (const desk::Strip strip : desk::DrawOrder) {
-        const console::StripControls& controls = View(strip).Controls();
+        const console::StripControls& controls = view(strip).Controls();
         for (QWidget* control :
              {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
               static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
@@ -104,7 +104,7 @@ void TfrmMain::buildLayout() {
                 focusChain.push_back(control);
             }
         }
-        if (QWidget* boost = View(strip).MicBoost()) {
+        if (QWidget* boost = view(strip).MicBoost()) {
             focusChain.push_back(boost);
         }
     }
@@ -145,7 +145,7 @@ void TfrmMain::connectHandlers() {
     connect(nameEdit, &widgets::NameEdit::escapePressed, this, &TfrmMain::nameEditEscapePressed);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);
     for (const desk::StripRow& row : desk::Strips) {
-        connect(View(row.strip).Controls().fader, &widgets::Fader::userAdjusted, this,
+        connect(view(row.strip).Controls().fader, &widgets::Fader::userAdjusted, this,
                 [this, strip = row.strip] { showLevelReadout(strip); });
     }
 

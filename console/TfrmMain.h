@@ -44,14 +44,14 @@ public:
 
     // The run of the desk: the card's codec and the desk the window shows, with its history, the snapshot
     // and settings files, the control surface and the tray.
-    console::DeskSession& Session() { return *session_; }
-    const console::DeskSession& Session() const { return *session_; }
+    console::DeskSession& session() { return *session_; }
+    const console::DeskSession& session() const { return *session_; }
 
     // The desk is told to end from outside (an end signal, the session manager). Every open box, dialog,
     // menu and the rename field closes first; once the boxes' own event loops have returned, the close
     // sequence runs once, from the main loop. From here on the desk asks and tells nothing in a box: nobody
     // may be there to answer, so what it would show goes to standard error instead.
-    void EndRequested();
+    void endRequested();
     // The first show restores the window's place (the placement store) before the window is mapped.
     void setVisible(bool visible) override;
 
@@ -87,7 +87,7 @@ public:
     void HideDesk() override;
 
     // The view of each strip, which has its controls and those of the features its panel carries.
-    console::StripView& View(desk::Strip strip) const { return *views_[strip]; }
+    console::StripView& view(desk::Strip strip) const { return *views_[strip]; }
 
 protected:
     bool event(QEvent* e) override;

@@ -61,7 +61,7 @@ TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
     driver::UseCard(TestAlsaCard::kDevice);
     Activate();
     EXPECT_EQ(
-        window.Session().Tray()->toolTip(),
+        window.session().Tray()->toolTip(),
         QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive) - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)\n"
                                          "The card has no control for: In-2-Out"));
@@ -72,7 +72,7 @@ TEST_F(CardName, theEmulatedCardIsNamedSo) {
     driver::UseCard("emulated");
     Activate();
     // The empty last desk leaves Line Out at its bottom.
-    EXPECT_EQ(window.Session().Tray()->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
+    EXPECT_EQ(window.session().Tray()->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: emulated card"));
     window.close();
 }

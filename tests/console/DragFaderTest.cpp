@@ -10,7 +10,7 @@ namespace {
 // Drags through the fader's own mouse reports, with the pointer scripted.
 class DragFaderTest : public DeskActionsTest {
 protected:
-    widgets::Fader* FaderOf(desk::Strip strip) const { return window.View(strip).Controls().fader; }
+    widgets::Fader* FaderOf(desk::Strip strip) const { return window.view(strip).Controls().fader; }
 };
 
 TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
@@ -54,11 +54,11 @@ TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
 TEST_F(DragFaderTest, leftDragHidesThePointerUntilTheRelease) {
     emit FaderOf(desk::Video)->mouseDown(Qt::LeftButton);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    EXPECT_TRUE(window.View(desk::Video).FaderDrag().sliderDragging);
+    EXPECT_TRUE(window.view(desk::Video).FaderDrag().sliderDragging);
 
     emit FaderOf(desk::Video)->mouseUp(Qt::LeftButton);
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
-    EXPECT_FALSE(window.View(desk::Video).FaderDrag().sliderDragging);
+    EXPECT_FALSE(window.view(desk::Video).FaderDrag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
@@ -70,12 +70,12 @@ TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
     EXPECT_TRUE(desktop.pointer.Moves().empty());
-    EXPECT_FALSE(window.View(desk::Mic).FaderDrag().sliderDragging);
+    EXPECT_FALSE(window.view(desk::Mic).FaderDrag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
     emit FaderOf(desk::Master)->mouseDown(Qt::LeftButton);
-    const QRect rect = window.View(desk::Master).Controls().fader->screenRect();
+    const QRect rect = window.view(desk::Master).Controls().fader->screenRect();
     desktop.pointer.SetPosition(rect.topLeft() + QPoint(-40, 30));
 
     emit FaderOf(desk::Master)->mouseMove();
@@ -97,13 +97,13 @@ protected:
         QMouseEvent event(type, at, fader->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(fader, &event);
     }
-    int DeskLevel() const { return window.Session().Desk().State().strips[desk::Line].level; }
+    int DeskLevel() const { return window.session().Desk().State().strips[desk::Line].level; }
 
-    widgets::Fader* fader = window.View(desk::Line).Controls().fader;
+    widgets::Fader* fader = window.view(desk::Line).Controls().fader;
 };
 
 TEST_F(FaderDoubleClickTest, endsAtFullLevelAndItsSecondPressDragsFromThere) {
-    window.Session().Desk().SetLevel(desk::Line, 20);
+    window.session().Desk().SetLevel(desk::Line, 20);
     const QPoint onThumb = widgets::faderThumbRect(fader->size(), 20, 31).center();
 
     Send(QEvent::MouseButtonPress, onThumb);

@@ -49,10 +49,10 @@ TEST_F(LevelReadoutTest, readoutShowsTheStripsLevelInDecibels) {
 }
 
 TEST_F(LevelReadoutTest, steppingAFaderWithTheKeyboardShowsTheReadout) {
-    window.View(desk::Line).Controls().fader->setFocus();
-    QTest::keyClick(window.View(desk::Line).Controls().fader, Qt::Key_Down);
+    window.view(desk::Line).Controls().fader->setFocus();
+    QTest::keyClick(window.view(desk::Line).Controls().fader, Qt::Key_Down);
 
-    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 30);
+    EXPECT_EQ(window.view(desk::Line).Controls().fader->value(), 30);
     EXPECT_EQ(Readout(window)->text(), widgets::formatDecibels(10.5));
 }
 

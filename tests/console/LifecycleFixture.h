@@ -14,7 +14,7 @@
 
 // Lets the window's hide timer tick, if it runs; the tick is the timer's own, a second after the activation.
 inline void WaitForTheHideTimer(TfrmMain& window) {
-    const QTimer* timer = window.Session().HideTimer();
+    const QTimer* timer = window.session().HideTimer();
     ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 10000));
 }
 

@@ -134,8 +134,8 @@ TEST(RemoteMenuTest, fileRemoteControlOpensOneWindowAboveExit) {
     FakePlatform desktop;
     {
         TfrmMain window(desktop.Platform());
-        remote::RemoteControl remote(window.Session().Desk(), window.Session().ControlChanges(),
-                                     window.Session().IniFileName(), QString());
+        remote::RemoteControl remote(window.session().Desk(), window.session().ControlChanges(),
+                                     window.session().IniFileName(), QString());
         console::AddRemoteMenu(window, remote);
         const QList<QAction*> items = MenuNamed(window, "File1")->actions();
         QAction* item = MenuAction(window, "RemoteControl1");
