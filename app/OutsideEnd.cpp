@@ -7,8 +7,8 @@
 namespace app {
 
 OutsideEnd::OutsideEnd(TfrmMain& desk) {
-    connect(&endSignals_, &EndSignals::received, &desk, &TfrmMain::EndRequested);
-    connect(this, &OutsideEnd::sessionEnded, &desk, &TfrmMain::EndRequested);
+    connect(&endSignals_, &EndSignals::received, &desk, &TfrmMain::endRequested);
+    connect(this, &OutsideEnd::sessionEnded, &desk, &TfrmMain::endRequested);
     QCoreApplication::instance()->installEventFilter(this);
 }
 

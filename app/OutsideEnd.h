@@ -10,7 +10,7 @@ namespace app {
 
 // What ends the desk from outside it: SIGTERM, SIGHUP and SIGINT (kill, a session or terminal that goes
 // away, Ctrl+C), and the session manager's end of the session, which Qt hands the application as a Quit
-// event. Each becomes the desk's EndRequested, which closes whatever is open first and then the desk, from
+// event. Each becomes the desk's endRequested, which closes whatever is open first and then the desk, from
 // the main loop. A Quit left to Qt would stop every event loop at once, those of open boxes included, and
 // close the windows under them. One per program, for the desk's whole run; the program ends its main loop
 // itself once the desk has gone (QCoreApplication::exit), which sends no Quit.

@@ -201,36 +201,36 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
              const app::Script& script, bool scripted, int& scriptStatus, const QString& language) {
     auto* frmMain = new TfrmMain(platform, startFlags);
     frmMain->setAttribute(Qt::WA_DeleteOnClose);
-    frmMain->Session().Codec().SetMessageBox(codecBox);
+    frmMain->session().Codec().SetMessageBox(codecBox);
     // Not quit(): that sends the application a Quit event, which stands for the session manager's end.
     QObject::connect(frmMain, &QObject::destroyed, &application, [] { QCoreApplication::exit(0); });
     // kill, logout, Ctrl+C and the session manager's end close the desk as File > Exit does.
     const app::OutsideEnd outsideEnd(*frmMain);
-    QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->Session().Tray(),
+    QObject::connect(&singleDesk, &app::SingleDesk::showRequested, frmMain->session().Tray(),
                      &shell::DeskTray::Activate);
     const auto show = [&singleDesk] { singleDesk.Show(); };
-    new app::ApplicationAdaptor(&singleDesk, frmMain->Session(), show, [frmMain] { frmMain->HideDesk(); });
-    auto* deskAdaptor = new app::DeskAdaptor(&singleDesk, frmMain->Session(), show);
+    new app::ApplicationAdaptor(&singleDesk, frmMain->session(), show, [frmMain] { frmMain->HideDesk(); });
+    auto* deskAdaptor = new app::DeskAdaptor(&singleDesk, frmMain->session(), show);
     if (scripted) {
         // Once the last desk is back; the close then saves it as EXIT does, without waiting a second.
         QObject::connect(
-            &frmMain->Session(), &console::DeskSession::activationDone, frmMain,
+            &frmMain->session(), &console::DeskSession::activationDone, frmMain,
             [frmMain, &script, &scriptStatus] {
-                scriptStatus = app::RunOnDesk(frmMain->Session(), script, std::cout, std::cerr);
+                scriptStatus = app::RunOnDesk(frmMain->session(), script, std::cout, std::cerr);
                 frmMain->close();
             },
             Qt::QueuedConnection);
     }
     // The web remote, off unless turned on; a run that only sets the card never starts it.
     auto* remoteControl =
-        new remote::RemoteControl(frmMain->Session().Desk(), frmMain->Session().ControlChanges(),
-                                  frmMain->Session().Settings(), language, frmMain);
+        new remote::RemoteControl(frmMain->session().Desk(), frmMain->session().ControlChanges(),
+                                  frmMain->session().Settings(), language, frmMain);
     // A later start's --remote and --osc, for the running desk's web remote and OSC.
     singleDesk.AnswerMore([remoteControl, frmMain](const QString& request) {
         if (std::optional<QString> answer = app::AnswerRemoteRequest(*remoteControl, request)) {
             return answer;
         }
-        return app::AnswerOscRequest(frmMain->Session(), request);
+        return app::AnswerOscRequest(frmMain->session(), request);
     });
     QObject::connect(frmMain, &QObject::destroyed, &singleDesk, [&singleDesk] { singleDesk.AnswerMore({}); });
     console::AddRemoteMenu(*frmMain, *remoteControl);
@@ -245,7 +245,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
                      });
     const bool withRemote = !scripted && !startFlags.exitAfterStart;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, frmMain,
-                     [frmMain](QSessionManager&) { frmMain->Session().SessionEndSave(); });
+                     [frmMain](QSessionManager&) { frmMain->session().SessionEndSave(); });
     // The bus name once the desk is drawn, so that nothing on the bus holds up its first show, and once the
     // last desk is back, so that no call is undone by the restore or lands while a box of the start-up is
     // open. A script's own desk ends with its script and takes no calls.
@@ -254,7 +254,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
             singleDesk.ClaimBusName();
         }
     };
-    QObject::connect(&frmMain->Session(), &console::DeskSession::activationDone, &singleDesk, claimBusName);
+    QObject::connect(&frmMain->session(), &console::DeskSession::activationDone, &singleDesk, claimBusName);
     // The remote's server, with its network libraries, likewise: once the desk is drawn and its last desk is
     // back, so that a client's first look is the restored desk.
     const auto startRemote = [remoteControl, withRemote, stepsToCome = std::make_shared<int>(2)] {
@@ -262,7 +262,7 @@ void RunDesk(app::GuardedApplication& application, platform::Platform& platform,
             remoteControl->StartIfEnabled();
         }
     };
-    QObject::connect(&frmMain->Session(), &console::DeskSession::activationDone, remoteControl, startRemote);
+    QObject::connect(&frmMain->session(), &console::DeskSession::activationDone, remoteControl, startRemote);
     // The boxes' and dialogs' icon once the desk is drawn: it does not hold up the first show either.
     shell::WhenFirstOnScreen(frmMain, &singleDesk, [claimBusName, startRemote] {
         QGuiApplication::setWindowIcon(widgets::ProgramIcon());

@@ -37,12 +37,12 @@ bool CardHolds(int level) {
     int left = -1;
     int right = -1;
     bool muted = false;
-    return deskWindow->Session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) &&
+    return deskWindow->session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) &&
            left == level && right == level;
 }
 
 void WaitForLevel(int level) {
-    while (deskWindow->Session().Desk().State().strips[desk::Line].level != level) {
+    while (deskWindow->session().Desk().State().strips[desk::Line].level != level) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 }
@@ -116,20 +116,20 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     TfrmMain window(app::DesktopPlatform());
-    if (!window.Session().Codec().Open()) {
+    if (!window.session().Codec().Open()) {
         std::cerr << "osc_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    window.Session().Codec().Initialize();
-    window.Session().SetIniFileName(settings);
-    window.Session().OpenOsc();
-    if (window.Session().oscServer() == nullptr) {
+    window.session().Codec().Initialize();
+    window.session().SetIniFileName(settings);
+    window.session().OpenOsc();
+    if (window.session().oscServer() == nullptr) {
         std::cerr << "osc_bench: OSC does not listen\n";
         return 1;
     }
     server.sin_family = AF_INET;
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    server.sin_port = htons(window.Session().oscServer()->Port());
+    server.sin_port = htons(window.session().oscServer()->Port());
     sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     deskWindow = &window;
     Send(0);
@@ -138,8 +138,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ::close(sender);
-    window.Session().CloseOsc();
-    window.Session().Codec().Close();
+    window.session().CloseOsc();
+    window.session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

@@ -20,16 +20,16 @@ TfrmMain* mixer = nullptr;
 QString snapshotPath;
 
 void SetUpDesk(TfrmMain& window) {
-    window.View(desk::Line).Controls().fader->setValue(20);
-    window.View(desk::Cd).Controls().knob->setInactiveGlyph(7);
-    window.UpdatePan(desk::Cd);
-    window.SetChannelLabel(QStringLiteral("Drums"), desk::Cd);
-    window.Set3DMode(2);
+    window.view(desk::Line).Controls().fader->setValue(20);
+    window.view(desk::Cd).Controls().knob->setInactiveGlyph(7);
+    window.view(desk::Cd).UpdatePan();
+    window.session().Desk().SetLabel(desk::Cd, QStringLiteral("Drums"));
+    window.session().Desk().Set3DMode(2);
 }
 
 void LoadSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mixer->Session().LoadSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->session().LoadSnapshot(snapshotPath));
     }
 }
 BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
@@ -37,7 +37,7 @@ BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
 // Each save reads the file back (to keep the lines it does not know) and replaces it atomically.
 void SaveSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mixer->Session().SaveSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->session().SaveSnapshot(snapshotPath));
     }
 }
 BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
@@ -59,22 +59,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     TfrmMain window(app::DesktopPlatform());
-    if (!window.Session().Codec().Open()) {
+    if (!window.session().Codec().Open()) {
         std::cerr << "snapshot_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    window.Session().Codec().Initialize();
+    window.session().Codec().Initialize();
     SetUpDesk(window);
     mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
-    if (!window.Session().SaveSnapshot(snapshotPath)) {
+    if (!window.session().SaveSnapshot(snapshotPath)) {
         std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';
         return 1;
     }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.Session().Codec().Close();
+    window.session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

@@ -71,13 +71,13 @@ BenchPort* port = nullptr;
 
 // The level a CC value puts the Line fader at, the card's register holding it.
 bool Arrived(int level) {
-    while (deskWindow->View(desk::Line).Controls().fader->value() != level) {
+    while (deskWindow->view(desk::Line).Controls().fader->value() != level) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     int left = -1;
     int right = -1;
     bool muted = false;
-    return deskWindow->Session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) &&
+    return deskWindow->session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted) &&
            left == level && right == level;
 }
 
@@ -86,7 +86,7 @@ void CcToRegisterWrite(benchmark::State& state) {
     for (auto _ : state) {
         value = value == 0 ? 127 : 0;
         port->Arrive(value);
-        while (deskWindow->View(desk::Line).Controls().fader->value() != (value == 0 ? 0 : 31)) {
+        while (deskWindow->view(desk::Line).Controls().fader->value() != (value == 0 ? 0 : 31)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
     }
@@ -145,16 +145,16 @@ int main(int argc, char** argv) {
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, desktop.textMeasure,
                                 ports};
     TfrmMain window(platform);
-    if (!window.Session().Codec().Open()) {
+    if (!window.session().Codec().Open()) {
         std::cerr << "surface_bench: the emulated card cannot be opened\n";
         return 1;
     }
-    window.Session().Codec().Initialize();
-    window.Session().SetIniFileName(settings);
-    window.Session().OpenSurface();
+    window.session().Codec().Initialize();
+    window.session().SetIniFileName(settings);
+    window.session().OpenSurface();
     // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
     // does.
-    window.View(desk::Line).Controls().fader->setValue(0);
+    window.view(desk::Line).Controls().fader->setValue(0);
     deskWindow = &window;
     port = ports.port;
     if (port == nullptr) {
@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.Session().CloseSurface();
-    window.Session().Codec().Close();
+    window.session().CloseSurface();
+    window.session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;
 }

@@ -50,7 +50,7 @@ EditMenu::EditMenu(TfrmMain& window, desk::History& history, QMenu* fileMenu)
     Update();
 
     for (const desk::StripRow& row : desk::Strips) {
-        const StripControls& controls = window.View(row.strip).Controls();
+        const StripControls& controls = window.view(row.strip).Controls();
         controls.fader->installEventFilter(this);
         if (controls.knob != nullptr) {
             controls.knob->installEventFilter(this);

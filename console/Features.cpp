@@ -1,15 +1,15 @@
 #include "console/TfrmMain.h"
 
 void TfrmMain::loopbackClick() {
-    desk_.SetLoopback(!desk_.State().loopback);
+    SetLoopback(!desk_.State().loopback);
 }
 
 void TfrmMain::micSelectClick() {
-    desk_.SetMicInput(!desk_.State().mic2);
+    SetMicInput(desk_.State().mic2 ? 0 : 1);
 }
 
 void TfrmMain::threeDeeClick() {
-    desk_.Set3DMode((desk_.State().threeDee + 1) % desk::ThreeDeeModes);
+    Set3DMode((desk_.State().threeDee + 1) % desk::ThreeDeeModes);
 }
 
 void TfrmMain::SetLoopback(bool on) {

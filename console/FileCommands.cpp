@@ -28,10 +28,6 @@ void TfrmMain::ShowModified(bool modified) {
     setWindowModified(modified);
 }
 
-void TfrmMain::ShowBox(const QString& text) {
-    ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
-}
-
 void TfrmMain::LoadDefaults1Click() {
     session_->LoadDefaults();
 }
@@ -46,28 +42,4 @@ void TfrmMain::SaveSnapshot1Click() {
 
 void TfrmMain::SaveSnapShotAs1Click() {
     session_->SaveSnapshotAs();
-}
-
-void TfrmMain::loadDefaultSnapshot() {
-    LoadDefaults1Click();
-}
-
-void TfrmMain::openSnapshot() {
-    OpenSnapshot1Click();
-}
-
-void TfrmMain::saveSnapshot() {
-    SaveSnapshot1Click();
-}
-
-void TfrmMain::saveSnapshotAs() {
-    SaveSnapShotAs1Click();
-}
-
-void TfrmMain::exitDesk() {
-    Exit1Click();
-}
-
-void TfrmMain::aboutOrvalo() {
-    AboutOrvalo1Click();
 }

@@ -18,7 +18,7 @@ void CloseNameEdit(widgets::NameEdit* edit) {
 
 void TfrmMain::textEditDblClick(desk::Strip sender) {
     editedStrip_ = sender;
-    const widgets::StripLabel* label = View(sender).Controls().label;
+    const widgets::StripLabel* label = view(sender).Controls().label;
     nameEdit->move(nameEdit->parentWidget()->mapFromGlobal(label->mapToGlobal(QPoint(0, 0))));
     nameEdit->setText(label->caption());
     nameEdit->show();
@@ -48,11 +48,11 @@ void TfrmMain::SetChannelLabel(const QString& text, std::optional<desk::Strip> s
     if (strip) {
         desk_.SetLabel(*strip, text.isEmpty() ? nameEdit->text() : text);
         // The same name again is measured again too: the label's font may have changed.
-        View(*strip).Show(desk::Function::Label);
+        view(*strip).Show(desk::Function::Label);
     }
 }
 
-void TfrmMain::DropRename() {
+void TfrmMain::dropRename() {
     // An end is no leave of the box: what was typed is dropped, as by Escape.
     if (!nameEdit->isHidden()) {
         CloseNameEdit(nameEdit);

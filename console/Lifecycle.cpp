@@ -96,15 +96,15 @@ bool TfrmMain::RunBox(const std::function<void()>& box) {
     return !Ending();
 }
 
-void TfrmMain::EndRequested() {
+void TfrmMain::endRequested() {
     ending_ = true;
-    CloseOpenParts();
+    closeOpenParts();
     if (!closed_) {
         close();
     }
 }
 
-void TfrmMain::CloseOpenParts() {
+void TfrmMain::closeOpenParts() {
     // A menu is a popup with no event loop of its own: closing it is all it needs.
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
@@ -123,12 +123,12 @@ void TfrmMain::CloseOpenParts() {
             break;
         }
     }
-    DropRename();
+    dropRename();
 }
 
 void TfrmMain::FormCreate() {
     FitOuterHeight(*this);
-    const console::StripControls& master = View(desk::Master).Controls();
+    const console::StripControls& master = view(desk::Master).Controls();
     session_->Create(shell::DeskTray::Desk{this, master.fader, master.mute, [this] { trayIconDblClick(); }});
     // Before the first show, so that the placement store's restore reads this file.
     frmPlacement->setIniFileName(session_->IniFileName());
@@ -157,7 +157,7 @@ void TfrmMain::CloseDesk() {
 }
 
 QWidget* TfrmMain::ControlWidget(const desk::Control& control) const {
-    return console::ControlWidget(View(control.strip), control);
+    return console::ControlWidget(view(control.strip), control);
 }
 
 void TfrmMain::HideDesk() {
@@ -249,7 +249,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         // A close from under an open box (an end signal, the hide timer): the box's loop and the handler
         // that opened it are still on the stack, and both use this window. They return first.
         closeWaiting_ = true;
-        CloseOpenParts();
+        closeOpenParts();
         e->ignore();
         return;
     }

@@ -31,7 +31,3 @@ void TfrmMain::micBoostOn() {
 void TfrmMain::micBoostOff() {
     desk_.SetMicBoost(false);
 }
-
-void TfrmMain::ForceSwitch(desk::Strip strip, bool state) {
-    desk_.ForceMute(strip, state);
-}

@@ -1,4 +1,3 @@
-#include "console/StripView.h"
 #include "console/TfrmMain.h"
 #include "platform/gui/MessageBox.h"
 #include "snapshot/ProgramFiles.h"
@@ -24,14 +23,4 @@ void TfrmMain::SelectRecordSource(int source) {
         return;
     }
     desk_.SelectRecordSource(source);
-}
-
-QWidget* TfrmMain::RecordControlFor(int source) const {
-    const int shown = desk::DeskSourceFor(source);
-    for (const console::StripView* view : views_) {
-        if (QWidget* control = view->RecordControl(shown)) {
-            return control;
-        }
-    }
-    return nullptr;
 }

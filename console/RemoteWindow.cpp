@@ -231,7 +231,7 @@ void AddRemoteMenu(TfrmMain& window, remote::RemoteControl& remote) {
         auto* shown = window.findChild<RemoteWindow*>();
         if (shown == nullptr) {
             shown = new RemoteWindow(remote, &window);
-            shown->AddSection(new OscPanel(window.Session()));
+            shown->AddSection(new OscPanel(window.session()));
         }
         shown->show();
         shown->raise();

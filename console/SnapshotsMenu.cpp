@@ -103,11 +103,11 @@ SnapshotsMenu::SnapshotsMenu(TfrmMain& window, QAction* before)
 }
 
 snapshot::SnapshotKeys SnapshotsMenu::Keys(const QStringList& listed) const {
-    return snapshot::AssignSnapshotKeys(listed, window_.Session().Settings());
+    return snapshot::AssignSnapshotKeys(listed, window_.session().Settings());
 }
 
 void SnapshotsMenu::LoadKeyed(int index) {
-    console::DeskSession& session = window_.Session();
+    console::DeskSession& session = window_.session();
     if (session.WorkingDir().isEmpty()) {
         return;
     }
@@ -121,7 +121,7 @@ void SnapshotsMenu::LoadKeyed(int index) {
 void SnapshotsMenu::Fill() {
     menu_->clear();
     // Before the settings are read there is no working folder yet, and so nothing to list.
-    const console::DeskSession& session = window_.Session();
+    const console::DeskSession& session = window_.session();
     const QStringList names =
         session.WorkingDir().isEmpty() ? QStringList() : snapshot::ListedSnapshots(session.WorkingDir());
     const snapshot::SnapshotKeys keys = names.isEmpty() ? snapshot::SnapshotKeys() : Keys(names);
@@ -138,7 +138,7 @@ void SnapshotsMenu::Fill() {
         item->setCheckable(true);
         item->setChecked(
             SameFile(snapshot::SnapshotPath(session.WorkingDir(), names[place]), session.SnapshotFileName()));
-        connect(item, &QAction::triggered, this, [this, place] { window_.Session().LoadListed(place); });
+        connect(item, &QAction::triggered, this, [this, place] { window_.session().LoadListed(place); });
     }
     if (names.isEmpty()) {
         menu_->addAction(tr("(No snapshots in the working folder)"))->setEnabled(false);
@@ -157,12 +157,12 @@ QString SnapshotsMenu::TryName(QString name) {
     for (const snapshot::NameRefusal refusal : snapshot::NewSnapshotNameRefusals(name)) {
         reasons.append(Reason(refusal));
     }
-    const QString path = snapshot::SnapshotPath(window_.Session().WorkingDir(), name);
+    const QString path = snapshot::SnapshotPath(window_.session().WorkingDir(), name);
     if (reasons.isEmpty() && QFileInfo::exists(path)) {
         reasons.append(tr("There is a snapshot named \"%1\" already.").arg(name));
     }
-    if (reasons.isEmpty() && !window_.Session().SaveSnapshotAsCurrent(path)) {
-        reasons.append(window_.Session().SaveFailureText());
+    if (reasons.isEmpty() && !window_.session().SaveSnapshotAsCurrent(path)) {
+        reasons.append(window_.session().SaveFailureText());
     }
     return reasons.join(QLatin1Char('\n'));
 }

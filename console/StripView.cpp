@@ -175,23 +175,23 @@ void StripView::MakeFeatures() {
 }
 
 void StripView::Connect() {
-    // Each control hands its events to the window's handler of its family, naming its strip.
+    // The fader and the knob are the view's own; every other control hands its events to the window's
+    // handler of its family, naming its strip.
+    Fader* fader = controls_.fader;
+    connect(fader, &Fader::valueChanged, this, &StripView::volSliderChange);
+    connect(fader, &Fader::doubleClicked, this, &StripView::volDoubleClick);
+    connect(fader, &Fader::mouseDown, this, &StripView::volMouseDown);
+    connect(fader, &Fader::mouseMove, this, &StripView::volMouseMove);
+    connect(fader, &Fader::mouseUp, this, &StripView::volMouseUp);
+    if (Knob* knob = controls_.knob) {
+        connect(knob, &Knob::doubleClicked, this, &StripView::panDoubleClick);
+        connect(knob, &Knob::mouseDown, this, &StripView::panMouseDown);
+        connect(knob, &Knob::mouseMove, this, &StripView::panMouseMove);
+        connect(knob, &Knob::mouseUp, this, &StripView::panMouseUp);
+        connect(knob, &Knob::userAdjusted, this, &StripView::UpdatePan);
+    }
     TfrmMain* w = &window_.handlers;
     const desk::Strip strip = row_.strip;
-    Fader* fader = controls_.fader;
-    connect(fader, &Fader::valueChanged, w, [w, strip] { w->volSliderChange(strip); });
-    connect(fader, &Fader::userAdjusted, w, [w, strip] { w->ShowLevelReadout(strip); });
-    connect(fader, &Fader::doubleClicked, w, [w, strip] { w->volDoubleClick(strip); });
-    connect(fader, &Fader::mouseDown, w, [w, strip](Qt::MouseButton b) { w->volMouseDown(strip, b); });
-    connect(fader, &Fader::mouseMove, w, [w, strip] { w->volMouseMove(strip); });
-    connect(fader, &Fader::mouseUp, w, [w, strip](Qt::MouseButton b) { w->volMouseUp(strip, b); });
-    if (Knob* knob = controls_.knob) {
-        connect(knob, &Knob::doubleClicked, w, [w, strip] { w->panDoubleClick(strip); });
-        connect(knob, &Knob::mouseDown, w, [w, strip](Qt::MouseButton b) { w->panMouseDown(strip, b); });
-        connect(knob, &Knob::mouseMove, w, [w, strip] { w->panMouseMove(strip); });
-        connect(knob, &Knob::mouseUp, w, [w, strip](Qt::MouseButton b) { w->panMouseUp(strip, b); });
-        connect(knob, &Knob::userAdjusted, w, [w, strip] { w->UpdatePan(strip); });
-    }
     // A switch's toggle is its on or off event. Emu In's mute is the record mute, with handlers of its own.
     if (row_.target == desk::RecordGainTarget) {
         connect(controls_.mute, &Switch::toggled, w, [w](bool on) { on ? w->inMuteOn() : w->inMuteOff(); });
@@ -261,21 +261,6 @@ void StripView::AddRecordControl(widgets::DeskButton* control, int source) {
     });
 }
 
-QWidget* StripView::RecordControl(int source) const {
-    if (source == desk::NoSource) {
-        return nullptr;
-    }
-    if (row_.recordSource == source) {
-        return controls_.record;
-    }
-    for (const desk::FeatureRow& feature : desk::Features) {
-        if (feature.strip == row_.strip && feature.recordSource == source) {
-            return FeatureButton(feature.feature);
-        }
-    }
-    return nullptr;
-}
-
 QString StripView::LevelText() const {
     // The level as the codec plays it, with the mic's boost.
     const desk::DeskState& state = window_.desk.State();
@@ -283,7 +268,7 @@ QString StripView::LevelText() const {
     return widgets::formatDecibels(row_.Decibels(state.strips[row_.strip].level) + boost);
 }
 
-void StripView::ApplyLevel() {
+void StripView::UpdateVolume() {
     desk::Desk& desk = window_.desk;
     const int level = controls_.fader->value();
     // The strip is written whether or not the desk had the fader's level already.
@@ -294,37 +279,50 @@ void StripView::ApplyLevel() {
     }
 }
 
-void StripView::ApplyPan() {
+void StripView::UpdatePan() {
     window_.desk.SetPan(row_.strip, controls_.knob->inactiveGlyph());
 }
 
-void StripView::PressFader(Qt::MouseButton button) {
+void StripView::volSliderChange() {
+    UpdateVolume();
+}
+
+void StripView::volDoubleClick() {
+    // A fader at its top already writes nothing.
+    window_.desk.SetLevel(row_.strip, row_.maxLevel);
+}
+
+void StripView::volMouseDown(Qt::MouseButton button) {
     Hold(button);
     Helper::BeginSliderDrag(faderDrag_, button, window_.platform.pointer);
 }
 
-void StripView::MoveFader() {
+void StripView::volMouseMove() {
     Helper::ConfineSliderDrag(faderDrag_, controls_.fader, window_.platform.pointer);
 }
 
-void StripView::ReleaseFader(Qt::MouseButton button) {
+void StripView::volMouseUp(Qt::MouseButton button) {
     Helper::EndSliderDrag(faderDrag_, button, window_.platform.pointer);
     Release(button);
 }
 
-void StripView::PressKnob(Qt::MouseButton button) {
+void StripView::panDoubleClick() {
+    window_.desk.SetPan(row_.strip, desk::CentreFrame);
+}
+
+void StripView::panMouseDown(Qt::MouseButton button) {
     Hold(button);
     Helper::BeginKnobDrag(knobDrag_, controls_.knob, button, window_.platform.pointer);
 }
 
-void StripView::MoveKnob() {
+void StripView::panMouseMove() {
     // Every movement report of a drag writes the strip again, also when the frame stayed.
     if (Helper::TrackKnobDrag(knobDrag_, controls_.knob, window_.platform.pointer)) {
-        ApplyPan();
+        UpdatePan();
     }
 }
 
-void StripView::ReleaseKnob(Qt::MouseButton button) {
+void StripView::panMouseUp(Qt::MouseButton button) {
     Helper::EndKnobDrag(knobDrag_, button, window_.platform.pointer);
     Release(button);
 }

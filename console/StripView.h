@@ -40,8 +40,9 @@ struct StripControls {
 };
 
 // One strip on the window, made from its row of the strip table: it makes the strip's controls and the
-// feature buttons its panel carries, hands their events to the window's handlers, and shows its strip and
-// features whenever the desk reports a change of them, whoever made it.
+// feature buttons its panel carries, handles its fader's and knob's events, hands the other controls'
+// events to the window's handlers, and shows its strip and features whenever the desk reports a change of
+// them, whoever made it.
 class StripView : public QObject {
     Q_OBJECT
 
@@ -59,7 +60,6 @@ public:
 
     StripView(const desk::StripRow& row, const Window& window);
 
-    desk::Strip Strip() const { return row_.strip; }
     const StripControls& Controls() const { return controls_; }
     // The switch of the mic boost, on the view that carries it, else null.
     widgets::Switch* MicBoost() const { return micBoost_; }
@@ -67,8 +67,6 @@ public:
     widgets::TextButton* FeatureButton(desk::Feature feature) const {
         return featureButtons_[static_cast<std::size_t>(feature)];
     }
-    // The control of the record source with this code on this view, if any.
-    QWidget* RecordControl(int source) const;
     // The drags of the strip's knob and fader.
     const Helper::KnobDrag& KnobDrag() const { return knobDrag_; }
     const Helper::SliderDrag& FaderDrag() const { return faderDrag_; }
@@ -78,25 +76,30 @@ public:
 
     // Level and pan from the controls to the desk. The fader's level is written also when the desk has
     // it already; every knob step is written, also when the frame stayed.
-    void ApplyLevel();
-    void ApplyPan();
-    // The mouse on the fader and the knob: a press holds the strip's levels against the card until the
-    // release, and begins the drag.
-    void PressFader(Qt::MouseButton button);
-    void MoveFader();
-    void ReleaseFader(Qt::MouseButton button);
-    void PressKnob(Qt::MouseButton button);
-    void MoveKnob();
-    void ReleaseKnob(Qt::MouseButton button);
+    void UpdateVolume();
+    void UpdatePan();
 
     // Shows the part of the strip's state a change concerns. The controls' own events are held back
     // meanwhile, so that showing never writes.
     void Show(desk::Function function);
+
+private:
+    // The handlers of the fader's and the knob's events. A press on either holds the strip's levels against
+    // the card until the release, and begins the drag.
+    void volSliderChange();
+    void volDoubleClick();
+    void volMouseDown(Qt::MouseButton button);
+    void volMouseMove();
+    void volMouseUp(Qt::MouseButton button);
+    void panDoubleClick();
+    void panMouseDown(Qt::MouseButton button);
+    void panMouseMove();
+    void panMouseUp(Qt::MouseButton button);
+
     void ShowFeature(desk::Feature feature);
     // Shows the record switch and the mix buttons as the desk's record source stands.
     void ShowRecordSource();
 
-private:
     void MakeControls();
     void MakeFeatures();
     void Connect();

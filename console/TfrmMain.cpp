@@ -46,13 +46,13 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    BuildLayout();
-    BuildMenu();
+    buildLayout();
+    buildMenu();
 
     frmPlacement = new FormPlacement(this);
     frmPlacement->setObjectName(QStringLiteral("frmPlacement"));
 
-    ConnectHandlers();
+    connectHandlers();
     new console::EditMenu(*this, session_->History(), File1);
 
     FormCreate();
@@ -60,7 +60,7 @@ TfrmMain::TfrmMain(platform::Platform& platform, StartFlags flags, QWidget* pare
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::BuildLayout() {
+void TfrmMain::buildLayout() {
     auto* desk = new QWidget(this);
     desk->setObjectName(QStringLiteral("desk"));
     desk->setFixedWidth(kDeskWidth);
@@ -77,7 +77,7 @@ void TfrmMain::BuildLayout() {
     // Panels overlap at their edges; each one drawn lies over the one before, and every panel lies below
     // every control.
     for (auto strip = desk::DrawOrder.rbegin(); strip != desk::DrawOrder.rend(); ++strip) {
-        View(*strip).Controls().panel->lower();
+        view(*strip).Controls().panel->lower();
     }
 
     // The rename box waits below the strips, out of view, until a label is double-clicked.
@@ -95,7 +95,7 @@ void TfrmMain::BuildLayout() {
     // Tab visits the strips in the order their panels are drawn, Line Out last, then the rename box.
     std::vector<QWidget*> focusChain;
     for (const desk::Strip strip : desk::DrawOrder) {
-        const console::StripControls& controls = View(strip).Controls();
+        const console::StripControls& controls = view(strip).Controls();
         for (QWidget* control :
              {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
               static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
@@ -103,7 +103,7 @@ void TfrmMain::BuildLayout() {
                 focusChain.push_back(control);
             }
         }
-        if (QWidget* boost = View(strip).MicBoost()) {
+        if (QWidget* boost = view(strip).MicBoost()) {
             focusChain.push_back(boost);
         }
     }
@@ -113,7 +113,7 @@ void TfrmMain::BuildLayout() {
     }
 }
 
-void TfrmMain::BuildMenu() {
+void TfrmMain::buildMenu() {
     const auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -139,21 +139,21 @@ void TfrmMain::BuildMenu() {
     snapshotsMenu = new console::SnapshotsMenu(*this, Hellp1->menuAction());
 }
 
-void TfrmMain::ConnectHandlers() {
+void TfrmMain::connectHandlers() {
     connect(nameEdit, &widgets::NameEdit::returnPressed, this, &TfrmMain::nameEditReturnPressed);
     connect(nameEdit, &widgets::NameEdit::escapePressed, this, &TfrmMain::nameEditEscapePressed);
     connect(nameEdit, &widgets::NameEdit::left, this, &TfrmMain::nameEditExit);
+    for (const desk::StripRow& row : desk::Strips) {
+        connect(view(row.strip).Controls().fader, &widgets::Fader::userAdjusted, this,
+                [this, strip = row.strip] { showLevelReadout(strip); });
+    }
 
-    // The views show every change of the desk, whoever made it.
-    connect(&desk_, &desk::Desk::stripChanged, this, [this] { emit deskChanged(); });
-    connect(&desk_, &desk::Desk::featureChanged, this, [this] { emit deskChanged(); });
-
-    connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::loadDefaultSnapshot);
-    connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::openSnapshot);
-    connect(SaveSnapshot1, &QAction::triggered, this, &TfrmMain::saveSnapshot);
-    connect(SaveSnapShotAs1, &QAction::triggered, this, &TfrmMain::saveSnapshotAs);
-    connect(Exit1, &QAction::triggered, this, &TfrmMain::exitDesk);
-    connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::aboutOrvalo);
+    connect(LoadDefaults1, &QAction::triggered, this, &TfrmMain::LoadDefaults1Click);
+    connect(OpenSnapshot1, &QAction::triggered, this, &TfrmMain::OpenSnapshot1Click);
+    connect(SaveSnapshot1, &QAction::triggered, this, &TfrmMain::SaveSnapshot1Click);
+    connect(SaveSnapShotAs1, &QAction::triggered, this, &TfrmMain::SaveSnapShotAs1Click);
+    connect(Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
+    connect(AboutOrvalo1, &QAction::triggered, this, &TfrmMain::AboutOrvalo1Click);
 
     connect(session_->HideTimer(), &QTimer::timeout, this, &TfrmMain::hideTimerTimer);
 }

@@ -44,46 +44,21 @@ public:
 
     // The run of the desk: the card's codec and the desk the window shows, with its history, the snapshot
     // and settings files, the control surface and the tray.
-    console::DeskSession& Session() { return *session_; }
-    const console::DeskSession& Session() const { return *session_; }
+    console::DeskSession& session() { return *session_; }
+    const console::DeskSession& session() const { return *session_; }
 
-    // Start-up and lifecycle.
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void hideTimerTimer();
-    void Exit1Click();
-    bool activated() const { return session_->activated(); }
     // The desk is told to end from outside (an end signal, the session manager). Every open box, dialog,
     // menu and the rename field closes first; once the boxes' own event loops have returned, the close
     // sequence runs once, from the main loop. From here on the desk asks and tells nothing in a box: nobody
     // may be there to answer, so what it would show goes to standard error instead.
-    void EndRequested();
+    void endRequested();
     // The first show restores the window's place (the placement store) before the window is mapped.
     void setVisible(bool visible) override;
 
-    // Hiding, tray icon and About box.
-    void trayIconDblClick();
-    void AboutOrvalo1Click();
-
-    // The handlers of the strips' controls. Each strip's view hands its controls' events here naming the
-    // strip (the sender is the control of that family on that strip), and a record control's by the code
-    // of its record source; each handler hands on to the view or the desk.
-
-    // Level and pan.
-    void UpdateVolume(desk::Strip sender);
-    void UpdatePan(desk::Strip sender);
-    void volSliderChange(desk::Strip sender);
-    void volDoubleClick(desk::Strip sender);
-    void volMouseDown(desk::Strip sender, Qt::MouseButton button);
-    void volMouseMove(desk::Strip sender);
-    void volMouseUp(desk::Strip sender, Qt::MouseButton button);
-    void panDoubleClick(desk::Strip sender);
-    void panMouseDown(desk::Strip sender, Qt::MouseButton button);
-    void panMouseMove(desk::Strip sender);
-    void panMouseUp(desk::Strip sender, Qt::MouseButton button);
-    // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
-    void ShowLevelReadout(desk::Strip sender);
+    // The handlers of the strips' controls other than the faders and knobs, which are their views' own. Each
+    // strip's view hands its controls' events here naming the strip (the sender is the control of that
+    // family on that strip), and a record control's by the code of its record source; each handler hands
+    // on to the desk.
 
     // Mute, solo and input routing.
     void muteOn(desk::Strip sender);
@@ -100,33 +75,10 @@ public:
     void loopbackClick();
     void micSelectClick();
     void threeDeeClick();
-    void ForceSwitch(desk::Strip strip, bool state);
-    void SelectRecordSource(int source);
-    // The record switch or mix button that shows the record source a snapshot's number selects.
-    QWidget* RecordControlFor(int source) const;
-    bool ConfirmRecordSource(int source) override;
-    void SetLoopback(bool on);
-    void SetMicInput(int mic2);
-    void Set3DMode(int level);
 
-    // Channel labels.
+    // Channel labels: a double-click on a strip's label opens the rename box over it.
     void textEditDblClick(desk::Strip sender);
-    // Enter takes the typed name, Escape drops it; either closes the box.
-    void nameEditReturnPressed();
-    void nameEditEscapePressed();
-    void nameEditExit();
-    // Names the strip; an empty text takes the rename field's, no strip the one last double-clicked.
-    void SetChannelLabel(const QString& text, std::optional<desk::Strip> strip = std::nullopt);
-    // The strip whose label was last double-clicked for a rename, if any.
-    std::optional<desk::Strip> EditedStrip() const { return editedStrip_; }
 
-    // The File menu, handed to the session.
-    void LoadDefaults1Click();
-    void OpenSnapshot1Click();
-    void SaveSnapshot1Click();
-    void SaveSnapShotAs1Click();
-    // A warning box of the window with an OK button.
-    void ShowBox(const QString& text);
     // Runs a box or dialog of the desk's own, whose event loop runs on the stack under the caller: a close
     // meanwhile waits until it has returned. False, without running it, while the desk is closing, and when
     // the desk began to close while it was open: the caller then does nothing more.
@@ -135,14 +87,7 @@ public:
     void HideDesk() override;
 
     // The view of each strip, which has its controls and those of the features its panel carries.
-    console::StripView& View(desk::Strip strip) const { return *views_[strip]; }
-
-    TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
-
-signals:
-    // The desk's state changed, whoever changed it (the user, a snapshot, a control surface, the card); the
-    // controls show the change already.
-    void deskChanged();
+    console::StripView& view(desk::Strip strip) const { return *views_[strip]; }
 
 protected:
     bool event(QEvent* e) override;
@@ -151,20 +96,44 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private slots:
-    // The menu items, each handed to the session or the window's own handler.
-    void loadDefaultSnapshot();
-    void openSnapshot();
-    void saveSnapshot();
-    void saveSnapshotAs();
-    void exitDesk();
-    void aboutOrvalo();
-
 private:
     // Every box and dialog the desk opens runs an event loop of its own on the stack, under the handler
     // that opened it; the window must outlive both. While one is open a close waits, and it runs once the
     // last one has returned.
     class OpenBox;
+
+    // Start-up and lifecycle.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void hideTimerTimer();
+    void Exit1Click();
+
+    // Hiding, tray icon and About box.
+    void trayIconDblClick();
+    void AboutOrvalo1Click();
+
+    // The File menu, handed to the session.
+    void LoadDefaults1Click();
+    void OpenSnapshot1Click();
+    void SaveSnapshot1Click();
+    void SaveSnapShotAs1Click();
+
+    // The record source and the features the clicks change.
+    bool ConfirmRecordSource(int source) override;
+    void SelectRecordSource(int source);
+    void SetLoopback(bool on);
+    void SetMicInput(int mic2);
+    void Set3DMode(int level);
+
+    // The rename box: Enter takes the typed name, Escape drops it; either closes the box, and leaving it
+    // takes the name as Enter does.
+    void nameEditReturnPressed();
+    void nameEditEscapePressed();
+    void nameEditExit();
+    // Names the strip; an empty text takes the rename field's, no strip the one last double-clicked.
+    void SetChannelLabel(const QString& text, std::optional<desk::Strip> strip = std::nullopt);
+
     // What the session shows and asks through the window.
     platform::MessageBox::Answer ShowBox(const QString& text, const QString& caption,
                                          platform::MessageBox::Buttons buttons) override;
@@ -177,12 +146,14 @@ private:
     void CloseDesk() override;
     void ShowRunning(bool running) override;
     QWidget* ControlWidget(const desk::Control& control) const override;
-    void CloseOpenParts();
-    void DropRename();
+    // Shows the strip's level in dB beside a fader the user is moving (drag, slot press, key or wheel).
+    void showLevelReadout(desk::Strip strip);
+    void closeOpenParts();
+    void dropRename();
 
-    void BuildLayout();
-    void BuildMenu();
-    void ConnectHandlers();
+    void buildLayout();
+    void buildMenu();
+    void connectHandlers();
 
     QMenu* File1;
     QAction* LoadDefaults1;
@@ -195,6 +166,7 @@ private:
     QAction* AboutOrvalo1;
     FormPlacement* frmPlacement;
 
+    TfrmAbout* frmAbout = nullptr; // made at its first opening; the About box lives as long as the window
     platform::Platform& platform_;
     const StartFlags startFlags_;
     // Made first: the controls show its desk, the menus its files. Goes before the controls: the surface's

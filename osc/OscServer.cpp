@@ -180,17 +180,19 @@ void OscServer::SetAllowed(const QStringList& hosts) {
 
 void OscServer::Receive() {
     std::array<std::uint8_t, kMaxPacketSize + 1> buffer;
+    std::vector<Pending> requests;
     for (int i = 0; i < kPacketsPerTurn; ++i) {
         Endpoint from;
         from.length = sizeof from.address;
         const ssize_t size = ::recvfrom(socket_, buffer.data(), buffer.size(), MSG_TRUNC,
                                         reinterpret_cast<sockaddr*>(&from.address), &from.length);
         if (size < 0) {
-            return;
+            break;
         }
         // MSG_TRUNC tells a datagram's whole size, so an oversized one is refused, never read in part.
-        Take(std::span(buffer.data(), std::min(std::size_t(size), buffer.size())), from);
+        Collect(std::span(buffer.data(), std::min(std::size_t(size), buffer.size())), from, requests);
     }
+    Apply(requests);
 }
 
 bool OscServer::Heard(const Endpoint& from) {
@@ -216,6 +218,13 @@ bool OscServer::Heard(const Endpoint& from) {
 }
 
 void OscServer::Take(std::span<const std::uint8_t> datagram, const Endpoint& from) {
+    std::vector<Pending> requests;
+    Collect(datagram, from, requests);
+    Apply(requests);
+}
+
+void OscServer::Collect(std::span<const std::uint8_t> datagram, const Endpoint& from,
+                        std::vector<Pending>& into) {
     if (!Heard(from)) {
         return;
     }
@@ -225,9 +234,37 @@ void OscServer::Take(std::span<const std::uint8_t> datagram, const Endpoint& fro
         return;
     }
     for (const Message& message : *messages) {
-        if (const std::optional<Request> request = ReadRequest(message)) {
-            Handle(*request, from);
+        if (std::optional<Request> request = ReadRequest(message)) {
+            into.push_back({.request = std::move(*request), .from = from});
         }
+    }
+}
+
+namespace {
+
+bool IsPosition(const desk::Control& control) {
+    return control.units == desk::Units::Step || control.units == desk::Units::Pan;
+}
+
+} // namespace
+
+bool OscServer::Supersedes(const Pending& later, const Pending& earlier) {
+    const Request& a = later.request;
+    const Request& b = earlier.request;
+    return a.kind == Request::Kind::SetControl && b.kind == Request::Kind::SetControl &&
+           a.control == b.control && IsPosition(*a.control) && later.from == earlier.from;
+}
+
+void OscServer::Apply(const std::vector<Pending>& requests) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const Pending& pending = requests[i];
+        // A fader's or knob's value is where it goes: a run of one sender's sets of one of them ends where
+        // its last one puts it, so a flood from a fader costs the card one write a turn, not one a datagram,
+        // and the desk keeps up. A switch is not folded (a record switch's 0 changes nothing, its 1 does).
+        if (i + 1 < requests.size() && Supersedes(requests[i + 1], pending)) {
+            continue;
+        }
+        Handle(pending.request, pending.from);
     }
 }
 

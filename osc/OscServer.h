@@ -87,8 +87,17 @@ private:
         std::array<bool, desk::StripCount> labelDirty{};
     };
 
+    // A request as it came, with its sender.
+    struct Pending {
+        Request request;
+        Endpoint from;
+    };
+
     OscServer(desk::Desk& desk, const desk::ControlChanges& changes, int socket);
     void Receive();
+    void Collect(std::span<const std::uint8_t> datagram, const Endpoint& from, std::vector<Pending>& into);
+    void Apply(const std::vector<Pending>& requests);
+    static bool Supersedes(const Pending& later, const Pending& earlier);
     bool Heard(const Endpoint& from);
     void Handle(const Request& request, const Endpoint& from);
     Subscriber* FindSubscriber(const Endpoint& from);

@@ -176,7 +176,7 @@ TEST_P(OutsideEndTest, whateverIsOpenClosesFirstThenTheDeskClosesOnceAndSavesEve
 
         desk->show();
         if (opening.open) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return desk->activated(); }, kWaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desk->session().activated(); }, kWaitMs));
             ASSERT_EQ(run.card.reg(kRecordSelect), kLineRecords);
             opening.open(*desk, run);
         }

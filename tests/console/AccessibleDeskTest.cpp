@@ -56,7 +56,7 @@ const StripNames Names[] = {
 
 TEST_F(AccessibleDeskTest, everyStripControlHasItsRoleNameDescriptionAndValue) {
     for (const StripNames& names : Names) {
-        const console::StripControls& controls = window.View(names.strip).Controls();
+        const console::StripControls& controls = window.view(names.strip).Controls();
         const desk::StripRow& row = desk::RowOf(names.strip);
         const console::StripHints& hints = console::LookOf(names.strip).hints;
         SCOPED_TRACE(row.caption);
@@ -70,7 +70,7 @@ TEST_F(AccessibleDeskTest, everyStripControlHasItsRoleNameDescriptionAndValue) {
         EXPECT_EQ(fader->valueInterface()->currentValue().toInt(), row.maxLevel);
         EXPECT_EQ(fader->valueInterface()->minimumValue().toInt(), 0);
         EXPECT_EQ(fader->valueInterface()->maximumValue().toInt(), row.maxLevel);
-        EXPECT_EQ(fader->text(QAccessible::Value), window.View(names.strip).LevelText());
+        EXPECT_EQ(fader->text(QAccessible::Value), window.view(names.strip).LevelText());
         EXPECT_TRUE(fader->state().focusable);
 
         if (names.pan != nullptr) {
@@ -151,10 +151,10 @@ TEST_F(AccessibleDeskTest, featureButtonsAndTheRenameBoxSayWhatTheyAre) {
 }
 
 TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
-    QAccessibleInterface* fader = Of(window.View(desk::Line).Controls().fader);
+    QAccessibleInterface* fader = Of(window.view(desk::Line).Controls().fader);
     ASSERT_NE(fader, nullptr);
     fader->valueInterface()->setCurrentValue(28);
-    EXPECT_EQ(window.Session().Desk().State().strips[desk::Line].level, 28);
+    EXPECT_EQ(window.session().Desk().State().strips[desk::Line].level, 28);
     EXPECT_EQ(card.reg(reg::Line) & 0x1F1F, 0x0303) << "three steps down on both sides";
     EXPECT_EQ(fader->text(QAccessible::Value), QStringLiteral("+7.5 dB"));
     EXPECT_TRUE(Readout(window)->isVisibleTo(&window)) << "shown as for a key on the fader";
@@ -162,15 +162,15 @@ TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
     fader->valueInterface()->setCurrentValue(99);
     EXPECT_EQ(fader->valueInterface()->currentValue().toInt(), 31) << "kept in the fader's range";
 
-    QAccessibleInterface* master = Of(window.View(desk::Master).Controls().fader);
+    QAccessibleInterface* master = Of(window.view(desk::Master).Controls().fader);
     master->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(master->text(QAccessible::Value), QStringLiteral("-1.5 dB"));
 
     // The pan: a dial from -30 to +30, two to a step of the knob.
-    QAccessibleInterface* knob = Of(window.View(desk::Line).Controls().knob);
+    QAccessibleInterface* knob = Of(window.view(desk::Line).Controls().knob);
     card.clearRecords();
     knob->valueInterface()->setCurrentValue(-12);
-    EXPECT_EQ(window.Session().Desk().State().strips[desk::Line].frame, 9);
+    EXPECT_EQ(window.session().Desk().State().strips[desk::Line].frame, 9);
     EXPECT_EQ(knob->text(QAccessible::Value), QStringLiteral("left 40 %"));
     EXPECT_EQ(card.reg(reg::Line) & 0x1F00, 0x0000) << "the left side keeps the level";
     EXPECT_NE(card.reg(reg::Line) & 0x001F, 0x0000) << "the right side is lowered";
@@ -180,20 +180,20 @@ TEST_F(AccessibleDeskTest, aValueSetThroughTheBusIsTheUsersChange) {
 
 TEST_F(AccessibleDeskTest, aPressThroughTheBusIsAClick) {
     // Each press in turn, with the rules a click follows.
-    ASSERT_TRUE(Press(window.View(desk::Cd).Controls().mute));
+    ASSERT_TRUE(Press(window.view(desk::Cd).Controls().mute));
     ASSERT_TRUE(QTest::qWaitFor([&] { return MuteBit(card.reg(reg::Cd)); }, 20000));
-    EXPECT_TRUE(Of(window.View(desk::Cd).Controls().mute)->state().checked);
+    EXPECT_TRUE(Of(window.view(desk::Cd).Controls().mute)->state().checked);
 
-    ASSERT_TRUE(Press(window.View(desk::Aux).Controls().solo, QAccessibleActionInterface::toggleAction()));
+    ASSERT_TRUE(Press(window.view(desk::Aux).Controls().solo, QAccessibleActionInterface::toggleAction()));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.Session().Desk().State().strips[desk::Aux].solo; }, 20000));
+        QTest::qWaitFor([&] { return window.session().Desk().State().strips[desk::Aux].solo; }, 20000));
     EXPECT_TRUE(MuteBit(card.reg(reg::Line))) << "a solo mutes the other solo strips";
     EXPECT_FALSE(MuteBit(card.reg(reg::Aux)));
 
-    ASSERT_TRUE(Press(window.View(desk::Video).Controls().record));
+    ASSERT_TRUE(Press(window.view(desk::Video).Controls().record));
     ASSERT_TRUE(QTest::qWaitFor([&] { return card.reg(reg::RecordSelect) == 0x0202; }, 20000));
-    EXPECT_TRUE(Of(window.View(desk::Video).Controls().record)->state().checked);
-    EXPECT_FALSE(Of(window.View(desk::Line).Controls().record)->state().checked);
+    EXPECT_TRUE(Of(window.view(desk::Video).Controls().record)->state().checked);
+    EXPECT_FALSE(Of(window.view(desk::Line).Controls().record)->state().checked);
 
     ASSERT_TRUE(Press(MicBoost(window)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return (card.reg(reg::Mic) & 0x0040) != 0; }, 20000));
@@ -211,7 +211,7 @@ TEST_F(AccessibleDeskTest, aPressThroughTheBusIsAClick) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return card.reg(reg::RecordSelect) == 0x0505; }, 20000));
     EXPECT_EQ(desktop.messageBox.Boxes().size(), 1u);
     EXPECT_TRUE(Of(stereo)->state().checked);
-    EXPECT_FALSE(Of(window.View(desk::Video).Controls().record)->state().checked);
+    EXPECT_FALSE(Of(window.view(desk::Video).Controls().record)->state().checked);
 }
 
 } // namespace

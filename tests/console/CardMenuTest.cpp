@@ -38,7 +38,7 @@ protected:
             },
             [this](std::optional<int>) { return server; }, {}, {});
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, 10000));
     }
     ~CardMenuTest() override {
         window.reset();
@@ -92,7 +92,7 @@ TEST_F(CardMenuTest, choosingACardStoresItAndCarriesTheDeskOver) {
     EXPECT_EQ(Cards().at(0).second, true);
 
     // The desk as it is now, not as the file had it, goes with it.
-    window->View(desk::Line).Controls().fader->setValue(12);
+    window->view(desk::Line).Controls().fader->setValue(12);
     Choose(1);
     EXPECT_EQ(Device(), TestAlsaCard::kDevice);
     EXPECT_EQ(Cards(), (Items{{QStringLiteral("Emulated card"), false},
@@ -100,16 +100,16 @@ TEST_F(CardMenuTest, choosingACardStoresItAndCarriesTheDeskOver) {
                               {QStringLiteral("Gone"), false}}));
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{12, 12}));
     EXPECT_EQ(card.Get("Master Playback Volume"), (std::array<long, 2>{25, 25}));
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 12);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 12);
 
     // And back: the test card's change made meanwhile comes along.
     ASSERT_TRUE(card.Set("Line Playback Volume", {7, 7}));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 7; }, 10000));
+        QTest::qWaitFor([&] { return window->view(desk::Line).Controls().fader->value() == 7; }, 10000));
     Choose(0);
     EXPECT_EQ(Device(), "emulated");
     EXPECT_EQ(Cards().at(0).second, true);
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 7);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 7);
     EXPECT_EQ(desktop.messageBox.Boxes().size(), 1u);
 }
 

@@ -37,13 +37,15 @@ protected:
     }
 
     QString AboutText() {
-        QTimer::singleShot(0, &window, [] {
+        QString text;
+        QTimer::singleShot(0, &window, [&text] {
             if (auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget())) {
+                text = about->CardText->text();
                 about->btnOK->click();
             }
         });
         MenuAction(window, "AboutOrvalo1")->trigger();
-        return window.frmAbout->CardText->text();
+        return text;
     }
 
     TempRuntimeFolder runtime;
@@ -59,7 +61,7 @@ TEST_F(CardName, theTrayAndTheAboutBoxNameARealCardAndWhatItLacks) {
     driver::UseCard(TestAlsaCard::kDevice);
     Activate();
     EXPECT_EQ(
-        window.Session().Tray()->toolTip(),
+        window.session().Tray()->toolTip(),
         QLatin1String("Orvalo: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive) - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: SB Live! Value [CT4832], SigmaTel STAC9721,23 (sblive)\n"
                                          "The card has no control for: In-2-Out"));
@@ -70,7 +72,7 @@ TEST_F(CardName, theEmulatedCardIsNamedSo) {
     driver::UseCard("emulated");
     Activate();
     // The empty last desk leaves Line Out at its bottom.
-    EXPECT_EQ(window.Session().Tray()->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
+    EXPECT_EQ(window.session().Tray()->toolTip(), QLatin1String("Orvalo: emulated card - Line Out -46.5 dB"));
     EXPECT_EQ(AboutText(), QLatin1String("Drives: emulated card"));
     window.close();
 }

@@ -17,7 +17,7 @@
 class DeskActionsTest : public ::testing::Test {
 protected:
     DeskActionsTest() {
-        window.Session().Codec().Open();
+        window.session().Codec().Open();
         card.clearRecords();
     }
 

@@ -7,7 +7,11 @@
 
 namespace {
 
-class DragFaderTest : public DeskActionsTest {};
+// Drags through the fader's own mouse reports, with the pointer scripted.
+class DragFaderTest : public DeskActionsTest {
+protected:
+    widgets::Fader* FaderOf(desk::Strip strip) const { return window.view(strip).Controls().fader; }
+};
 
 TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
     // A fader of its own, placed where the rectangle is easy to reason about.
@@ -48,36 +52,36 @@ TEST_F(DragFaderTest, pointerLeavingTheFaderIsBroughtBackOntoIt) {
 }
 
 TEST_F(DragFaderTest, leftDragHidesThePointerUntilTheRelease) {
-    window.volMouseDown(desk::Video, Qt::LeftButton);
+    emit FaderOf(desk::Video)->mouseDown(Qt::LeftButton);
     EXPECT_TRUE(desktop.pointer.IsHidden());
-    EXPECT_TRUE(window.View(desk::Video).FaderDrag().sliderDragging);
+    EXPECT_TRUE(window.view(desk::Video).FaderDrag().sliderDragging);
 
-    window.volMouseUp(desk::Video, Qt::LeftButton);
+    emit FaderOf(desk::Video)->mouseUp(Qt::LeftButton);
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
-    EXPECT_FALSE(window.View(desk::Video).FaderDrag().sliderDragging);
+    EXPECT_FALSE(window.view(desk::Video).FaderDrag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, withoutALeftDragThePointerIsLeftAlone) {
-    window.volMouseDown(desk::Mic, Qt::RightButton);
+    emit FaderOf(desk::Mic)->mouseDown(Qt::RightButton);
     desktop.pointer.SetPosition({-500, -500});
-    window.volMouseMove(desk::Mic);
-    window.volMouseUp(desk::Mic, Qt::RightButton);
+    emit FaderOf(desk::Mic)->mouseMove();
+    emit FaderOf(desk::Mic)->mouseUp(Qt::RightButton);
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
     EXPECT_TRUE(desktop.pointer.Moves().empty());
-    EXPECT_FALSE(window.View(desk::Mic).FaderDrag().sliderDragging);
+    EXPECT_FALSE(window.view(desk::Mic).FaderDrag().sliderDragging);
 }
 
 TEST_F(DragFaderTest, dragsThroughTheWindowConfineToTheDraggedFader) {
-    window.volMouseDown(desk::Master, Qt::LeftButton);
-    const QRect rect = window.View(desk::Master).Controls().fader->screenRect();
+    emit FaderOf(desk::Master)->mouseDown(Qt::LeftButton);
+    const QRect rect = window.view(desk::Master).Controls().fader->screenRect();
     desktop.pointer.SetPosition(rect.topLeft() + QPoint(-40, 30));
 
-    window.volMouseMove(desk::Master);
+    emit FaderOf(desk::Master)->mouseMove();
 
     EXPECT_EQ(desktop.pointer.Position(), QPoint(rect.x() + rect.width() / 2, rect.y() + 30));
-    window.volMouseUp(desk::Master, Qt::LeftButton);
+    emit FaderOf(desk::Master)->mouseUp(Qt::LeftButton);
 }
 
 } // namespace
@@ -93,13 +97,13 @@ protected:
         QMouseEvent event(type, at, fader->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(fader, &event);
     }
-    int DeskLevel() const { return window.Session().Desk().State().strips[desk::Line].level; }
+    int DeskLevel() const { return window.session().Desk().State().strips[desk::Line].level; }
 
-    widgets::Fader* fader = window.View(desk::Line).Controls().fader;
+    widgets::Fader* fader = window.view(desk::Line).Controls().fader;
 };
 
 TEST_F(FaderDoubleClickTest, endsAtFullLevelAndItsSecondPressDragsFromThere) {
-    window.Session().Desk().SetLevel(desk::Line, 20);
+    window.session().Desk().SetLevel(desk::Line, 20);
     const QPoint onThumb = widgets::faderThumbRect(fader->size(), 20, 31).center();
 
     Send(QEvent::MouseButtonPress, onThumb);

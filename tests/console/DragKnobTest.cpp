@@ -3,7 +3,7 @@
 
 namespace {
 
-// Knob drags through the window's handlers, with the pointer scripted. Screen y grows downwards, so a
+// Knob drags through the knob's own mouse reports, with the pointer scripted. Screen y grows downwards, so a
 // movement up is a smaller y.
 class DragKnobTest : public DeskActionsTest {
 protected:
@@ -11,16 +11,16 @@ protected:
 
     void Press(desk::Strip strip, Qt::MouseButton button = Qt::LeftButton) {
         desktop.pointer.SetPosition(Start);
-        window.panMouseDown(strip, button);
+        emit window.view(strip).Controls().knob->mouseDown(button);
     }
     // One movement report, `up` pixels above where the pointer was put back (or left, when it cannot move).
     void MoveUp(desk::Strip strip, int up) {
         const QPoint from = desktop.pointer.Position();
         desktop.pointer.SetPosition(from - QPoint(0, up));
-        window.panMouseMove(strip);
+        emit window.view(strip).Controls().knob->mouseMove();
     }
     void Release(desk::Strip strip, Qt::MouseButton button = Qt::LeftButton) {
-        window.panMouseUp(strip, button);
+        emit window.view(strip).Controls().knob->mouseUp(button);
     }
 };
 
@@ -49,14 +49,14 @@ TEST_F(DragKnobTest, tenPixelsMakeOneFrameAndThePointerStaysPinned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window.View(desk::Line).Controls().knob->setInactiveGlyph(15);
+        window.view(desk::Line).Controls().knob->setInactiveGlyph(15);
         Press(desk::Line);
         for (int up : c.moves) {
             MoveUp(desk::Line, up);
             EXPECT_EQ(desktop.pointer.Position(), Start) << "the pointer goes back after every report";
         }
-        EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), c.frame);
-        EXPECT_EQ(window.View(desk::Line).KnobDrag().knobDelta, c.delta);
+        EXPECT_EQ(window.view(desk::Line).Controls().knob->inactiveGlyph(), c.frame);
+        EXPECT_EQ(window.view(desk::Line).KnobDrag().knobDelta, c.delta);
         Release(desk::Line);
         EXPECT_FALSE(desktop.pointer.IsHidden());
     }
@@ -68,23 +68,23 @@ TEST_F(DragKnobTest, everyReportWritesTheStripAgainEvenWithoutAFrameChange) {
 
     MoveUp(desk::Cd, 2);
     MoveUp(desk::Cd, 2);
-    ASSERT_EQ(window.View(desk::Cd).Controls().knob->inactiveGlyph(), 15);
+    ASSERT_EQ(window.view(desk::Cd).Controls().knob->inactiveGlyph(), 15);
     EXPECT_EQ(WritesTo(reg::Cd).size(), 4u);
 
     MoveUp(desk::Cd, -160);
-    EXPECT_EQ(window.View(desk::Cd).Controls().knob->inactiveGlyph(), 0);
+    EXPECT_EQ(window.view(desk::Cd).Controls().knob->inactiveGlyph(), 0);
     EXPECT_EQ(card.reg(reg::Cd) & 0x1F1F, 0x001F) << "full left: left at full level, right quietest";
     Release(desk::Cd);
 }
 
 TEST_F(DragKnobTest, knobWithoutAFrameStartsFromFullLeft) {
-    window.View(desk::Line).Controls().knob->setInactiveGlyph(-1);
+    window.view(desk::Line).Controls().knob->setInactiveGlyph(-1);
     Press(desk::Line);
     card.clearRecords();
 
     MoveUp(desk::Line, 1);
 
-    EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), 0);
+    EXPECT_EQ(window.view(desk::Line).Controls().knob->inactiveGlyph(), 0);
     EXPECT_EQ(card.reg(reg::Line) & 0x1F1F, 0x001F);
     Release(desk::Line);
 }
@@ -98,7 +98,7 @@ TEST_F(DragKnobTest, hideAndShowStayPaired) {
 
     EXPECT_EQ(desktop.pointer.HiddenDepth(), 0);
     EXPECT_EQ(desktop.pointer.HideCalls(), 1);
-    EXPECT_FALSE(window.View(desk::Master).KnobDrag().knobDragging);
+    EXPECT_FALSE(window.view(desk::Master).KnobDrag().knobDragging);
 }
 
 TEST_F(DragKnobTest, otherButtonsNeitherHideThePointerNorTurnTheKnob) {
@@ -109,8 +109,8 @@ TEST_F(DragKnobTest, otherButtonsNeitherHideThePointerNorTurnTheKnob) {
 
     EXPECT_EQ(desktop.pointer.HideCalls(), 0);
     EXPECT_EQ(desktop.pointer.ShowCalls(), 0);
-    EXPECT_FALSE(window.View(desk::Video).KnobDrag().knobDragging);
-    EXPECT_EQ(window.View(desk::Video).Controls().knob->inactiveGlyph(), 15);
+    EXPECT_FALSE(window.view(desk::Video).KnobDrag().knobDragging);
+    EXPECT_EQ(window.view(desk::Video).Controls().knob->inactiveGlyph(), 15);
     EXPECT_TRUE(card.registerWrites().empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(DragKnobTest, rightReleaseDoesNotEndALeftDrag) {
     Release(desk::Pcm, Qt::RightButton);
     MoveUp(desk::Pcm, 10);
 
-    EXPECT_EQ(window.View(desk::Pcm).Controls().knob->inactiveGlyph(), 16);
+    EXPECT_EQ(window.view(desk::Pcm).Controls().knob->inactiveGlyph(), 16);
     EXPECT_TRUE(desktop.pointer.IsHidden());
     Release(desk::Pcm);
     EXPECT_FALSE(desktop.pointer.IsHidden());
@@ -131,11 +131,11 @@ TEST_F(DragKnobTest, pointerThatCannotMoveStillTurnsTheKnobByItsRelativeMovement
 
     MoveUp(desk::Input, 6);
     MoveUp(desk::Input, 6);
-    EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 16);
+    EXPECT_EQ(window.view(desk::Input).Controls().knob->inactiveGlyph(), 16);
     EXPECT_EQ(desktop.pointer.Position(), Start - QPoint(0, 12));
     MoveUp(desk::Input, -25);
-    EXPECT_EQ(window.View(desk::Input).Controls().knob->inactiveGlyph(), 14);
-    EXPECT_EQ(window.View(desk::Input).KnobDrag().knobDelta, -13);
+    EXPECT_EQ(window.view(desk::Input).Controls().knob->inactiveGlyph(), 14);
+    EXPECT_EQ(window.view(desk::Input).KnobDrag().knobDelta, -13);
     Release(desk::Input);
 
     EXPECT_TRUE(desktop.pointer.Moves().empty()) << "nothing asks a pointer to move that cannot";

@@ -29,7 +29,7 @@ TEST_F(FeatureButtonsTest, threeDeeClicksCycleOffLowMidHiOff) {
 
         EXPECT_EQ(button->caption(), step.caption);
         EXPECT_EQ(button->fontColor(), widgets::colorFromBgr(step.colour));
-        EXPECT_EQ(window.Session().Desk().State().threeDee, step.mode);
+        EXPECT_EQ(window.session().Desk().State().threeDee, step.mode);
         EXPECT_EQ(card.reg(reg::ThreeDee), step.mode * 4);
     }
 }

@@ -17,7 +17,7 @@ protected:
         ConsoleFixture::SetUp();
         ASSERT_TRUE(QDir(File("")).mkpath(QStringLiteral("Mixer/Snaps")));
         window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
-        window->Session().SetWorkingDir(File(""));
+        window->session().SetWorkingDir(File(""));
     }
 
     // A snapshot on disk that sets the Line fader, so a test can see whether it was loaded.
@@ -43,7 +43,7 @@ protected:
         bool operator==(const Current&) const = default;
     };
     Current Now() const {
-        return {window->windowTitle(), window->Session().SnapshotFileName(), window->Session().WorkingDir()};
+        return {window->windowTitle(), window->session().SnapshotFileName(), window->session().WorkingDir()};
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
     EXPECT_EQ(call.setup.initialFolder, File(""));
     EXPECT_TRUE(call.setup.fileName.isEmpty());
 
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 21);
     EXPECT_EQ(Now(), (Current{"Orvalo v1.1 - rock.ovs[*]", rock, File("Mixer/Snaps/")}));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
@@ -71,13 +71,13 @@ TEST_F(FileCommandsTest, openLoadsTheChosenFileAndMakesItCurrent) {
 
 TEST_F(FileCommandsTest, cancellingEitherDialogChangesNothing) {
     const Current before = Now();
-    const int level = window->View(desk::Line).Controls().fader->value();
+    const int level = window->view(desk::Line).Controls().fader->value();
     ChooseMenuItem(*window, "OpenSnapshot1");
     ChooseMenuItem(*window, "SaveSnapShotAs1");
     ChooseMenuItem(*window, "SaveSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 3u);
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), level);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), level);
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
     EXPECT_EQ(QDir(File("")).entryList(QDir::Files), QStringList());
 }
@@ -91,11 +91,11 @@ TEST_F(FileCommandsTest, openingAFileThatDoesNotExistShowsTheBoxAndChangesNothin
     ChooseMenuItem(*window, "OpenSnapshot1");
     ExpectOneBox("ERROR: Could not load the snapshot?");
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 21);
 }
 
 TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) {
-    window->View(desk::Line).Controls().fader->setValue(17);
+    window->view(desk::Line).Controls().fader->setValue(17);
     const QString live = File("Mixer/Snaps/live.ovs");
     fake.fileDialogs.AnswerNext(live);
     ChooseMenuItem(*window, "SaveSnapshot1");
@@ -111,8 +111,8 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=17"), std::string::npos);
 
     // With a current snapshot, Save writes it again without a dialog; title and folder stay.
-    window->View(desk::Line).Controls().fader->setValue(3);
-    window->Session().SetWorkingDir(File(""));
+    window->view(desk::Line).Controls().fader->setValue(3);
+    window->session().SetWorkingDir(File(""));
     ChooseMenuItem(*window, "SaveSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 1u);
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=3"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
 
 TEST_F(FileCommandsTest, saveAsReplacesAnExistingFileWithoutAQuestion) {
     const QString old = Snapshot("Mixer/Snaps/old.ovs", 5);
-    window->View(desk::Line).Controls().fader->setValue(29);
+    window->view(desk::Line).Controls().fader->setValue(29);
     fake.fileDialogs.AnswerNext(old);
     ChooseMenuItem(*window, "SaveSnapShotAs1");
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
@@ -155,7 +155,7 @@ TEST_F(FileCommandsTest, loadDefaultForgetsTheCurrentSnapshotSoTheNextSaveAsksFo
     ChooseMenuItem(*window, "OpenSnapshot1");
 
     ChooseMenuItem(*window, "LoadDefaults1");
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 11);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 11);
     EXPECT_EQ(Now(), (Current{"Orvalo v1.1", QString(), File("Mixer/Snaps/")}));
 
     ChooseMenuItem(*window, "SaveSnapshot1");
@@ -171,7 +171,7 @@ TEST_F(FileCommandsTest, loadDefaultWithoutADefaultSnapshotShowsTheBoxAndChanges
     ChooseMenuItem(*window, "LoadDefaults1");
     ExpectOneBox("ERROR: Could not load the default snapshot (Default.ovs)?");
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 21);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 21);
 }
 
 TEST_F(FileCommandsTest, theTitleShowsTheWholeFileNameAndNeverTheFolder) {
@@ -191,7 +191,7 @@ namespace {
 TEST_F(FileCommandsTest, theFileMenuRunsTheCommands) {
     Snapshot("Default.ovs", 11);
     MenuAction(*window, "LoadDefaults1")->trigger();
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 11);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 11);
 
     MenuAction(*window, "OpenSnapshot1")->trigger();
     MenuAction(*window, "SaveSnapShotAs1")->trigger();

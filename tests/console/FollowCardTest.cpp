@@ -26,8 +26,8 @@ protected:
         card.setReg(reg::Mic, 0x0000);
         card.setReg(reg::RecordGain, 0x0F0F);
         card.setReg(reg::RecordSelect, 0x0404);
-        window.View(desk::Line).Controls().record->click();
-        window.Session().WatchCard();
+        window.view(desk::Line).Controls().record->click();
+        window.session().WatchCard();
         Settle();
         card.clearRecords();
     }
@@ -45,20 +45,20 @@ protected:
 
 TEST_F(FollowCardTest, outsideChangesShowOnTheControlsWithoutAskingOrWriting) {
     Outside(reg::Line, 0x810C);
-    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 30);
-    EXPECT_EQ(window.View(desk::Line).Controls().knob->inactiveGlyph(), 10);
-    EXPECT_TRUE(window.View(desk::Line).Controls().mute->stateOn());
+    EXPECT_EQ(window.view(desk::Line).Controls().fader->value(), 30);
+    EXPECT_EQ(window.view(desk::Line).Controls().knob->inactiveGlyph(), 10);
+    EXPECT_TRUE(window.view(desk::Line).Controls().mute->stateOn());
     Outside(reg::Mic, 0x0045);
-    EXPECT_EQ(window.View(desk::Mic).Controls().fader->value(), 26);
+    EXPECT_EQ(window.view(desk::Mic).Controls().fader->value(), 26);
     EXPECT_TRUE(MicBoost(window)->stateOn());
 
     Outside(reg::RecordSelect, 0x0505); // Stereo Mix: the feedback question is not asked
-    EXPECT_FALSE(window.View(desk::Line).Controls().record->stateOn());
+    EXPECT_FALSE(window.view(desk::Line).Controls().record->stateOn());
     EXPECT_EQ(FeatureButton(window, desk::Feature::StereoMix)->fontColor(), widgets::colorFromBgr(0x0000FF));
     Outside(reg::RecordSelect, 0x0202);
-    EXPECT_TRUE(window.View(desk::Video).Controls().record->stateOn());
+    EXPECT_TRUE(window.view(desk::Video).Controls().record->stateOn());
     Outside(reg::RecordSelect, 0x0707); // the phone input, which has no control on the desk
-    EXPECT_FALSE(window.View(desk::Video).Controls().record->stateOn()) << "no record control is selected";
+    EXPECT_FALSE(window.view(desk::Video).Controls().record->stateOn()) << "no record control is selected";
 
     card.setReg(reg::ThreeDee, 0x0008);
     Outside(reg::General, 0x2180);
@@ -71,7 +71,7 @@ TEST_F(FollowCardTest, outsideChangesShowOnTheControlsWithoutAskingOrWriting) {
 }
 
 TEST_F(FollowCardTest, aDragInProgressKeepsTheThumbUnderThePointerWhileEchoesArrive) {
-    widgets::Fader* fader = window.View(desk::Line).Controls().fader;
+    widgets::Fader* fader = window.view(desk::Line).Controls().fader;
     const QRect thumb = widgets::faderThumbRect(fader->size(), 31, 31);
     const QPoint grip = thumb.center();
     // The level whose thumb lies under the pointer moved this far down from the grip.
@@ -108,7 +108,7 @@ TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {
     card.Announce(); // not delivered before the save
     const std::string path = programFolder.FilePath("After.ovs");
 
-    ASSERT_TRUE(window.Session().SaveSnapshot(QString::fromStdString(path)));
+    ASSERT_TRUE(window.session().SaveSnapshot(QString::fromStdString(path)));
 
     EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kVolumes, desk::RowOf(desk::Cd).key, -1, path), 30);
     EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kPans, desk::RowOf(desk::Cd).key, 99, path), -10);

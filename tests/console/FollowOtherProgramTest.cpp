@@ -83,7 +83,7 @@ protected:
               QStringLiteral("0x%1").arg(attenuation * 0x0101, 4, 16, QLatin1Char('0'))});
         ASSERT_TRUE(QTest::qWaitFor([&] { return VideoLevel() == level; }, kPatience));
     }
-    int VideoLevel() const { return window->View(desk::Video).Controls().fader->value(); }
+    int VideoLevel() const { return window->view(desk::Video).Controls().fader->value(); }
 
     // A change another program makes shows at once; a busy machine may take long.
     static constexpr int kPatience = 10000;
@@ -102,26 +102,26 @@ protected:
 
 TEST_F(FollowOtherProgramTest, cardToolChangesMoveTheRightControlsWritingNothing) {
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, kPatience));
     // The activation's own writes come back as notices; they pass before the counting starts.
     Mark(20);
     writes = 0;
-    const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
+    const int cdFrame = window->view(desk::Cd).Controls().knob->inactiveGlyph();
 
     Tool({QStringLiteral("set"), QStringLiteral("0x10"), QStringLiteral("0x0808")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 23; }, kPatience));
-    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 15);
+        QTest::qWaitFor([&] { return window->view(desk::Line).Controls().fader->value() == 23; }, kPatience));
+    EXPECT_EQ(window->view(desk::Line).Controls().knob->inactiveGlyph(), 15);
 
     Tool({QStringLiteral("set"), QStringLiteral("0x18"), QStringLiteral("0x810C")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->View(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
-    EXPECT_EQ(window->View(desk::Pcm).Controls().fader->value(), 30);
-    EXPECT_EQ(window->View(desk::Pcm).Controls().knob->inactiveGlyph(), 10);
+        QTest::qWaitFor([&] { return window->view(desk::Pcm).Controls().mute->stateOn(); }, kPatience));
+    EXPECT_EQ(window->view(desk::Pcm).Controls().fader->value(), 30);
+    EXPECT_EQ(window->view(desk::Pcm).Controls().knob->inactiveGlyph(), 10);
 
     Mark(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->view(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // What the exit saves is what the card holds.
@@ -137,7 +137,7 @@ class FollowAlsaCardTest : public FollowOtherProgramTest {
 protected:
     FollowAlsaCardTest() {
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, kPatience));
         MarkWithAmixer(20);
         writes = 0;
     }
@@ -167,32 +167,32 @@ protected:
 };
 
 TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
-    ASSERT_TRUE(window->activated());
-    const int cdFrame = window->View(desk::Cd).Controls().knob->inactiveGlyph();
+    ASSERT_TRUE(window->session().activated());
+    const int cdFrame = window->view(desk::Cd).Controls().knob->inactiveGlyph();
 
     Amixer({QStringLiteral("sset"), QStringLiteral("Line"), QStringLiteral("30,19")});
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window->View(desk::Line).Controls().fader->value() == 30; }, kPatience));
-    EXPECT_EQ(window->View(desk::Line).Controls().knob->inactiveGlyph(), 10);
+        QTest::qWaitFor([&] { return window->view(desk::Line).Controls().fader->value() == 30; }, kPatience));
+    EXPECT_EQ(window->view(desk::Line).Controls().knob->inactiveGlyph(), 10);
 
     MarkWithAmixer(21);
     EXPECT_EQ(writes, 0);
-    EXPECT_EQ(window->View(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
+    EXPECT_EQ(window->view(desk::Cd).Controls().knob->inactiveGlyph(), cdFrame);
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{30, 19}));
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 
 TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
     const auto notifier = [&] {
-        return window->Session().findChild<QSocketNotifier*>(QStringLiteral("cardNotifier"));
+        return window->session().findChild<QSocketNotifier*>(QStringLiteral("cardNotifier"));
     };
     ASSERT_NE(notifier(), nullptr);
     card.SetPresent(false);
     // Its descriptor stays readable, as the kernel's does after the driver has let the card go: the desk
     // stops watching it instead of waking for ever.
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifier() == nullptr; }, kPatience));
-    window->View(desk::Line).Controls().fader->setValue(3);
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 3) << "the desk goes on";
+    window->view(desk::Line).Controls().fader->setValue(3);
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 3) << "the desk goes on";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }
 

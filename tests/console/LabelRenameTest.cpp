@@ -15,7 +15,7 @@ namespace {
 class LabelRenameTest : public DeskActionsTest {
 protected:
     void SetUp() override {
-        window.Session().Codec().Close();
+        window.session().Codec().Close();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -30,116 +30,119 @@ protected:
 };
 
 TEST_F(LabelRenameTest, doubleClickOpensTheBoxOverTheLabelWithItsNameSelected) {
-    QTest::mouseDClick(window.View(desk::Cd).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Cd).Controls().label, Qt::LeftButton);
 
     EXPECT_TRUE(EditOpen());
     EXPECT_EQ(RenameField(window)->mapToGlobal(QPoint(0, 0)),
-              window.View(desk::Cd).Controls().label->mapToGlobal(QPoint(0, 0)));
+              window.view(desk::Cd).Controls().label->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(RenameField(window)->text(), "CD");
     EXPECT_EQ(RenameField(window)->selectedText(), "CD");
-    EXPECT_EQ(window.EditedStrip(), desk::Cd);
 }
 
 TEST_F(LabelRenameTest, enterTakesTheTypedName) {
-    Rename(window.View(desk::Cd).Controls().label, "Drums", Qt::Key_Return);
+    Rename(window.view(desk::Cd).Controls().label, "Drums", Qt::Key_Return);
 
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "Drums");
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->hint(), "Drums");
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->caption(), "Drums");
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->hint(), "Drums");
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->alignment(), Qt::AlignHCenter);
     EXPECT_FALSE(RenameField(window)->isVisible());
-    EXPECT_EQ(window.EditedStrip(), desk::Cd) << "the last edited label is remembered";
+    RenameField(window)->setText("Kit");
+    emit RenameField(window)->returnPressed();
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->caption(), "Kit")
+        << "the last edited label is remembered";
 }
 
 TEST_F(LabelRenameTest, escapeDropsTheTypedNameAndTheNextRenameStartsFromTheLabel) {
-    Rename(window.View(desk::Aux).Controls().label, "Synth rack", Qt::Key_Return);
-    ASSERT_EQ(window.View(desk::Aux).Controls().label->alignment(), Qt::AlignLeft);
+    Rename(window.view(desk::Aux).Controls().label, "Synth rack", Qt::Key_Return);
+    ASSERT_EQ(window.view(desk::Aux).Controls().label->alignment(), Qt::AlignLeft);
 
-    Rename(window.View(desk::Aux).Controls().label, "Junk", Qt::Key_Escape);
+    Rename(window.view(desk::Aux).Controls().label, "Junk", Qt::Key_Escape);
 
-    EXPECT_EQ(window.View(desk::Aux).Controls().label->caption(), "Synth rack");
-    EXPECT_EQ(window.View(desk::Aux).Controls().label->hint(), "Synth rack");
-    EXPECT_EQ(window.View(desk::Aux).Controls().label->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(window.view(desk::Aux).Controls().label->caption(), "Synth rack");
+    EXPECT_EQ(window.view(desk::Aux).Controls().label->hint(), "Synth rack");
+    EXPECT_EQ(window.view(desk::Aux).Controls().label->alignment(), Qt::AlignLeft);
     EXPECT_FALSE(RenameField(window)->isVisible());
-    QTest::mouseDClick(window.View(desk::Aux).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Aux).Controls().label, Qt::LeftButton);
     EXPECT_EQ(RenameField(window)->text(), "Synth rack");
 }
 
 TEST_F(LabelRenameTest, leavingTheBoxForAnotherControlTakesTheTypedName) {
-    QTest::mouseDClick(window.View(desk::Video).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Video).Controls().label, Qt::LeftButton);
     QTest::keyClicks(RenameField(window), "Tape");
 
-    QTest::mouseClick(window.View(desk::Line).Controls().mute, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Line).Controls().mute, Qt::LeftButton);
 
-    EXPECT_EQ(window.View(desk::Video).Controls().label->caption(), "Tape");
-    EXPECT_EQ(window.View(desk::Video).Controls().label->hint(), "Tape");
+    EXPECT_EQ(window.view(desk::Video).Controls().label->caption(), "Tape");
+    EXPECT_EQ(window.view(desk::Video).Controls().label->hint(), "Tape");
     EXPECT_FALSE(RenameField(window)->isVisible());
 }
 
 TEST_F(LabelRenameTest, doubleClickOnAnotherLabelMovesTheBoxAndDropsTheFirstName) {
-    QTest::mouseDClick(window.View(desk::Cd).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Cd).Controls().label, Qt::LeftButton);
     QTest::keyClicks(RenameField(window), "Drums");
 
-    QTest::mouseDClick(window.View(desk::Master).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Master).Controls().label, Qt::LeftButton);
 
     EXPECT_TRUE(EditOpen());
     EXPECT_EQ(RenameField(window)->mapToGlobal(QPoint(0, 0)),
-              window.View(desk::Master).Controls().label->mapToGlobal(QPoint(0, 0)));
+              window.view(desk::Master).Controls().label->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(RenameField(window)->text(), "Line Out");
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "CD");
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->caption(), "CD");
     QTest::keyClicks(RenameField(window), "Mains");
     QTest::keyClick(RenameField(window), Qt::Key_Return);
-    EXPECT_EQ(window.View(desk::Master).Controls().label->caption(), "Mains");
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "CD");
+    EXPECT_EQ(window.view(desk::Master).Controls().label->caption(), "Mains");
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->caption(), "CD");
 }
 
 TEST_F(LabelRenameTest, emptyNameIsAcceptedAndCentred) {
-    Rename(window.View(desk::Pcm).Controls().label, "A name far too wide", Qt::Key_Return);
-    ASSERT_EQ(window.View(desk::Pcm).Controls().label->alignment(), Qt::AlignLeft);
+    Rename(window.view(desk::Pcm).Controls().label, "A name far too wide", Qt::Key_Return);
+    ASSERT_EQ(window.view(desk::Pcm).Controls().label->alignment(), Qt::AlignLeft);
 
-    QTest::mouseDClick(window.View(desk::Pcm).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Pcm).Controls().label, Qt::LeftButton);
     QTest::keyClick(RenameField(window), Qt::Key_Backspace);
     QTest::keyClick(RenameField(window), Qt::Key_Return);
 
-    EXPECT_EQ(window.View(desk::Pcm).Controls().label->caption(), "");
-    EXPECT_EQ(window.View(desk::Pcm).Controls().label->hint(), "");
-    EXPECT_EQ(window.View(desk::Pcm).Controls().label->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(window.view(desk::Pcm).Controls().label->caption(), "");
+    EXPECT_EQ(window.view(desk::Pcm).Controls().label->hint(), "");
+    EXPECT_EQ(window.view(desk::Pcm).Controls().label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(LabelRenameTest, nameWiderThanFortyOnePixelsIsLeftJustified) {
-    ASSERT_EQ(window.View(desk::Mic).Controls().label->width(), 41);
+    ASSERT_EQ(window.view(desk::Mic).Controls().label->width(), 41);
     desktop.textMeasure.SetWidth("Exactly", 41);
     desktop.textMeasure.SetWidth("Exactly!", 42);
 
-    window.SetChannelLabel("Exactly", desk::Mic);
-    EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
-    window.SetChannelLabel("Exactly!", desk::Mic);
-    EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignLeft);
-    EXPECT_EQ(window.View(desk::Mic).Controls().label->hint(), "Exactly!");
-    window.SetChannelLabel("Mic", desk::Mic);
-    EXPECT_EQ(window.View(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
+    Rename(window.view(desk::Mic).Controls().label, "Exactly", Qt::Key_Return);
+    EXPECT_EQ(window.view(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
+    Rename(window.view(desk::Mic).Controls().label, "Exactly!", Qt::Key_Return);
+    EXPECT_EQ(window.view(desk::Mic).Controls().label->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(window.view(desk::Mic).Controls().label->hint(), "Exactly!");
+    Rename(window.view(desk::Mic).Controls().label, "Mic", Qt::Key_Return);
+    EXPECT_EQ(window.view(desk::Mic).Controls().label->alignment(), Qt::AlignHCenter);
 }
 
 TEST_F(LabelRenameTest, namedLabelIsSetWhateverTheBoxHolds) {
-    QTest::mouseDClick(window.View(desk::Aux).Controls().label, Qt::LeftButton);
+    QTest::mouseDClick(window.view(desk::Aux).Controls().label, Qt::LeftButton);
     QTest::keyClicks(RenameField(window), "Junk");
 
-    window.SetChannelLabel("Drums", desk::Cd);
+    // As a snapshot names a strip.
+    window.session().Desk().SetLabel(desk::Cd, "Drums");
 
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), "Drums");
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->hint(), "Drums");
-    EXPECT_EQ(window.View(desk::Aux).Controls().label->caption(), "Aux");
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->caption(), "Drums");
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->hint(), "Drums");
+    EXPECT_EQ(window.view(desk::Aux).Controls().label->caption(), "Aux");
 }
 
 TEST_F(LabelRenameTest, commitBeforeAnyRenameChangesNothing) {
     RenameField(window)->setText("Stray");
-    window.SetChannelLabel(QString());
-    window.nameEditExit();
+    emit RenameField(window)->returnPressed();
+    emit RenameField(window)->left();
 
     for (widgets::StripLabel* label :
-         {window.View(desk::Line).Controls().label, window.View(desk::Cd).Controls().label,
-          window.View(desk::Aux).Controls().label, window.View(desk::Video).Controls().label,
-          window.View(desk::Mic).Controls().label, window.View(desk::Pcm).Controls().label,
-          window.View(desk::Input).Controls().label, window.View(desk::Master).Controls().label}) {
+         {window.view(desk::Line).Controls().label, window.view(desk::Cd).Controls().label,
+          window.view(desk::Aux).Controls().label, window.view(desk::Video).Controls().label,
+          window.view(desk::Mic).Controls().label, window.view(desk::Pcm).Controls().label,
+          window.view(desk::Input).Controls().label, window.view(desk::Master).Controls().label}) {
         EXPECT_NE(label->caption(), "Stray");
     }
 }
@@ -160,16 +163,21 @@ TEST(LabelMeasureTest, widthIsMeasuredInTheLabelsFont) {
     platform::Platform platform{desktop.messageBox, desktop.pointer, desktop.fileDialogs, measure,
                                 desktop.surfacePorts};
     TfrmMain window(platform);
-    QFont font = window.View(desk::Line).Controls().label->font();
+    QFont font = window.view(desk::Line).Controls().label->font();
     font.setPixelSize(8);
-    window.View(desk::Line).Controls().label->setFont(font);
+    window.view(desk::Line).Controls().label->setFont(font);
 
-    window.SetChannelLabel("Fivee", desk::Line); // 40 px in the label's font
-    EXPECT_EQ(window.View(desk::Line).Controls().label->alignment(), Qt::AlignHCenter);
+    const auto rename = [&window] {
+        emit window.view(desk::Line).Controls().label->doubleClicked();
+        RenameField(window)->setText("Fivee");
+        emit RenameField(window)->returnPressed();
+    };
+    rename(); // 40 px in the label's font
+    EXPECT_EQ(window.view(desk::Line).Controls().label->alignment(), Qt::AlignHCenter);
     font.setPixelSize(9);
-    window.View(desk::Line).Controls().label->setFont(font);
-    window.SetChannelLabel("Fivee", desk::Line); // 45 px
-    EXPECT_EQ(window.View(desk::Line).Controls().label->alignment(), Qt::AlignLeft);
+    window.view(desk::Line).Controls().label->setFont(font);
+    rename(); // the same name again, now 45 px
+    EXPECT_EQ(window.view(desk::Line).Controls().label->alignment(), Qt::AlignLeft);
 }
 
 } // namespace

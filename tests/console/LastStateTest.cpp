@@ -18,14 +18,14 @@ protected:
     void SetUp() override {
         ConsoleFixture::SetUp();
         // The activation opens the channel itself.
-        window->Session().Codec().Close();
+        window->session().Codec().Close();
         folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     }
 
     void Start() {
         Restart();
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->activated(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->session().activated(); }));
     }
 
     void Close() {
@@ -40,15 +40,15 @@ protected:
 
 TEST_F(LastStateTest, aDeskSetByHandSurvivesACloseAndAStart) {
     Start();
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(),
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(),
               23); // no Last.ovs yet: the default snapshot
-    window->View(desk::Cd).Controls().fader->setValue(12);
-    window->View(desk::Aux).Controls().knob->setInactiveGlyph(3);
-    window->UpdatePan(desk::Aux);
-    window->View(desk::Video).Controls().mute->setStateOn(true);
-    window->SelectRecordSource(desk::RowOf(desk::Cd).recordSource);
-    window->Set3DMode(3);
-    window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic);
+    window->view(desk::Cd).Controls().fader->setValue(12);
+    window->view(desk::Aux).Controls().knob->setInactiveGlyph(3);
+    window->view(desk::Aux).UpdatePan();
+    window->view(desk::Video).Controls().mute->setStateOn(true);
+    window->session().Desk().SelectRecordSource(desk::RowOf(desk::Cd).recordSource);
+    window->session().Desk().Set3DMode(3);
+    window->session().Desk().SetLabel(desk::Mic, QStringLiteral("Vocals"));
     const ConsoleState byHand = Capture(*window);
     const auto codecByHand = MixerRegisters(card);
     Close();

@@ -73,7 +73,7 @@ std::vector<std::pair<const QWidget*, desk::Strip>> PlacedControls(const TfrmMai
     std::vector<std::pair<const QWidget*, desk::Strip>> placed;
     for (const desk::StripRow& row : desk::Strips) {
         for (const Role& role : Roles) {
-            if (const QWidget* control = role.control(window.View(row.strip).Controls())) {
+            if (const QWidget* control = role.control(window.view(row.strip).Controls())) {
                 placed.emplace_back(control, row.strip);
             }
         }
@@ -88,7 +88,7 @@ TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameAndHint) {
     for (const desk::StripRow& row : desk::Strips) {
         for (const Role& role : Roles) {
             SCOPED_TRACE(std::string(row.key) + " " + role.what);
-            const QWidget* control = role.control(window.View(row.strip).Controls());
+            const QWidget* control = role.control(window.view(row.strip).Controls());
             ASSERT_EQ(control != nullptr, Has(row, role));
             if (control == nullptr) {
                 continue;
@@ -112,7 +112,7 @@ TEST_F(LayoutTest, everyStripControlIsTheTablesWithItsNameAndHint) {
         EXPECT_EQ(control->toolTip(), QLatin1String(look.hint));
     }
     // The rename box waits below the strips until a label is double-clicked.
-    EXPECT_GE(RenameField(window)->y(), window.View(desk::Line).Controls().panel->geometry().bottom());
+    EXPECT_GE(RenameField(window)->y(), window.view(desk::Line).Controls().panel->geometry().bottom());
     EXPECT_TRUE(RenameField(window)->toolTip().isEmpty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(LayoutTest, everyStripControlLiesOverItsPartOfThePanelAtOneOffsetOnEveryS
         std::optional<QPoint> offset; // from the panel's corner, as the first strip with the control has it
         for (const desk::StripRow& row : desk::Strips) {
             SCOPED_TRACE(std::string(row.key) + " " + role.what);
-            const console::StripControls& controls = window.View(row.strip).Controls();
+            const console::StripControls& controls = window.view(row.strip).Controls();
             const QWidget* control = role.control(controls);
             if (control == nullptr) {
                 continue;
@@ -139,7 +139,7 @@ TEST_F(LayoutTest, everyStripControlLiesOverItsPartOfThePanelAtOneOffsetOnEveryS
     // the knob.
     for (const desk::StripRow& row : desk::Strips) {
         SCOPED_TRACE(row.key);
-        const console::StripControls& controls = window.View(row.strip).Controls();
+        const console::StripControls& controls = window.view(row.strip).Controls();
         if (controls.knob == nullptr) {
             continue;
         }
@@ -159,7 +159,7 @@ TEST_F(LayoutTest, panelsStandWhereTheTableSaysAndCoverTheDeskWithoutAGap) {
     int reached = 0;
     for (const desk::StripRow& row : desk::Strips) {
         SCOPED_TRACE(row.key);
-        const widgets::Panel* panel = window.View(row.strip).Controls().panel;
+        const widgets::Panel* panel = window.view(row.strip).Controls().panel;
         EXPECT_EQ(panel->objectName(), QLatin1String(console::LookOf(row.strip).names.panel));
         EXPECT_EQ(panel->geometry(), QRect(row.x, 1, row.width, 309));
         EXPECT_LE(panel->x(), reached) << "neighbouring panels meet or overlap";
@@ -173,7 +173,7 @@ TEST_F(LayoutTest, eachControlLiesInsideItsStripsPanelAndOverlapsNoOtherControl)
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const auto& [control, strip] = placed[i];
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_TRUE(window.View(strip).Controls().panel->geometry().contains(control->geometry()));
+        EXPECT_TRUE(window.view(strip).Controls().panel->geometry().contains(control->geometry()));
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             EXPECT_FALSE(control->geometry().intersects(placed[j].first->geometry()))
                 << placed[j].first->objectName().toStdString();
@@ -185,12 +185,12 @@ TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControlWithTheirLooksPicture
     const QObjectList stacking = window.centralWidget()->children(); // bottom first
     for (std::size_t i = 0; i < desk::DrawOrder.size(); ++i) {
         const desk::StripRow& row = desk::RowOf(desk::DrawOrder[i]);
-        EXPECT_EQ(stacking.indexOf(window.View(row.strip).Controls().panel), qsizetype(i)) << row.key;
+        EXPECT_EQ(stacking.indexOf(window.view(row.strip).Controls().panel), qsizetype(i)) << row.key;
     }
     EXPECT_EQ(window.centralWidget()->findChildren<widgets::Panel*>().size(), desk::StripCount);
 
     for (const desk::StripRow& row : desk::Strips) {
-        EXPECT_EQ(window.View(row.strip).Controls().panel->kind(), console::LookOf(row.strip).panel)
+        EXPECT_EQ(window.view(row.strip).Controls().panel->kind(), console::LookOf(row.strip).panel)
             << row.key;
     }
 }
@@ -198,7 +198,7 @@ TEST_F(LayoutTest, panelsLieInDrawingOrderUnderEveryControlWithTheirLooksPicture
 TEST_F(LayoutTest, tabVisitsEachStripsFaderAndSwitchesInDrawingOrderThenTheRenameBox) {
     std::vector<QWidget*> expected;
     for (const desk::Strip strip : desk::DrawOrder) {
-        const console::StripControls& controls = window.View(strip).Controls();
+        const console::StripControls& controls = window.view(strip).Controls();
         for (QWidget* control :
              {static_cast<QWidget*>(controls.fader), static_cast<QWidget*>(controls.mute),
               static_cast<QWidget*>(controls.solo), static_cast<QWidget*>(controls.record)}) {
@@ -214,13 +214,13 @@ TEST_F(LayoutTest, tabVisitsEachStripsFaderAndSwitchesInDrawingOrderThenTheRenam
 
     // Walk the focus chain once round; only controls that Tab can reach count.
     std::vector<QWidget*> visited;
-    QWidget* widget = window.View(desk::Line).Controls().fader;
+    QWidget* widget = window.view(desk::Line).Controls().fader;
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) != 0 && window.isAncestorOf(widget)) {
             visited.push_back(widget);
         }
         widget = widget->nextInFocusChain();
-    } while (widget != window.View(desk::Line).Controls().fader);
+    } while (widget != window.view(desk::Line).Controls().fader);
     EXPECT_EQ(visited, expected);
 
     // Panels, knobs, labels and text buttons never take the focus, not even by a click.
@@ -237,23 +237,23 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         int maxValue;
     };
     for (const auto& [fader, maxValue] :
-         std::vector<FaderDefault>{{window.View(desk::Line).Controls().fader, 31},
-                                   {window.View(desk::Cd).Controls().fader, 31},
-                                   {window.View(desk::Aux).Controls().fader, 31},
-                                   {window.View(desk::Video).Controls().fader, 31},
-                                   {window.View(desk::Mic).Controls().fader, 31},
-                                   {window.View(desk::Pcm).Controls().fader, 31},
-                                   {window.View(desk::Input).Controls().fader, 15},
-                                   {window.View(desk::Master).Controls().fader, 31}}) {
+         std::vector<FaderDefault>{{window.view(desk::Line).Controls().fader, 31},
+                                   {window.view(desk::Cd).Controls().fader, 31},
+                                   {window.view(desk::Aux).Controls().fader, 31},
+                                   {window.view(desk::Video).Controls().fader, 31},
+                                   {window.view(desk::Mic).Controls().fader, 31},
+                                   {window.view(desk::Pcm).Controls().fader, 31},
+                                   {window.view(desk::Input).Controls().fader, 15},
+                                   {window.view(desk::Master).Controls().fader, 31}}) {
         SCOPED_TRACE(fader->objectName().toStdString());
         EXPECT_EQ(fader->maxValue(), maxValue);
         EXPECT_EQ(fader->value(), maxValue);
     }
     for (widgets::Knob* knob :
-         {window.View(desk::Line).Controls().knob, window.View(desk::Cd).Controls().knob,
-          window.View(desk::Aux).Controls().knob, window.View(desk::Video).Controls().knob,
-          window.View(desk::Pcm).Controls().knob, window.View(desk::Input).Controls().knob,
-          window.View(desk::Master).Controls().knob}) {
+         {window.view(desk::Line).Controls().knob, window.view(desk::Cd).Controls().knob,
+          window.view(desk::Aux).Controls().knob, window.view(desk::Video).Controls().knob,
+          window.view(desk::Pcm).Controls().knob, window.view(desk::Input).Controls().knob,
+          window.view(desk::Master).Controls().knob}) {
         SCOPED_TRACE(knob->objectName().toStdString());
         EXPECT_EQ(knob->inactiveGlyph(), 15);
     }
@@ -278,15 +278,19 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
         EXPECT_EQ(button->caption(), QLatin1String(caption));
         EXPECT_EQ(button->fontColor(), widgets::colorFromBgr(bgr));
     }
-    EXPECT_EQ(window.View(desk::Mic).Controls().label->caption(), QLatin1String("Mic"));
-    EXPECT_EQ(window.View(desk::Mic).Controls().label->hint(), QLatin1String("Mic"));
+    EXPECT_EQ(window.view(desk::Mic).Controls().label->caption(), QLatin1String("Mic"));
+    EXPECT_EQ(window.view(desk::Mic).Controls().label->hint(), QLatin1String("Mic"));
 
     EXPECT_TRUE(RenameField(window)->isHidden());
     EXPECT_EQ(RenameField(window)->text(), QLatin1String("nameEdit"));
     EXPECT_TRUE(Readout(window)->isHidden());
-    EXPECT_EQ(window.EditedStrip(), std::nullopt);
-    EXPECT_FALSE(window.Session().Desk().SoloUpdating());
-    EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
+    EXPECT_FALSE(window.session().Desk().SoloUpdating());
+    EXPECT_TRUE(window.session().SnapshotFileName().isEmpty());
+    // No label is being renamed: a commit of the box names no strip.
+    emit RenameField(window)->returnPressed();
+    for (const desk::StripRow& row : desk::Strips) {
+        EXPECT_EQ(window.view(row.strip).Controls().label->caption(), QString::fromUtf8(row.caption));
+    }
 }
 
 TEST_F(LayoutTest, creatingTheWindowWritesNoCodecRegister) {
@@ -347,20 +351,20 @@ TEST_F(LayoutTest, menusCarryTheirCaptionsInOrder) {
 }
 
 TEST_F(LayoutTest, componentsWithoutAPlaceAreSetUp) {
-    EXPECT_TRUE(window.Session().HideTimer()->isSingleShot());
-    EXPECT_EQ(window.Session().HideTimer()->interval(), 1000);
-    EXPECT_FALSE(window.Session().HideTimer()->isActive());
+    EXPECT_TRUE(window.session().HideTimer()->isSingleShot());
+    EXPECT_EQ(window.session().HideTimer()->interval(), 1000);
+    EXPECT_FALSE(window.session().HideTimer()->isActive());
 
     // Qt's icon is made once the window is on screen (see LifecycleTest); its tooltip is known before.
-    EXPECT_EQ(window.Session().Tray()->toolTip(), QLatin1String("Orvalo"));
-    EXPECT_EQ(window.Session().Tray()->icon(), nullptr);
+    EXPECT_EQ(window.session().Tray()->toolTip(), QLatin1String("Orvalo"));
+    EXPECT_EQ(window.session().Tray()->icon(), nullptr);
 
     EXPECT_TRUE(window.findChild<FormPlacement*>()->active());
     const QString settingsFile = QString::fromStdString(programFolder.FilePath("Orvalo.INI"));
-    EXPECT_EQ(window.Session().IniFileName(), settingsFile);
+    EXPECT_EQ(window.session().IniFileName(), settingsFile);
     EXPECT_EQ(window.findChild<FormPlacement*>()->iniFileName(), settingsFile);
     // No settings file yet: the dialogs start in the program folder.
-    EXPECT_EQ(window.Session().WorkingDir(), QString::fromStdString(programFolder.Path()));
+    EXPECT_EQ(window.session().WorkingDir(), QString::fromStdString(programFolder.Path()));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 class LayoutWiringTest : public LifecycleFixture {
 protected:
     LayoutWiringTest() {
-        window.Session().Codec().Open();
+        window.session().Codec().Open();
         card.clearRecords();
     }
 
@@ -51,14 +51,14 @@ const std::vector<StripWiring> kStrips = {
 TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
     for (const StripWiring& strip : kStrips) {
         SCOPED_TRACE(strip.strip);
-        widgets::Fader* fader = window.View(strip.id).Controls().fader;
+        widgets::Fader* fader = window.view(strip.id).Controls().fader;
 
         card.clearRecords();
         fader->setValue(fader->value() - 3);
         EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
 
-        if (window.View(strip.id).Controls().knob != nullptr) {
-            widgets::Knob* knob = window.View(strip.id).Controls().knob;
+        if (window.view(strip.id).Controls().knob != nullptr) {
+            widgets::Knob* knob = window.view(strip.id).Controls().knob;
             card.clearRecords();
             knob->setInactiveGlyph(4);
             emit knob->userAdjusted();
@@ -69,7 +69,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
         }
 
         card.clearRecords();
-        window.View(strip.id).Controls().mute->setStateOn(true);
+        window.view(strip.id).Controls().mute->setStateOn(true);
         EXPECT_EQ(WrittenRegisters(), std::vector<std::uint8_t>{strip.reg});
         EXPECT_NE(card.reg(strip.reg) & 0x8000, 0);
 
@@ -82,7 +82,7 @@ TEST_F(LayoutWiringTest, faderKnobAndMuteOfEachStripDriveItsOwnRegister) {
 TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
     for (const StripWiring& strip : kStrips) {
         SCOPED_TRACE(strip.strip);
-        widgets::Fader* fader = window.View(strip.id).Controls().fader;
+        widgets::Fader* fader = window.view(strip.id).Controls().fader;
         emit fader->mouseDown(Qt::LeftButton);
         EXPECT_TRUE(desktop.pointer.IsHidden());
         emit fader->mouseMove();
@@ -93,8 +93,8 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
         EXPECT_TRUE(Readout(window)->isVisibleTo(&window));
         Readout(window)->hide();
 
-        if (window.View(strip.id).Controls().knob != nullptr) {
-            widgets::Knob* knob = window.View(strip.id).Controls().knob;
+        if (window.view(strip.id).Controls().knob != nullptr) {
+            widgets::Knob* knob = window.view(strip.id).Controls().knob;
             emit knob->mouseDown(Qt::LeftButton);
             EXPECT_TRUE(desktop.pointer.IsHidden());
             emit knob->mouseMove();
@@ -106,18 +106,18 @@ TEST_F(LayoutWiringTest, fadersAndKnobsReportTheirMouseToTheDragHandlers) {
 
 TEST_F(LayoutWiringTest, solosSilenceTheOtherSoloStrips) {
     for (widgets::Switch* solo :
-         {window.View(desk::Line).Controls().solo, window.View(desk::Cd).Controls().solo,
-          window.View(desk::Aux).Controls().solo, window.View(desk::Video).Controls().solo,
-          window.View(desk::Mic).Controls().solo, window.View(desk::Pcm).Controls().solo}) {
+         {window.view(desk::Line).Controls().solo, window.view(desk::Cd).Controls().solo,
+          window.view(desk::Aux).Controls().solo, window.view(desk::Video).Controls().solo,
+          window.view(desk::Mic).Controls().solo, window.view(desk::Pcm).Controls().solo}) {
         SCOPED_TRACE(solo->objectName().toStdString());
         solo->setStateOn(true);
         // Line's solo mutes CD; every other solo mutes Line.
-        EXPECT_TRUE(solo == window.View(desk::Line).Controls().solo
-                        ? window.View(desk::Cd).Controls().mute->stateOn()
-                        : window.View(desk::Line).Controls().mute->stateOn());
+        EXPECT_TRUE(solo == window.view(desk::Line).Controls().solo
+                        ? window.view(desk::Cd).Controls().mute->stateOn()
+                        : window.view(desk::Line).Controls().mute->stateOn());
         solo->setStateOn(false);
-        EXPECT_FALSE(window.View(desk::Line).Controls().mute->stateOn());
-        EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
+        EXPECT_FALSE(window.view(desk::Line).Controls().mute->stateOn());
+        EXPECT_FALSE(window.view(desk::Cd).Controls().mute->stateOn());
     }
 }
 
@@ -127,11 +127,11 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
         std::uint16_t select;
     };
     for (const auto& [control, select] :
-         std::vector<Source>{{window.View(desk::Mic).Controls().record, 0x0000},
-                             {window.View(desk::Cd).Controls().record, 0x0101},
-                             {window.View(desk::Video).Controls().record, 0x0202},
-                             {window.View(desk::Aux).Controls().record, 0x0303},
-                             {window.View(desk::Line).Controls().record, 0x0404}}) {
+         std::vector<Source>{{window.view(desk::Mic).Controls().record, 0x0000},
+                             {window.view(desk::Cd).Controls().record, 0x0101},
+                             {window.view(desk::Video).Controls().record, 0x0202},
+                             {window.view(desk::Aux).Controls().record, 0x0303},
+                             {window.view(desk::Line).Controls().record, 0x0404}}) {
         SCOPED_TRACE(control->objectName().toStdString());
         card.setReg(0x1A, 0x0606);
         control->click();
@@ -153,36 +153,36 @@ TEST_F(LayoutWiringTest, recordControlsSelectTheRecordSource) {
 }
 
 TEST_F(LayoutWiringTest, featureControlsReachTheirHandlers) {
-    window.View(desk::Input).Controls().mute->setStateOn(true);
+    window.view(desk::Input).Controls().mute->setStateOn(true);
     EXPECT_NE(card.reg(0x1C) & 0x8000, 0);
     MicBoost(window)->setStateOn(true);
     EXPECT_NE(card.reg(0x0E) & 0x0040, 0);
 
     emit FeatureButton(window, desk::Feature::Loopback)->clicked();
-    EXPECT_TRUE(window.Session().Desk().State().loopback);
+    EXPECT_TRUE(window.session().Desk().State().loopback);
     emit FeatureButton(window, desk::Feature::MicSelect)->clicked();
     EXPECT_EQ(FeatureButton(window, desk::Feature::MicSelect)->caption(), QLatin1String("MIC 2"));
     emit FeatureButton(window, desk::Feature::ThreeDee)->clicked();
-    EXPECT_EQ(window.Session().Desk().State().threeDee, 1);
+    EXPECT_EQ(window.session().Desk().State().threeDee, 1);
 }
 
 TEST_F(LayoutWiringTest, labelsOpenTheRenameBoxWhichCommitsOnEnterAndOnLeaving) {
     for (const desk::StripRow& row : desk::Strips) {
-        widgets::StripLabel* label = window.View(row.strip).Controls().label;
+        widgets::StripLabel* label = window.view(row.strip).Controls().label;
         SCOPED_TRACE(label->objectName().toStdString());
         emit label->doubleClicked();
-        EXPECT_EQ(window.EditedStrip(), row.strip);
         EXPECT_FALSE(RenameField(window)->isHidden());
+        EXPECT_EQ(RenameField(window)->text(), label->caption());
 
         RenameField(window)->setText(QStringLiteral("Synth"));
         emit RenameField(window)->returnPressed();
         EXPECT_EQ(label->caption(), QLatin1String("Synth"));
         EXPECT_TRUE(RenameField(window)->isHidden());
     }
-    emit window.View(desk::Cd).Controls().label->doubleClicked();
+    emit window.view(desk::Cd).Controls().label->doubleClicked();
     RenameField(window)->setText(QStringLiteral("Drums"));
     emit RenameField(window)->left();
-    EXPECT_EQ(window.View(desk::Cd).Controls().label->caption(), QLatin1String("Drums"));
+    EXPECT_EQ(window.view(desk::Cd).Controls().label->caption(), QLatin1String("Drums"));
 }
 
 TEST_F(LayoutWiringTest, fileMenuItemsReachTheirCommands) {

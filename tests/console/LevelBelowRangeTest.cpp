@@ -31,7 +31,7 @@ protected:
     void Start() {
         window = std::make_unique<TfrmMain>(desktop.Platform());
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, kPatience));
     }
     void Stop() {
         if (window) {
@@ -46,7 +46,7 @@ protected:
         return start == std::string::npos ? std::string()
                                           : last.substr(start, last.find('[', start + 1) - start);
     }
-    int MasterFader() const { return window->View(desk::Master).Controls().fader->value(); }
+    int MasterFader() const { return window->view(desk::Master).Controls().fader->value(); }
     std::array<long, 2> Master() const { return card.Get("Master Playback Volume").value(); }
 
     static constexpr int kPatience = 10000;
@@ -71,8 +71,8 @@ TEST_F(LevelBelowRangeTest, isShownAtTheBottomKeptByTheDesksWritesSavedAndPutBac
     // The desktop's volume of 0.05, as the sound server sets it.
     ASSERT_TRUE(card.Set("Master Playback Volume", {19, 19}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return MasterFader() == 0; }, kPatience));
-    window->View(desk::Master).Controls().mute->setStateOn(true);
-    window->View(desk::Master).Controls().mute->setStateOn(false);
+    window->view(desk::Master).Controls().mute->setStateOn(true);
+    window->view(desk::Master).Controls().mute->setStateOn(false);
     EXPECT_EQ(Master(), (std::array<long, 2>{19, 19})) << "a mute and back rewrite the register";
     Stop();
     std::string volumes = Volumes();
@@ -90,7 +90,7 @@ TEST_F(LevelBelowRangeTest, isShownAtTheBottomKeptByTheDesksWritesSavedAndPutBac
 
     // Once the fader is up again, the card holds its level and the extra key goes.
     Start();
-    window->View(desk::Master).Controls().fader->setValue(1);
+    window->view(desk::Master).Controls().fader->setValue(1);
     EXPECT_EQ(Master(), (std::array<long, 2>{33, 33}));
     Stop();
     volumes = Volumes();
@@ -125,9 +125,9 @@ TEST_F(LevelBelowRangeTest, aStoredLevelCountsOnlyBelowAFaderAtItsBottom) {
 
     // Any level the codec is handed, down to the lowest an int holds, is at most the card's quietest.
     Start();
-    ASSERT_TRUE(window->Session().Codec().WriteCardLevels(Ac97::DEST_MASTER, INT_MIN, INT_MIN + 1));
+    ASSERT_TRUE(window->session().Codec().WriteCardLevels(Ac97::DEST_MASTER, INT_MIN, INT_MIN + 1));
     EXPECT_EQ(Master(), (std::array<long, 2>{0, 0}));
-    ASSERT_TRUE(window->Session().Codec().WriteCardLevels(Ac97::DEST_MASTER, INT_MAX, 31));
+    ASSERT_TRUE(window->session().Codec().WriteCardLevels(Ac97::DEST_MASTER, INT_MAX, 31));
     EXPECT_EQ(Master(), (std::array<long, 2>{63, 63}));
     Stop();
 }

@@ -42,17 +42,17 @@ TEST_F(LevelReadoutTest, readoutShowsTheStripsLevelInDecibels) {
         widgets::Fader* fader = c.fader.of(window);
         fader->setValue(c.level);
 
-        window.ShowLevelReadout(c.fader.strip);
+        emit fader->userAdjusted();
 
         EXPECT_EQ(Readout(window)->text(), widgets::formatDecibels(c.decibels));
     }
 }
 
 TEST_F(LevelReadoutTest, steppingAFaderWithTheKeyboardShowsTheReadout) {
-    window.View(desk::Line).Controls().fader->setFocus();
-    QTest::keyClick(window.View(desk::Line).Controls().fader, Qt::Key_Down);
+    window.view(desk::Line).Controls().fader->setFocus();
+    QTest::keyClick(window.view(desk::Line).Controls().fader, Qt::Key_Down);
 
-    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 30);
+    EXPECT_EQ(window.view(desk::Line).Controls().fader->value(), 30);
     EXPECT_EQ(Readout(window)->text(), widgets::formatDecibels(10.5));
 }
 

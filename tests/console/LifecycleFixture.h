@@ -7,8 +7,16 @@
 #include "support/gui/TempProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
+
+// Lets the window's hide timer tick, if it runs; the tick is the timer's own, a second after the activation.
+inline void WaitForTheHideTimer(TfrmMain& window) {
+    const QTimer* timer = window.session().HideTimer();
+    ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 10000));
+}
 
 // The console window as the program creates it, over a recording card, with fake desktop seams and a
 // program folder of its own holding a last snapshot. No start-up flags unless a test's fixture passes them,

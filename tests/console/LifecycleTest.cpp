@@ -21,16 +21,16 @@ using LifecycleTest = LifecycleFixture;
 TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
     window.show();
     // Posted: the window is on screen before the card is touched.
-    EXPECT_FALSE(window.activated());
+    EXPECT_FALSE(window.session().activated());
     EXPECT_EQ(card.opens, 0);
     QCoreApplication::processEvents();
 
-    EXPECT_TRUE(window.activated());
+    EXPECT_TRUE(window.session().activated());
     EXPECT_EQ(card.opens, 1);
     const std::size_t setupWrites = SetupWrites();
     EXPECT_GT(setupWrites, 0u);
     EXPECT_FALSE(window.findChild<FormPlacement*>()->active());
-    EXPECT_FALSE(window.Session().HideTimer()->isActive());
+    EXPECT_FALSE(window.session().HideTimer()->isActive());
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     window.hide();
@@ -45,10 +45,10 @@ TEST_F(LifecycleTest, activationRunsAfterTheFirstShowAndOnlyOnce) {
 TEST_F(LifecycleTest, startUpRestoreLoadsTheLastSnapshot) {
     programFolder.Write("Last.ovs", "[VOLUMES]\nLine=12\n");
     ShowAndActivate();
-    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 12);
+    EXPECT_EQ(window.view(desk::Line).Controls().fader->value(), 12);
     // The restore is not a current snapshot.
     EXPECT_EQ(window.windowTitle(), QLatin1String("Orvalo v1.1"));
-    EXPECT_TRUE(window.Session().SnapshotFileName().isEmpty());
+    EXPECT_TRUE(window.session().SnapshotFileName().isEmpty());
 }
 
 struct StartUp {
@@ -72,16 +72,16 @@ TEST_P(StartUpTest, hideTimerHidesOrClosesOneTickAfterActivation) {
     shell::SetNotificationAreaForTesting(run.notificationArea);
 
     ShowAndActivate();
-    EXPECT_EQ(window.Session().HideTimer()->isActive(), run.hide || run.exit);
+    EXPECT_EQ(window.session().HideTimer()->isActive(), run.hide || run.exit);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(card.closes, 0);
 
-    window.hideTimerTimer();
+    WaitForTheHideTimer(window);
     EXPECT_EQ(window.isVisible(), run.visible);
     EXPECT_EQ(window.isMinimized(), run.minimised);
     EXPECT_EQ(card.closes, run.closed ? 1 : 0);
     EXPECT_EQ(programFolder.Exists("Orvalo.INI"), run.closed);
-    EXPECT_FALSE(window.Session().HideTimer()->isActive());
+    EXPECT_FALSE(window.session().HideTimer()->isActive());
     EXPECT_EQ(card.opens, 1);
 }
 
@@ -110,9 +110,9 @@ protected:
 TEST_F(HiddenStartTest, hideTimerIsWiredToItsTick) {
     shell::SetNotificationAreaForTesting(true);
     ShowAndActivate();
-    ASSERT_TRUE(window.Session().HideTimer()->isActive());
+    ASSERT_TRUE(window.session().HideTimer()->isActive());
     // Run the tick now instead of a second later.
-    window.Session().HideTimer()->start(0);
+    window.session().HideTimer()->start(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
 }
@@ -132,8 +132,8 @@ TEST_F(HiddenExitStartTest, missingDriverShowsTheBoxThenCloses) {
 
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(SetupWrites(), 0u);
-    EXPECT_FALSE(window.Session().HideTimer()->isActive());
-    EXPECT_EQ(window.View(desk::Line).Controls().fader->value(), 31); // no start-up restore
+    EXPECT_FALSE(window.session().HideTimer()->isActive());
+    EXPECT_EQ(window.view(desk::Line).Controls().fader->value(), 31); // no start-up restore
     // The close ran: settings written, placement saved, and the last snapshot of a good run kept.
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("WindowPlacement"), std::string::npos);
     EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\nLine=5\n");
@@ -152,7 +152,7 @@ protected:
 
 TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
     ShowAndActivate();
-    window.View(desk::Line).Controls().fader->setValue(7);
+    window.view(desk::Line).Controls().fader->setValue(7);
     programFolder.Write("Last.ovs", "old");
 
     GetParam().close(window);
@@ -176,17 +176,17 @@ TEST_P(CloseTest, everyCloseRunsTheSameSequenceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CloseTest,
-    ::testing::Values(CloseWay{"fileExit", [](TfrmMain& w) { MenuAction(w, "Exit1")->trigger(); }, {}},
-                      CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
-                      CloseWay{
-                          "exitStartUp", [](TfrmMain& w) { w.hideTimerTimer(); }, {.exitAfterStart = true}}),
+    ::testing::Values(
+        CloseWay{"fileExit", [](TfrmMain& w) { MenuAction(w, "Exit1")->trigger(); }, {}},
+        CloseWay{"closeCommand", [](TfrmMain& w) { w.close(); }, {}},
+        CloseWay{"exitStartUp", [](TfrmMain& w) { WaitForTheHideTimer(w); }, {.exitAfterStart = true}}),
     [](const ::testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, closingBeforeTheActivationRanNeverOpensTheCard) {
     window.show();
     window.close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window.activated());
+    EXPECT_FALSE(window.session().activated());
     EXPECT_EQ(card.opens, 0);
     EXPECT_EQ(programFolder.Read("Last.ovs"), "[VOLUMES]\n");
 }
@@ -204,9 +204,9 @@ TEST_F(LifecycleTest, minimiseHidesIntoTheNotificationAreaAndADoubleClickBringsI
     EXPECT_FALSE(window.isMinimized());
 
     // Qt's icon, made once the window was on screen, carries the program icon and no menu.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Session().Tray()->icon() != nullptr; }, 20000));
-    QSystemTrayIcon* icon = window.Session().Tray()->icon();
-    EXPECT_EQ(icon->toolTip(), window.Session().Tray()->toolTip());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.session().Tray()->icon() != nullptr; }, 20000));
+    QSystemTrayIcon* icon = window.session().Tray()->icon();
+    EXPECT_EQ(icon->toolTip(), window.session().Tray()->toolTip());
     EXPECT_FALSE(icon->icon().isNull());
     EXPECT_EQ(icon->contextMenu(), nullptr);
 
@@ -241,7 +241,7 @@ TEST_F(LifecycleTest, keysTypedOnTheWindowNeverHideIt) {
 
 TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {
     ShowAndActivate();
-    EXPECT_EQ(window.frmAbout, nullptr);
+    EXPECT_EQ(window.findChild<TfrmAbout*>(), nullptr);
 
     QList<QWidget*> opened;
     const auto closeOpenedBox = [&] {
@@ -257,26 +257,29 @@ TEST_F(LifecycleTest, aboutBoxIsMadeAtItsFirstOpeningAndKept) {
     }
 
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_NE(window.frmAbout, nullptr);
-    EXPECT_EQ(opened[0], window.frmAbout);
-    EXPECT_EQ(opened[1], window.frmAbout);
-    EXPECT_EQ(window.frmAbout->parentWidget(), &window);
+    auto* about = window.findChild<TfrmAbout*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(opened[0], about);
+    EXPECT_EQ(opened[1], about);
+    EXPECT_EQ(about->parentWidget(), &window);
 }
 
 TEST_F(LifecycleTest, aboutBoxAndDialogsNeverRunTheActivationAgain) {
-    auto* about = new TfrmAbout(&window);
-    window.frmAbout = about;
     ShowAndActivate();
     const std::size_t setupWrites = SetupWrites();
 
     bool aboutShown = false;
-    QTimer::singleShot(0, about, [&] {
-        aboutShown = about->isVisible() && about->isModal();
-        about->btnOK->click();
+    QTimer::singleShot(0, &window, [&] {
+        auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+        aboutShown = about != nullptr && about->isVisible() && about->isModal();
+        if (about != nullptr) {
+            about->btnOK->click();
+        }
     });
     MenuAction(window, "AboutOrvalo1")->trigger();
     EXPECT_TRUE(aboutShown);
-    EXPECT_FALSE(about->isVisible());
+    ASSERT_NE(window.findChild<TfrmAbout*>(), nullptr);
+    EXPECT_FALSE(window.findChild<TfrmAbout*>()->isVisible());
 
     MenuAction(window, "OpenSnapshot1")->trigger(); // the fake dialog answers as a cancel
     MenuAction(window, "SaveSnapShotAs1")->trigger();

@@ -53,12 +53,12 @@ protected:
         shell::SetNotificationAreaForTesting(false);
         programFolder.Write("Orvalo.INI", "[Remote]\nOsc=1\nOscPort=" + std::to_string(FreePort()) + "\n");
         window = std::make_unique<TfrmMain>(desktop.Platform());
-        remote = std::make_unique<remote::RemoteControl>(window->Session().Desk(),
-                                                         window->Session().ControlChanges(),
-                                                         window->Session().Settings(), QString());
+        remote = std::make_unique<remote::RemoteControl>(window->session().Desk(),
+                                                         window->session().ControlChanges(),
+                                                         window->session().Settings(), QString());
         console::AddRemoteMenu(*window, *remote);
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, 10000));
     }
     ~OscPanelTest() override {
         window.reset();
@@ -80,9 +80,9 @@ protected:
 };
 
 TEST_F(OscPanelTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
-    osc::OscServer* server = window->Session().oscServer();
+    osc::OscServer* server = window->session().oscServer();
     ASSERT_NE(server, nullptr);
-    const auto level = [this] { return window->Session().Desk().State().strips[desk::Line].level; };
+    const auto level = [this] { return window->session().Desk().State().strips[desk::Line].level; };
     // A level the desk does not stand at.
     const int before = level();
     const int wanted = before == 5 ? 6 : 5;
@@ -112,8 +112,8 @@ TEST_F(OscPanelTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
 }
 
 TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
-    const std::uint16_t port = window->Session().oscServer()->Port();
-    window->Session().SetOscEnabled(false);
+    const std::uint16_t port = window->session().oscServer()->Port();
+    window->session().SetOscEnabled(false);
     // Another program takes the port meanwhile.
     const int other = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in local{};
@@ -121,7 +121,7 @@ TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     local.sin_port = htons(port);
     ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
-    EXPECT_FALSE(window->Session().SetOscEnabled(true).isEmpty());
+    EXPECT_FALSE(window->session().SetOscEnabled(true).isEmpty());
     console::OscPanel* panel = Open();
     EXPECT_TRUE(panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"))->isChecked());
     const QString shown = panel->findChild<QLabel*>(QStringLiteral("oscError"))->text();
@@ -133,11 +133,11 @@ TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
 TEST_F(OscPanelTest, itListensWhereTheRemotesAddressIsChosen) {
     console::OscPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(window->Session().oscServer()->Address(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(window->session().oscServer()->Address(), QStringLiteral("127.0.0.1"));
     // Another loopback address, as a choice of the window's list stands for any address.
     remote->SetAddress(QStringLiteral("127.0.0.2"));
-    ASSERT_NE(window->Session().oscServer(), nullptr);
-    EXPECT_EQ(window->Session().oscServer()->Address(), QStringLiteral("127.0.0.2"));
+    ASSERT_NE(window->session().oscServer(), nullptr);
+    EXPECT_EQ(window->session().oscServer()->Address(), QStringLiteral("127.0.0.2"));
     const QList<QLabel*> labels = panel->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
         return label->text().startsWith(QStringLiteral("Address 127.0.0.2,"));
@@ -149,10 +149,10 @@ TEST_F(OscPanelTest, turnedOffThereItStopsListeningAndStaysOff) {
     auto* enabled = panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"));
     ASSERT_TRUE(enabled->isChecked());
     enabled->click();
-    EXPECT_EQ(window->Session().oscServer(), nullptr);
+    EXPECT_EQ(window->session().oscServer(), nullptr);
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("Osc=0"), std::string::npos);
     enabled->click();
-    EXPECT_NE(window->Session().oscServer(), nullptr);
+    EXPECT_NE(window->session().oscServer(), nullptr);
 }
 
 } // namespace

@@ -7,12 +7,12 @@ namespace {
 using PanLevelsTest = DeskActionsTest;
 
 TEST_F(PanLevelsTest, aFaderReportAtTheDesksLevelStillWritesItsStrip) {
-    widgets::Fader* fader = window.View(desk::Mic).Controls().fader;
+    widgets::Fader* fader = window.view(desk::Mic).Controls().fader;
     fader->setValue(20);
     card.setReg(reg::Mic, 0x8A0A);
     card.clearRecords();
 
-    window.UpdateVolume(desk::Mic);
+    window.view(desk::Mic).UpdateVolume();
 
     EXPECT_EQ(WritesTo(reg::Mic), (std::vector<std::uint16_t>{0x8B0A, 0x8B0B}));
     EXPECT_EQ(card.registerWrites().size(), 2u);

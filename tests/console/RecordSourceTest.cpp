@@ -20,15 +20,15 @@ protected:
     std::string Selected() const {
         std::string shown;
         for (widgets::Switch* sw :
-             {window.View(desk::Line).Controls().record, window.View(desk::Cd).Controls().record,
-              window.View(desk::Aux).Controls().record, window.View(desk::Video).Controls().record,
-              window.View(desk::Mic).Controls().record}) {
+             {window.view(desk::Line).Controls().record, window.view(desk::Cd).Controls().record,
+              window.view(desk::Aux).Controls().record, window.view(desk::Video).Controls().record,
+              window.view(desk::Mic).Controls().record}) {
             shown += sw->stateOn() ? '1' : '0';
         }
         for (const auto& [feature, source] : {std::pair{desk::Feature::StereoMix, desk::StereoMixSource},
                                               std::pair{desk::Feature::MonoMix, desk::MonoMixSource}}) {
             const widgets::TextButton* mix = FeatureButton(window, feature);
-            const bool selected = window.Session().Desk().State().recordSource == source;
+            const bool selected = window.session().Desk().State().recordSource == source;
             const bool red = mix->fontColor() == Red && selected;
             const bool grey = mix->fontColor() == LightGrey && !selected;
             shown += red ? '1' : grey ? '0' : '?';
@@ -63,37 +63,37 @@ TEST_F(RecordSourceTest, clickOnARecordSwitchSelectsItAlone) {
 }
 
 TEST_F(RecordSourceTest, rightClickSelectsLikeALeftClick) {
-    QTest::mouseClick(window.View(desk::Cd).Controls().record, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Cd).Controls().record, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::mouseClick(window.View(desk::Video).Controls().record, Qt::RightButton);
+    QTest::mouseClick(window.view(desk::Video).Controls().record, Qt::RightButton);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0202});
     EXPECT_EQ(Selected(), "0001000");
 
-    QTest::mouseClick(window.View(desk::Video).Controls().record, Qt::RightButton);
+    QTest::mouseClick(window.view(desk::Video).Controls().record, Qt::RightButton);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0202, 0x0202}));
     EXPECT_EQ(Selected(), "0001000");
 }
 
 TEST_F(RecordSourceTest, spaceOnARecordSwitchSelectsItAsAClickDoes) {
-    QTest::mouseClick(window.View(desk::Line).Controls().record, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Line).Controls().record, Qt::LeftButton);
     card.clearRecords();
 
-    QTest::keyClick(window.View(desk::Aux).Controls().record, Qt::Key_Space);
+    QTest::keyClick(window.view(desk::Aux).Controls().record, Qt::Key_Space);
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0303});
     EXPECT_EQ(Selected(), "0010000");
 
-    QTest::keyClick(window.View(desk::Aux).Controls().record, Qt::Key_Space);
+    QTest::keyClick(window.view(desk::Aux).Controls().record, Qt::Key_Space);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303}));
     EXPECT_EQ(Selected(), "0010000") << "a switch never shows off while it is the record source";
 
-    QTest::mouseClick(window.View(desk::Mic).Controls().record, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Mic).Controls().record, Qt::LeftButton);
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0303, 0x0303, 0x0000}));
     EXPECT_EQ(Selected(), "0000100");
 }
 
 TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
-    QTest::mouseClick(window.View(desk::Line).Controls().record, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Line).Controls().record, Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::No);
 
@@ -110,7 +110,7 @@ TEST_F(RecordSourceTest, mixFromAnInputAsksFirstAndNoChangesNothing) {
 }
 
 TEST_F(RecordSourceTest, mixFromAnInputAnsweredYesSelectsTheMix) {
-    QTest::mouseClick(window.View(desk::Line).Controls().record, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Line).Controls().record, Qt::LeftButton);
     card.clearRecords();
     desktop.messageBox.AnswerNext(platform::MessageBox::Answer::Yes);
 
@@ -136,28 +136,31 @@ TEST_F(RecordSourceTest, movingBetweenTheMixesAsksNothing) {
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(SourceWrites(), (std::vector<std::uint16_t>{0x0606, 0x0606}));
 
-    QTest::mouseClick(window.View(desk::Video).Controls().record, Qt::LeftButton);
+    QTest::mouseClick(window.view(desk::Video).Controls().record, Qt::LeftButton);
     EXPECT_EQ(Selected(), "0001000");
 }
 
 TEST_F(RecordSourceTest, snapshotSelectionOfAMixAsksNothing) {
-    window.SelectRecordSource(desk::StereoMixSource);
+    window.session().Desk().SelectRecordSource(desk::StereoMixSource);
 
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     EXPECT_EQ(SourceWrites(), std::vector<std::uint16_t>{0x0505});
     EXPECT_EQ(Selected(), "0000010");
 }
 
-TEST_F(RecordSourceTest, recordControlForMapsSourceNumbersAndFallsBackToLine) {
-    EXPECT_EQ(window.RecordControlFor(0), window.View(desk::Mic).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(1), window.View(desk::Cd).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(2), window.View(desk::Video).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(3), window.View(desk::Aux).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(4), window.View(desk::Line).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(5), FeatureButton(window, desk::Feature::StereoMix));
-    EXPECT_EQ(window.RecordControlFor(6), FeatureButton(window, desk::Feature::MonoMix));
-    EXPECT_EQ(window.RecordControlFor(7), window.View(desk::Line).Controls().record);
-    EXPECT_EQ(window.RecordControlFor(-1), window.View(desk::Line).Controls().record);
+TEST_F(RecordSourceTest, aSnapshotsSourceNumberShowsOnItsControlAndAnyOtherOnLine) {
+    struct Case {
+        int stored;
+        const char* selected;
+    };
+    const Case cases[] = {{0, "0000100"}, {1, "0100000"}, {2, "0001000"}, {3, "0010000"}, {4, "1000000"},
+                          {5, "0000010"}, {6, "0000001"}, {7, "1000000"}, {-1, "1000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // As the snapshot reader selects what a file holds.
+        window.session().Desk().SelectRecordSource(desk::DeskSourceFor(c.stored));
+        EXPECT_EQ(Selected(), c.selected);
+    }
 }
 
 } // namespace

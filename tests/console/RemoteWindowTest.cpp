@@ -136,8 +136,8 @@ TEST(RemoteMenuTest, fileRemoteControlOpensOneWindowAboveExit) {
     FakePlatform desktop;
     {
         TfrmMain window(desktop.Platform());
-        remote::RemoteControl remote(window.Session().Desk(), window.Session().ControlChanges(),
-                                     window.Session().Settings(), QString());
+        remote::RemoteControl remote(window.session().Desk(), window.session().ControlChanges(),
+                                     window.session().Settings(), QString());
         console::AddRemoteMenu(window, remote);
         const QList<QAction*> items = MenuNamed(window, "File1")->actions();
         QAction* item = MenuAction(window, "RemoteControl1");

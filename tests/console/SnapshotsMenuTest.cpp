@@ -49,7 +49,7 @@ protected:
     QString File(const std::string& name) const {
         return QString::fromStdString(programFolder.FilePath(name));
     }
-    int LineLevel() const { return window.View(desk::Line).Controls().fader->value(); }
+    int LineLevel() const { return window.view(desk::Line).Controls().fader->value(); }
 
     // The menu's items as they show when it opens: "name\tkey", checked ones with a leading "x ".
     QStringList Opened() {
@@ -104,14 +104,14 @@ TEST_F(SnapshotsMenuTest, theMenuStandsBetweenFileAndHelpAndListsTheFolderAtEach
 TEST_F(SnapshotsMenuTest, ctrlTwoLoadsTheSecondAsOpenDoesAndTheMenuChecksIt) {
     QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(LineLevel(), 11);
-    EXPECT_EQ(window.Session().SnapshotFileName(), File("Studio.ovs"));
+    EXPECT_EQ(window.session().SnapshotFileName(), File("Studio.ovs"));
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Studio.ovs[*]");
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(Opened().mid(0, 3), (QStringList{"alpha\tCtrl+1", "x Studio\tCtrl+2", "Zed\tCtrl+3"}));
 
     // A key past the list does nothing; a click on an item loads it.
     QTest::keyClick(&window, Qt::Key_9, Qt::ControlModifier);
-    EXPECT_EQ(window.Session().SnapshotFileName(), File("Studio.ovs"));
+    EXPECT_EQ(window.session().SnapshotFileName(), File("Studio.ovs"));
     MenuNamed(window, "Snapshots1")->actions().at(2)->trigger();
     EXPECT_EQ(LineLevel(), 13);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
@@ -119,21 +119,21 @@ TEST_F(SnapshotsMenuTest, ctrlTwoLoadsTheSecondAsOpenDoesAndTheMenuChecksIt) {
 }
 
 TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNext) {
-    window.Session().LoadListed(1);
+    window.session().LoadListed(1);
     EXPECT_FALSE(window.isWindowModified());
-    window.Session().Desk().SetLevel(desk::Master, 3);
+    window.session().Desk().SetLevel(desk::Master, 3);
     EXPECT_TRUE(window.isWindowModified());
     ChooseMenuItem(window, "SaveSnapshot1");
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_NE(programFolder.Read("Studio.ovs").find("Master=3"), std::string::npos);
-    window.Session().Desk().SetMute(desk::Cd, true);
+    window.session().Desk().SetMute(desk::Cd, true);
     EXPECT_TRUE(window.isWindowModified());
-    window.Session().LoadListed(0);
+    window.session().LoadListed(0);
     EXPECT_FALSE(window.isWindowModified());
     // Without a current snapshot the title is the program's alone.
     Snapshot("Default.ovs", 20);
     ChooseMenuItem(window, "LoadDefaults1");
-    window.Session().Desk().SetLevel(desk::Master, 5);
+    window.session().Desk().SetLevel(desk::Master, 5);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1");
     EXPECT_FALSE(window.isWindowModified());
 }
@@ -159,7 +159,7 @@ TEST_F(SnapshotsMenuTest, aSnapshotKeepsItsKeyAcrossAdditionsRemovalsAndRuns) {
 
     // The next run keeps them.
     TfrmMain next(desktop.Platform());
-    next.Session().ReadSettings();
+    next.session().ReadSettings();
     QMenu* menu = MenuNamed(next, "Snapshots1");
     emit menu->aboutToShow();
     QStringList items;
@@ -170,7 +170,7 @@ TEST_F(SnapshotsMenuTest, aSnapshotKeepsItsKeyAcrossAdditionsRemovalsAndRuns) {
 }
 
 TEST_F(SnapshotsMenuTest, saveAsNewSavesIntoTheWorkingFolderAndKeepsAskingWithEveryReasonOnARefusal) {
-    window.Session().Desk().SetLevel(desk::Line, 7);
+    window.session().Desk().SetLevel(desk::Line, 7);
     const std::string studio = programFolder.Read("Studio.ovs");
     const QStringList refusals = AnswerNames({"Studio", "../.x", "Live"});
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
@@ -234,17 +234,17 @@ TEST_F(SnapshotsMenuTest, theNameQuestionStaysOpenWithTheTypedNameAndShowsItsRea
 TEST_F(SnapshotsMenuTest, theProgramsDefaultLoadedFromTheMenuIsNeverTheSnapshotSaveWrites) {
     Snapshot("Default.ovs", 20); // alpha, Default, Studio, Zed
     const std::string shipped = programFolder.Read("Default.ovs");
-    window.Session().LoadListed(2);
-    ASSERT_EQ(window.Session().SnapshotFileName(), File("Studio.ovs"));
+    window.session().LoadListed(2);
+    ASSERT_EQ(window.session().SnapshotFileName(), File("Studio.ovs"));
     for (const auto& load : std::vector<std::function<void()>>{
-             [this] { window.Session().LoadListed(1); },
+             [this] { window.session().LoadListed(1); },
              [this] { QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier); },
-             [this] { EXPECT_EQ(console::RecallSnapshot(window.Session(), "Default"), ""); }}) {
-        window.Session().LoadListed(2);
+             [this] { EXPECT_EQ(console::RecallSnapshot(window.session(), "Default"), ""); }}) {
+        window.session().LoadListed(2);
         load();
         EXPECT_EQ(LineLevel(), 20);
         EXPECT_EQ(window.windowTitle(), "Orvalo v1.1");
-        window.Session().Desk().SetLevel(desk::Line, 3);
+        window.session().Desk().SetLevel(desk::Line, 3);
         // Save asks for a name, as after Load Default Snapshot.
         ChooseMenuItem(window, "SaveSnapshot1");
         EXPECT_EQ(programFolder.Read("Default.ovs"), shipped);
@@ -254,45 +254,45 @@ TEST_F(SnapshotsMenuTest, theProgramsDefaultLoadedFromTheMenuIsNeverTheSnapshotS
     // Picked in a dialog, it is the user's to overwrite.
     desktop.fileDialogs.AnswerNext(File("Default.ovs"));
     ChooseMenuItem(window, "OpenSnapshot1");
-    EXPECT_EQ(window.Session().SnapshotFileName(), File("Default.ovs"));
+    EXPECT_EQ(window.session().SnapshotFileName(), File("Default.ovs"));
 }
 
 TEST_F(SnapshotsMenuTest, theModifiedMarkGoesWhenUndoReachesTheDeskLastLoadedOrSaved) {
-    window.Session().LoadListed(1);
-    window.Session().Desk().SetLevel(desk::Master, 3);
-    window.Session().Desk().SetMute(desk::Cd, true);
+    window.session().LoadListed(1);
+    window.session().Desk().SetLevel(desk::Master, 3);
+    window.session().Desk().SetMute(desk::Cd, true);
     EXPECT_TRUE(window.isWindowModified());
-    window.Session().History().Undo();
+    window.session().History().Undo();
     EXPECT_TRUE(window.isWindowModified());
-    window.Session().History().Undo();
+    window.session().History().Undo();
     EXPECT_FALSE(window.isWindowModified());
-    window.Session().History().Redo();
+    window.session().History().Redo();
     EXPECT_TRUE(window.isWindowModified());
     ChooseMenuItem(window, "SaveSnapshot1");
     EXPECT_FALSE(window.isWindowModified());
-    window.Session().History().Undo();
+    window.session().History().Undo();
     EXPECT_TRUE(window.isWindowModified());
-    window.Session().History().Redo();
+    window.session().History().Redo();
     EXPECT_FALSE(window.isWindowModified());
 }
 
 TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
-    EXPECT_EQ(console::SetControl(window.Session(), "Volume.Line", "+1"), "");
-    EXPECT_EQ(std::get<int>(console::GetControl(window.Session(), "Volume.Line")), LineLevel());
+    EXPECT_EQ(console::SetControl(window.session(), "Volume.Line", "+1"), "");
+    EXPECT_EQ(std::get<int>(console::GetControl(window.session(), "Volume.Line")), LineLevel());
     EXPECT_EQ(LineLevel(), 15);
 
-    EXPECT_EQ(console::RecallSnapshot(window.Session(), "Zed"), "");
+    EXPECT_EQ(console::RecallSnapshot(window.session(), "Zed"), "");
     EXPECT_EQ(LineLevel(), 13);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
 
     card.clearRecords();
     programFolder.Write("Junk.ovs", "not a snapshot\n");
     for (const char* name : {"Nowhere", "../program/Studio", "sub/Studio", "", "Junk"}) {
-        EXPECT_FALSE(console::CheckRecall(window.Session().WorkingDir(), name).isEmpty()) << name;
-        EXPECT_FALSE(console::RecallSnapshot(window.Session(), name).isEmpty()) << name;
+        EXPECT_FALSE(console::CheckRecall(window.session().WorkingDir(), name).isEmpty()) << name;
+        EXPECT_FALSE(console::RecallSnapshot(window.session(), name).isEmpty()) << name;
     }
-    EXPECT_FALSE(std::get<QString>(console::GetControl(window.Session(), "Volume.Nothing")).isEmpty());
-    EXPECT_FALSE(console::SetControl(window.Session(), "Volume.Line", "40").isEmpty());
+    EXPECT_FALSE(std::get<QString>(console::GetControl(window.session(), "Volume.Nothing")).isEmpty());
+    EXPECT_FALSE(console::SetControl(window.session(), "Volume.Line", "40").isEmpty());
     EXPECT_TRUE(card.registerWrites().empty());
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
@@ -304,8 +304,8 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
         SCOPED_TRACE(enabled ? "ProgramChange=1" : "no setting");
         programFolder.Write("Orvalo.INI", enabled ? "[Midi]\nProgramChange=1\n" : "");
         desktop.surfacePorts.available = true;
-        window.Session().CloseSurface();
-        window.Session().OpenSurface();
+        window.session().CloseSurface();
+        window.session().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         ChooseMenuItem(window, "LoadDefaults1");
         FakeSurfacePort& port = *desktop.surfacePorts.port;
@@ -315,7 +315,7 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
             ASSERT_TRUE(QTest::qWaitFor([&] { return port.reads > reads; }, kWaitMs));
         }
         // Program 2 is the third listed, Studio; program 7 lists nothing and leaves it.
-        EXPECT_EQ(window.Session().SnapshotFileName(), enabled ? File("Studio.ovs") : QString());
+        EXPECT_EQ(window.session().SnapshotFileName(), enabled ? File("Studio.ovs") : QString());
     }
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }

@@ -50,7 +50,7 @@ protected:
             },
             [](std::optional<int>) { return driver::SoundServer{}; }, {}, {});
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Session().activated(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, 10000));
     }
     std::vector<bool> Checked() {
         emit menu->Menu()->aboutToShow();
@@ -67,7 +67,7 @@ protected:
         emit menu->Menu()->aboutToShow();
         menu->Menu()->actions().at(index)->trigger();
     }
-    widgets::Fader* LineFader() const { return window->View(desk::Line).Controls().fader; }
+    widgets::Fader* LineFader() const { return window->view(desk::Line).Controls().fader; }
     std::vector<QString> Boxes() const {
         std::vector<QString> texts;
         for (const auto& box : desktop.messageBox.Boxes()) {
@@ -94,7 +94,7 @@ TEST_F(StandInCardTest, theDeskRunsOnTheEmulatedCardAndKeepsTheStoredChoiceAndLa
     Start(true);
     EXPECT_EQ(Boxes(), std::vector<QString>{kStandInBox});
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->Session().StandingIn());
+    EXPECT_TRUE(window->session().StandingIn());
     EXPECT_EQ(driver::CardInUse().title, driver::kEmulatedTitle);
     EXPECT_EQ(Checked(), (std::vector<bool>{true, false, false}));
     // The last desk is on the desk and in the emulated card.
@@ -102,7 +102,7 @@ TEST_F(StandInCardTest, theDeskRunsOnTheEmulatedCardAndKeepsTheStoredChoiceAndLa
     int left = -1;
     int right = -1;
     bool muted = false;
-    ASSERT_TRUE(window->Session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted));
+    ASSERT_TRUE(window->session().Codec().ReadDestination(Ac97::DEST_LINE, &left, &right, &muted));
     EXPECT_EQ(left, 21);
 
     LineFader()->setValue(4);
@@ -120,13 +120,13 @@ TEST_F(StandInCardTest, aCardChosenInTheMenuTakesTheDeskAsItIs) {
 
     Choose(2);
     EXPECT_EQ(Boxes().back(), QLatin1String("ERROR: Could not activate AC97 mixer?"));
-    EXPECT_TRUE(window->Session().StandingIn());
+    EXPECT_TRUE(window->session().StandingIn());
     EXPECT_EQ(LineFader()->value(), 12);
     EXPECT_EQ(programFolder.Read("Last.ovs"), kLastDesk);
     EXPECT_EQ(programFolder.Read("Orvalo.INI"), kSettings);
 
     Choose(1);
-    EXPECT_FALSE(window->Session().StandingIn());
+    EXPECT_FALSE(window->session().StandingIn());
     EXPECT_EQ(Checked(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{12, 12}));
     EXPECT_EQ(LineFader()->value(), 12);
@@ -139,7 +139,7 @@ TEST_F(StandInCardTest, choosingTheEmulatedCardMakesItTheChoice) {
     Start(true);
     LineFader()->setValue(9);
     Choose(0);
-    EXPECT_FALSE(window->Session().StandingIn());
+    EXPECT_FALSE(window->session().StandingIn());
     EXPECT_EQ(LineFader()->value(), 9);
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("Device=emulated"), std::string::npos);
     window->close();
@@ -159,7 +159,7 @@ TEST_F(StandInCardTest, exitAndACardNamedForTheRunEndWithTheBox) {
         desktop.messageBox.Clear();
         Start(c.fromSettings, c.flags);
         EXPECT_EQ(Boxes(), std::vector<QString>{QStringLiteral("ERROR: Could not activate AC97 mixer?")});
-        EXPECT_FALSE(window->Session().StandingIn());
+        EXPECT_FALSE(window->session().StandingIn());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
         EXPECT_EQ(programFolder.Read("Last.ovs"), kLastDesk);
         EXPECT_EQ(programFolder.Read("Orvalo.INI").find("Device=nosuchcard"), 0u + 7u);

@@ -8,5 +8,5 @@ template <typename Control> struct StripControl {
     desk::Strip strip;
     Control* console::StripControls::*role; // null for a control the strip does not have
 
-    Control* of(const TfrmMain& window) const { return role ? window.View(strip).Controls().*role : nullptr; }
+    Control* of(const TfrmMain& window) const { return role ? window.view(strip).Controls().*role : nullptr; }
 };

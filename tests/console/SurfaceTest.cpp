@@ -27,9 +27,9 @@ protected:
     // Opens the ports on a settings file of the test's own.
     void Open(const std::string& settings) {
         programFolder.Write("Orvalo.INI", settings);
-        window.Session().SetIniFileName(QString::fromStdString(programFolder.FilePath("Orvalo.INI")));
+        window.session().SetIniFileName(QString::fromStdString(programFolder.FilePath("Orvalo.INI")));
         desktop.surfacePorts.available = true;
-        window.Session().OpenSurface();
+        window.session().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         card.clearRecords();
     }
@@ -71,7 +71,7 @@ protected:
 
     std::string Settings() const { return programFolder.Read("Orvalo.INI"); }
 
-    widgets::Fader* Fader(desk::Strip strip) const { return window.View(strip).Controls().fader; }
+    widgets::Fader* Fader(desk::Strip strip) const { return window.view(strip).Controls().fader; }
 };
 
 TEST_F(SurfaceTest, learnBindsTheNextControlTakesItFromOthersAndWritesOnlyItsKeys) {
@@ -108,19 +108,19 @@ TEST_F(SurfaceTest, learnBindsTheNextControlTakesItFromOthersAndWritesOnlyItsKey
 TEST_F(SurfaceTest, escapeOrAClickElsewhereGivesUpTheWait) {
     Open("");
     for (const bool escape : {true, false}) {
-        QMenu* menu = ContextMenu(window.View(desk::Cd).Controls().mute);
+        QMenu* menu = ContextMenu(window.view(desk::Cd).Controls().mute);
         ASSERT_NE(menu, nullptr);
         Choose(menu, "MIDI Learn");
-        ASSERT_NE(window.View(desk::Cd).Controls().mute->graphicsEffect(), nullptr);
+        ASSERT_NE(window.view(desk::Cd).Controls().mute->graphicsEffect(), nullptr);
         if (escape) {
             QTest::keyClick(&window, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(window.View(desk::Line).Controls().panel, Qt::LeftButton);
+            QTest::mouseClick(window.view(desk::Line).Controls().panel, Qt::LeftButton);
         }
-        EXPECT_EQ(window.View(desk::Cd).Controls().mute->graphicsEffect(), nullptr)
+        EXPECT_EQ(window.view(desk::Cd).Controls().mute->graphicsEffect(), nullptr)
             << (escape ? "escape" : "click");
         Arrive({Cc(1, 20, 127)});
-        EXPECT_FALSE(window.View(desk::Cd).Controls().mute->stateOn());
+        EXPECT_FALSE(window.view(desk::Cd).Controls().mute->stateOn());
         EXPECT_EQ(Settings(), "");
     }
 }
@@ -132,19 +132,19 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 
     Arrive({Cc(1, 0, 0), Cc(1, 17, 3), Cc(1, 50, 127)});
     EXPECT_EQ(Fader(desk::Line)->value(), 0);
-    EXPECT_EQ(window.Session().Desk().State().strips[desk::Cd].frame, 18);
-    EXPECT_EQ(window.Session().Desk().State().threeDee, 3);
+    EXPECT_EQ(window.session().Desk().State().strips[desk::Cd].frame, 18);
+    EXPECT_EQ(window.session().Desk().State().threeDee, 3);
     EXPECT_TRUE(Port().sent.empty()); // nothing the surface did comes back to it
 
     // The solo mutes CD on the way: that goes back, the solo itself does not.
     Arrive({Cc(1, 32, 127)});
-    EXPECT_TRUE(window.View(desk::Line).Controls().solo->stateOn());
+    EXPECT_TRUE(window.view(desk::Line).Controls().solo->stateOn());
     EXPECT_EQ(Port().sent, (std::vector<midi::Message>{Note(1, 36, 127)}));
 
     Port().sent.clear();
     Fader(desk::Line)->setValue(31);
     Fader(desk::Line)->setValue(31);
-    window.Set3DMode(0);
+    window.session().Desk().Set3DMode(0);
     EXPECT_EQ(Port().sent, (std::vector<midi::Message>{Cc(1, 0, 127), Cc(1, 50, 0)}));
 
     Port().sent.clear();
@@ -156,12 +156,12 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 }
 
 TEST_F(SurfaceTest, withoutPortsTheDeskHasNoSurfaceMenu) {
-    window.Session().OpenSurface();
-    EXPECT_EQ(window.Session().surfaceLink(), nullptr);
+    window.session().OpenSurface();
+    EXPECT_EQ(window.session().surfaceLink(), nullptr);
     EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 
     Open("");
-    window.Session().CloseSurface();
+    window.session().CloseSurface();
     EXPECT_EQ(desktop.surfacePorts.port, nullptr);
     EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 }

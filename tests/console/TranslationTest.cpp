@@ -186,14 +186,14 @@ TEST_F(TranslationTest, theWindowSpeaksTheDesktopsLanguage) {
         }
         // The menu bar keeps to one row of the fixed-size window.
         EXPECT_LE(window.menuBar()->sizeHint().width(), window.width());
-        EXPECT_EQ(window.View(desk::Line).Controls().fader->toolTip(),
+        EXPECT_EQ(window.view(desk::Line).Controls().fader->toolTip(),
                   QString::fromUtf8(expected.lineVolumeHint));
-        EXPECT_EQ(window.View(desk::Line).Controls().fader->accessibleName(),
+        EXPECT_EQ(window.view(desk::Line).Controls().fader->accessibleName(),
                   QString::fromUtf8(expected.lineLevelName));
-        EXPECT_EQ(window.View(desk::Line).Controls().knob->panText(), QString::fromUtf8(expected.centrePan));
+        EXPECT_EQ(window.view(desk::Line).Controls().knob->panText(), QString::fromUtf8(expected.centrePan));
         EXPECT_EQ(FeatureButton(window, desk::Feature::ThreeDee)->accessibleName(),
                   QString::fromUtf8(expected.threeDeeOff));
-        EXPECT_EQ(console::SetControl(window.Session(), QStringLiteral("Pan.Line"), QStringLiteral("3")),
+        EXPECT_EQ(console::SetControl(window.session(), QStringLiteral("Pan.Line"), QStringLiteral("3")),
                   QString::fromUtf8(expected.panRefused));
         EXPECT_EQ(MenuAction(window, "OwnsMixer1")->text(), QString::fromUtf8(expected.ownsMixer));
         const driver::MixerOwnerAnswer owned{.outcome = driver::MixerOwnerOutcome::Owned,

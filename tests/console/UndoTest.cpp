@@ -45,9 +45,9 @@ protected:
                                         "Input=4\nMaster=25\n[MISC]\nRecord Source=4\n");
         shell::SetNotificationAreaForTesting(false);
         window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->activated(); }, kPatience));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->session().activated(); }, kPatience));
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QObject::connect(&window->Session().Desk(), &desk::Desk::operationEnded,
+        QObject::connect(&window->session().Desk(), &desk::Desk::operationEnded,
                          [this](desk::Origin origin) { follows += origin == desk::Origin::Card ? 1 : 0; });
         // The activation's own writes come back as notices; they pass before a test begins.
         Mark(20);
@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Fader(desk::Video)->value() == level; }, kPatience));
     }
 
-    widgets::Fader* Fader(desk::Strip strip) const { return window->View(strip).Controls().fader; }
+    widgets::Fader* Fader(desk::Strip strip) const { return window->view(strip).Controls().fader; }
     std::uint16_t Reg(std::uint8_t reg) const { return runtime.Card().registers[reg / 2]; }
     QAction* Action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     // What the item says, as the menu shows it.
@@ -138,7 +138,7 @@ TEST_F(UndoTest, theEditMenuFollowsFileWithNothingToUndoAtTheStart) {
 
 TEST_F(UndoTest, aFaderDragIsOneStepHoweverLongItTakes) {
     std::chrono::steady_clock::time_point now{};
-    window->Session().History().SetClock([&] { return now; });
+    window->session().History().SetClock([&] { return now; });
     widgets::Fader* fader = Fader(desk::Line);
     const QPoint grip = widgets::faderThumbRect(fader->size(), 10, 31).center();
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, grip);
@@ -163,17 +163,17 @@ TEST_F(UndoTest, aFaderDragIsOneStepHoweverLongItTakes) {
 }
 
 TEST_F(UndoTest, aSoloWithTheMutesItChangesIsOneStep) {
-    QTest::mouseClick(window->View(desk::Line).Controls().solo, Qt::LeftButton);
+    QTest::mouseClick(window->view(desk::Line).Controls().solo, Qt::LeftButton);
     UndoAndRedo(
         "Solo Line",
         [&] {
-            EXPECT_FALSE(window->View(desk::Line).Controls().solo->stateOn());
-            EXPECT_FALSE(window->View(desk::Cd).Controls().mute->stateOn());
+            EXPECT_FALSE(window->view(desk::Line).Controls().solo->stateOn());
+            EXPECT_FALSE(window->view(desk::Cd).Controls().mute->stateOn());
             EXPECT_EQ(Reg(CdRegister) & MuteBit, 0);
         },
         [&] {
-            EXPECT_TRUE(window->View(desk::Line).Controls().solo->stateOn());
-            EXPECT_TRUE(window->View(desk::Cd).Controls().mute->stateOn());
+            EXPECT_TRUE(window->view(desk::Line).Controls().solo->stateOn());
+            EXPECT_TRUE(window->view(desk::Cd).Controls().mute->stateOn());
             EXPECT_EQ(Reg(CdRegister) & MuteBit, MuteBit);
         });
 }

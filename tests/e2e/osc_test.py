@@ -206,8 +206,10 @@ class DrivingTheDesk(OscDesk):
     def test_a_flood_leaves_the_desk_responsive_and_the_card_at_the_last_value(self):
         flood = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
         self.addCleanup(flood.close)
-        packets = [osc_int_message("/orvalo/Volume.Cd", level % 32) for level in range(10000)]
-        last = 9999 % 32
+        # The last value comes once, at the end: a desk still working through the flood never shows it early.
+        last = 31
+        packets = [osc_int_message("/orvalo/Volume.Cd", level % last) for level in range(9999)]
+        packets.append(osc_int_message("/orvalo/Volume.Cd", last))
         started = time.monotonic()
         for number, packet in enumerate(packets):
             flood.sendto(packet, ("127.0.0.1", self.port))

@@ -32,14 +32,14 @@ protected:
 
     void Start() {
         window = std::make_unique<TfrmMain>(desktop.Platform());
-        window->Session().Codec().SetTickCount([this] { return ticks; });
-        window->Session().Codec().SetSleep([this](std::uint32_t milliseconds) { ticks += milliseconds; });
-        window->Session().Codec().SetMessageBox([this](std::string_view text, std::string_view caption) {
+        window->session().Codec().SetTickCount([this] { return ticks; });
+        window->session().Codec().SetSleep([this](std::uint32_t milliseconds) { ticks += milliseconds; });
+        window->session().Codec().SetMessageBox([this](std::string_view text, std::string_view caption) {
             codecBoxes.push_back(std::string(caption) + ": " + std::string(text));
         });
         window->show();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(window->activated());
+        ASSERT_TRUE(window->session().activated());
     }
 
     void Close() { window->close(); }

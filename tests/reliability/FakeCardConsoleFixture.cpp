@@ -28,10 +28,10 @@ std::vector<std::string> BoxTexts(const FakePlatform& desktop) {
 }
 
 void ExpectDeskInRange(const TfrmMain& w) {
-    const desk::DeskState& state = w.Session().Desk().State();
+    const desk::DeskState& state = w.session().Desk().State();
     int selected = 0;
     for (const desk::StripRow& row : desk::Strips) {
-        const console::StripControls& controls = w.View(row.strip).Controls();
+        const console::StripControls& controls = w.view(row.strip).Controls();
         EXPECT_GE(controls.fader->value(), 0);
         EXPECT_LE(controls.fader->value(), controls.fader->maxValue());
         if (controls.knob != nullptr) {

@@ -28,7 +28,7 @@ protected:
         window = std::make_unique<TfrmMain>(desktop.Platform());
         window->show();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(window->activated());
+        ASSERT_TRUE(window->session().activated());
     }
 
     void Close() { window->close(); }

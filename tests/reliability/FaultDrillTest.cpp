@@ -22,21 +22,21 @@ using Registers = std::array<std::uint16_t, driver::kCodecRegisterCount>;
 
 // Moves one of everything the user can move: a fader, a knob, a mute, a record source, a name.
 void UseEveryKindOfControl(TfrmMain& w) {
-    w.View(desk::Line).Controls().fader->setValue(9);
-    w.View(desk::Cd).Controls().knob->setInactiveGlyph(22);
-    w.UpdatePan(desk::Cd);
-    w.View(desk::Video).Controls().mute->setStateOn(true);
-    w.SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
-    w.SetChannelLabel(QStringLiteral("Bass"), desk::Aux);
+    w.view(desk::Line).Controls().fader->setValue(9);
+    w.view(desk::Cd).Controls().knob->setInactiveGlyph(22);
+    w.view(desk::Cd).UpdatePan();
+    w.view(desk::Video).Controls().mute->setStateOn(true);
+    w.session().Desk().SelectRecordSource(desk::RowOf(desk::Aux).recordSource);
+    w.session().Desk().SetLabel(desk::Aux, QStringLiteral("Bass"));
 }
 
 void ExpectControlsAsUsed(const TfrmMain& w) {
-    EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 9);
-    EXPECT_EQ(w.View(desk::Cd).Controls().knob->inactiveGlyph(), 22);
-    EXPECT_TRUE(w.View(desk::Video).Controls().mute->stateOn());
-    EXPECT_TRUE(w.View(desk::Aux).Controls().record->stateOn());
-    EXPECT_FALSE(w.View(desk::Cd).Controls().record->stateOn());
-    EXPECT_EQ(w.View(desk::Aux).Controls().label->caption(), QStringLiteral("Bass"));
+    EXPECT_EQ(w.view(desk::Line).Controls().fader->value(), 9);
+    EXPECT_EQ(w.view(desk::Cd).Controls().knob->inactiveGlyph(), 22);
+    EXPECT_TRUE(w.view(desk::Video).Controls().mute->stateOn());
+    EXPECT_TRUE(w.view(desk::Aux).Controls().record->stateOn());
+    EXPECT_FALSE(w.view(desk::Cd).Controls().record->stateOn());
+    EXPECT_EQ(w.view(desk::Aux).Controls().label->caption(), QStringLiteral("Bass"));
 }
 
 TEST_F(FaultDrill, codecNotReadyAtStartShowsTheBoxOnceAndTheConsoleWritesNothingUntilItIsReady) {
@@ -47,9 +47,9 @@ TEST_F(FaultDrill, codecNotReadyAtStartShowsTheBoxOnceAndTheConsoleWritesNothing
     Start();
     EXPECT_EQ(codecBoxes, std::vector<std::string>{"AC97 VXD Handler: FATAL: AC97 Codec not ready?"});
     // The start-up went on: the last desk is on the controls, and no other box came.
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 20);
-    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-    EXPECT_TRUE(window->View(desk::Cd).Controls().record->stateOn());
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 20);
+    EXPECT_EQ(window->view(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+    EXPECT_TRUE(window->view(desk::Cd).Controls().record->stateOn());
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
     // One ready wait gave up, at the reset; the restore's writes after it did not wait again.
     EXPECT_GE(ticks, 505u);
@@ -61,7 +61,7 @@ TEST_F(FaultDrill, codecNotReadyAtStartShowsTheBoxOnceAndTheConsoleWritesNothing
     EXPECT_LT(ticks, 1000u);
 
     CardTool({"fault", "none"});
-    window->View(desk::Aux).Controls().fader->setValue(3);
+    window->view(desk::Aux).Controls().fader->setValue(3);
     // A change once the codec is ready writes it; the mute the start-up could not send is still the codec's
     // power-on mute.
     EXPECT_EQ(Register(Card(), 0x16), 0x8000 | 0x1C1C);
@@ -89,7 +89,7 @@ TEST_F(FaultDrill, failingCardDuringUseKeepsTheControlsReportsNothingAndTheNextC
 
     // A save while the card fails still holds what only the controls know: levels, pans and names.
     const QString snapshot = QString::fromStdString(programFolder.FilePath("during-failure.ovs"));
-    EXPECT_TRUE(window->Session().SaveSnapshot(snapshot));
+    EXPECT_TRUE(window->session().SaveSnapshot(snapshot));
     const auto saved = platform::ProfileDocument::Load(snapshot.toStdString());
     EXPECT_EQ(saved.GetInt("VOLUMES", "Line", -1), 9);
     EXPECT_EQ(saved.GetInt("VOLUMES", "Master", -1), 25);
@@ -99,7 +99,7 @@ TEST_F(FaultDrill, failingCardDuringUseKeepsTheControlsReportsNothingAndTheNextC
     EXPECT_EQ(saved.Get("LABELS", "Line"), "Guitar");
 
     CardTool({"fault", "none"});
-    window->View(desk::Cd).Controls().fader->setValue(3);
+    window->view(desk::Cd).Controls().fader->setValue(3);
     // Pan +14 on CD takes the left side down from the level; the right keeps it.
     const std::uint16_t cd = Register(Card(), 0x12);
     EXPECT_NE(cd, beforeFailure[0x12 / 2]);
@@ -146,12 +146,12 @@ protected:
 TEST_P(StateFileDamage, nextRequestSeesAPowerOnCard) {
     programFolder.Write("Last.ovs", "[VOLUMES]\nLine=20\nCd=12\n");
     Start();
-    window->View(desk::Line).Controls().fader->setValue(31);
-    window->View(desk::Master).Controls().mute->setStateOn(true);
+    window->view(desk::Line).Controls().fader->setValue(31);
+    window->view(desk::Master).Controls().mute->setStateOn(true);
     ASSERT_NE(Card().registers, driver::PowerOnCard().registers);
 
     DamageStateFile();
-    window->View(desk::Cd).Controls().fader->setValue(3);
+    window->view(desk::Cd).Controls().fader->setValue(3);
 
     const driver::CardState card = Card();
     EXPECT_TRUE(driver::IsValidCardState(card));
@@ -165,7 +165,7 @@ TEST_P(StateFileDamage, nextRequestSeesAPowerOnCard) {
     EXPECT_EQ(Register(card, 0x12), 0x8000 | 0x1C1C);
     EXPECT_TRUE(std::filesystem::is_regular_file(runtime.CardFile()));
 
-    window->View(desk::Line).Controls().fader->setValue(30);
+    window->view(desk::Line).Controls().fader->setValue(30);
     EXPECT_EQ(Register(Card(), 0x10) & 0x1F1F, 0x0101);
     EXPECT_TRUE(codecBoxes.empty());
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());

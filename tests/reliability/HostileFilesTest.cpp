@@ -59,9 +59,9 @@ struct HostileSnapshot {
 
 // The user's desk as kUsersDesk left it.
 void ExpectUsersDesk(const TfrmMain& w) {
-    EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 5);
-    EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-    EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Voice"));
+    EXPECT_EQ(w.view(desk::Line).Controls().fader->value(), 5);
+    EXPECT_EQ(w.view(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+    EXPECT_EQ(w.view(desk::Mic).Controls().label->caption(), QStringLiteral("Voice"));
 }
 
 const HostileSnapshot kHostileSnapshots[] = {
@@ -71,14 +71,14 @@ const HostileSnapshot kHostileSnapshots[] = {
     {"hundredThousandSections", [] { return ManySections(100000); }, {}},
     {"sixtyKilobyteLine", [] { return LongLine(60 * 1000); },
      [](const TfrmMain& w) {
-         EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QString(63, QLatin1Char('x')));
-         EXPECT_EQ(w.View(desk::Cd).Controls().label->caption(), QStringLiteral("Drums"));
-         EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
+         EXPECT_EQ(w.view(desk::Line).Controls().label->caption(), QString(63, QLatin1Char('x')));
+         EXPECT_EQ(w.view(desk::Cd).Controls().label->caption(), QStringLiteral("Drums"));
+         EXPECT_EQ(w.view(desk::Line).Controls().fader->value(), 17);
      }},
     {"fiveThousandSections", [] { return ManySections(5000); },
      [](const TfrmMain& w) {
-         EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
-         EXPECT_EQ(w.View(desk::Mic).Controls().label->caption(), QStringLiteral("Vox"));
+         EXPECT_EQ(w.view(desk::Line).Controls().fader->value(), 17);
+         EXPECT_EQ(w.view(desk::Mic).Controls().label->caption(), QStringLiteral("Vox"));
      }},
     {"invalidUtf8",
      [] {
@@ -87,10 +87,10 @@ const HostileSnapshot kHostileSnapshots[] = {
      },
      [](const TfrmMain& w) {
          // Bytes that are not UTF-8 are an older Windows system's names.
-         EXPECT_EQ(w.View(desk::Line).Controls().label->caption(), QStringLiteral("Caf\u00E9"));
-         EXPECT_EQ(w.View(desk::Cd).Controls().label->caption(), QStringLiteral("\u00FF\u00FE\u20AC"));
-         EXPECT_FALSE(w.View(desk::Aux).Controls().label->caption().isEmpty());
-         EXPECT_EQ(w.View(desk::Line).Controls().fader->value(), 17);
+         EXPECT_EQ(w.view(desk::Line).Controls().label->caption(), QStringLiteral("Caf\u00E9"));
+         EXPECT_EQ(w.view(desk::Cd).Controls().label->caption(), QStringLiteral("\u00FF\u00FE\u20AC"));
+         EXPECT_FALSE(w.view(desk::Aux).Controls().label->caption().isEmpty());
+         EXPECT_EQ(w.view(desk::Line).Controls().fader->value(), 17);
      }},
 };
 
@@ -177,9 +177,9 @@ TEST_P(HostileSettingsFile, startsAndClosesWithoutABoxAndKeepsEveryOtherFile) {
     const std::string settings = GetParam().bytes();
     programFolder.Write("Orvalo.INI", settings);
     Start();
-    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-    EXPECT_FALSE(window->Session().WorkingDir().isEmpty());
-    EXPECT_LT(QFile::encodeName(window->Session().WorkingDir()).size(), PATH_MAX)
+    EXPECT_EQ(window->view(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+    EXPECT_FALSE(window->session().WorkingDir().isEmpty());
+    EXPECT_LT(QFile::encodeName(window->session().WorkingDir()).size(), PATH_MAX)
         << "at most a path's length is read";
 
     Close();

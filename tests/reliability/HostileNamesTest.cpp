@@ -11,10 +11,10 @@ namespace {
 using HostileNames = FakeCardConsoleFixture;
 
 std::array<widgets::StripLabel*, 8> Labels(const TfrmMain& w) {
-    return {w.View(desk::Line).Controls().label,  w.View(desk::Cd).Controls().label,
-            w.View(desk::Aux).Controls().label,   w.View(desk::Video).Controls().label,
-            w.View(desk::Mic).Controls().label,   w.View(desk::Pcm).Controls().label,
-            w.View(desk::Input).Controls().label, w.View(desk::Master).Controls().label};
+    return {w.view(desk::Line).Controls().label,  w.view(desk::Cd).Controls().label,
+            w.view(desk::Aux).Controls().label,   w.view(desk::Video).Controls().label,
+            w.view(desk::Mic).Controls().label,   w.view(desk::Pcm).Controls().label,
+            w.view(desk::Input).Controls().label, w.view(desk::Master).Controls().label};
 }
 
 struct Name {
@@ -40,7 +40,7 @@ TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
     programFolder.Write("Last.ovs", "[VOLUMES]\n");
     Start();
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        window->SetChannelLabel(kNames[i].typed, desk::Strips[i].strip);
+        window->session().Desk().SetLabel(desk::Strips[i].strip, kNames[i].typed);
     }
     Close();
 
@@ -49,7 +49,7 @@ TEST_F(HostileNames, survivePastTheNextStartAndAddNoKeyOrSection) {
         EXPECT_EQ(Labels(*window)[i]->caption().toStdString(), kNames[i].readBack.toStdString())
             << "strip " << i;
     }
-    EXPECT_EQ(window->Session().Desk().State().threeDee, 0) << "no name may set a key of its own";
+    EXPECT_EQ(window->session().Desk().State().threeDee, 0) << "no name may set a key of its own";
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 
     // Six sections, 35 keys, nothing else.

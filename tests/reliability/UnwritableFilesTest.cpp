@@ -73,7 +73,7 @@ TEST_F(UnwritableFiles, unwritableProgramFolderLoadsTheDeskAndTellsOnlyThatTheEx
                     const FolderContents before = ReadFolder(folder.Path());
                     const AsOrdinaryUser user;
                     Start();
-                    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+                    EXPECT_EQ(window->view(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
                     desktop.fileDialogs.AnswerNext(QString::fromStdString(folder.Path() + "mine.ovs"));
                     ChooseMenuItem(*window, "SaveSnapShotAs1");
                     Close();
@@ -92,8 +92,8 @@ TEST_F(UnwritableFiles, readOnlyLastSnapshotStaysAsItWasWithTheExitSaveBox) {
                     FolderContents expected = ReadFolder(folder.Path());
                     const AsOrdinaryUser user;
                     Start();
-                    EXPECT_EQ(window->View(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-                    window->SetChannelLabel(QStringLiteral("Bass"), desk::Line);
+                    EXPECT_EQ(window->view(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
+                    window->session().Desk().SetLabel(desk::Line, QStringLiteral("Bass"));
                     Close();
                     EXPECT_EQ(BoxTexts(desktop),
                               std::vector<std::string>{

@@ -95,12 +95,12 @@ class SaveAtRestTest : public ConsoleFixture {
 protected:
     void SetUp() override {
         ConsoleFixture::SetUp();
-        window->Session().Codec().Close();
+        window->session().Codec().Close();
         // The card tells the desk of its changes, the desk's own writes coming back as a real card's do.
         card.EnableChangeNotice();
         folder.Write("Default.ovs", "[VOLUMES]\nCd=31\n[LABELS]\nMic=Mic\n");
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->activated(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->session().activated(); }));
     }
 
     std::string LastValue(const char* section, const char* key) const {
@@ -120,9 +120,9 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
         const char* saved;
     };
     const Case cases[] = {
-        {"a fader", [this] { window->View(desk::Cd).Controls().fader->setValue(12); }, "VOLUMES", "Cd", "12"},
-        {"a strip's name", [this] { window->SetChannelLabel(QStringLiteral("Vocals"), desk::Mic); }, "LABELS",
-         "Mic", "Vocals"},
+        {"a fader", [this] { window->view(desk::Cd).Controls().fader->setValue(12); }, "VOLUMES", "Cd", "12"},
+        {"a strip's name", [this] { window->session().Desk().SetLabel(desk::Mic, QStringLiteral("Vocals")); },
+         "LABELS", "Mic", "Vocals"},
         // Another program sets the CD register to attenuation 8 on both sides: level 23.
         {"the card",
          [this] {
@@ -131,7 +131,7 @@ TEST_F(SaveAtRestTest, eachKindOfChangeReachesLastOvsWithoutAClose) {
          },
          "VOLUMES", "Cd", "23"},
     };
-    auto* rest = window->Session().findChild<snapshot::RestSave*>();
+    auto* rest = window->session().findChild<snapshot::RestSave*>();
     ASSERT_NE(rest, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,19 +154,19 @@ TEST_F(SaveAtRestTest, aDeskAtRestAfterItsStartWritesNothing) {
             return poll(&echo, 1, 0) == 0;
         },
         kPatienceMs));
-    const auto* rest = window->Session().findChild<snapshot::RestSave*>();
+    const auto* rest = window->session().findChild<snapshot::RestSave*>();
     ASSERT_NE(rest, nullptr);
     EXPECT_FALSE(rest->waiting());
     EXPECT_FALSE(LastOvsExists());
 }
 
 TEST_F(SaveAtRestTest, theSessionsEndSavesWhatACloseWouldAndTheDeskRunsOn) {
-    window->View(desk::Cd).Controls().fader->setValue(9);
-    window->Session().SessionEndSave();
+    window->view(desk::Cd).Controls().fader->setValue(9);
+    window->session().SessionEndSave();
     EXPECT_EQ(LastValue("VOLUMES", "Cd"), "9");
     EXPECT_TRUE(std::filesystem::exists(folder.FilePath("Orvalo.INI")));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->Session().Codec().IsOpen());
+    EXPECT_TRUE(window->session().Codec().IsOpen());
 }
 
 } // namespace

@@ -16,8 +16,8 @@ class SettingsTest : public ConsoleFixture {
 protected:
     // The settings read of the window's creation, as the lifecycle runs it.
     void ReadSettings() {
-        window->Session().SetIniFileName(File("Orvalo.INI"));
-        window->Session().ReadSettings();
+        window->session().SetIniFileName(File("Orvalo.INI"));
+        window->session().ReadSettings();
     }
 
     std::string Ini() const { return folder.Read("Orvalo.INI"); }
@@ -41,14 +41,14 @@ TEST_F(SettingsTest, theWorkingFolderIsTheProgramFolderUnlessTheSettingsNameOne)
             folder.Write("Orvalo.INI", c.settings);
         }
         ReadSettings();
-        EXPECT_EQ(window->Session().WorkingDir(), c.workingDir) << (c.settings ? c.settings : "no file");
+        EXPECT_EQ(window->session().WorkingDir(), c.workingDir) << (c.settings ? c.settings : "no file");
     }
 }
 
 TEST_F(SettingsTest, aSettingsFileOverOneMebibyteIsIgnored) {
     folder.Write("Orvalo.INI", "[Misc]\nWorkingDir=/elsewhere/\n" + std::string(1024 * 1024, ';'));
     ReadSettings();
-    EXPECT_EQ(window->Session().WorkingDir(), File(""));
+    EXPECT_EQ(window->session().WorkingDir(), File(""));
 }
 
 TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
@@ -58,13 +58,13 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     ReadSettings();
     fake.fileDialogs.AnswerNext(File("Snaps/rock.ovs"));
     ChooseMenuItem(*window, "OpenSnapshot1");
-    window->Session().WriteSettings();
+    window->session().WriteSettings();
     EXPECT_EQ(Ini(),
               "[WindowPlacement]\nLeft=10\nTop=20\n\n[Misc]\nWorkingDir=" + folder.Path() + "Snaps/\n");
 
     Restart();
     ReadSettings();
-    EXPECT_EQ(window->Session().WorkingDir(), File("Snaps/"));
+    EXPECT_EQ(window->session().WorkingDir(), File("Snaps/"));
     ChooseMenuItem(*window, "OpenSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Snaps/"));
 }
@@ -73,17 +73,17 @@ TEST_F(SettingsTest, startupRestoresTheLastSnapshotFirstAndLeavesNoCurrentSnapsh
     folder.Write("Last.ovs", "[VOLUMES]\nLine=13\n");
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
-    window->Session().StartupRestore();
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 13);
+    window->session().StartupRestore();
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 13);
     EXPECT_EQ(window->windowTitle(), "Orvalo v1.1");
-    EXPECT_TRUE(window->Session().SnapshotFileName().isEmpty());
+    EXPECT_TRUE(window->session().SnapshotFileName().isEmpty());
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SettingsTest, startupFallsBackToTheDefaultSnapshot) {
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
-    window->Session().StartupRestore();
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 23);
+    window->session().StartupRestore();
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 23);
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
@@ -96,14 +96,14 @@ TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndTheDeskShowsAndSavesW
     card.setReg(0x1C, 0x8000);
     card.setReg(0x1A, 0x0000);
     card.clearRecords();
-    window->Session().StartupRestore();
+    window->session().StartupRestore();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not load the last mixer snapshot (Last.ovs) or even "
                                            "the default snapshot (Default.ovs)?");
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");
     EXPECT_EQ(fake.messageBox.Last().owner, window.get());
     EXPECT_TRUE(card.registerWrites().empty());
-    const desk::DeskState& shown = window->Session().Desk().State();
+    const desk::DeskState& shown = window->session().Desk().State();
     for (const desk::StripRow& row : desk::Strips) {
         EXPECT_TRUE(shown.strips[row.strip].mute) << row.key;
     }
@@ -112,7 +112,7 @@ TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndTheDeskShowsAndSavesW
     EXPECT_TRUE(shown.Records(desk::Mic));
 
     // What the close saves is the card, never the designed desk: nothing louder comes back at the next start.
-    window->Session().ExitSave();
+    window->session().ExitSave();
     const platform::ProfileDocument last = platform::ProfileDocument::Load(folder.FilePath("Last.ovs"));
     for (const desk::StripRow& row : desk::Strips) {
         EXPECT_EQ(last.GetInt("MUTES", row.muteKey, 0), 1) << row.key;
@@ -127,9 +127,9 @@ TEST_F(SettingsTest, aLastSnapshotThatIsNoSnapshotFallsBackToTheDefault) {
     for (const std::string& last : {std::string(), std::string("\x01\x02junk\n"),
                                     "[VOLUMES]\nLine=5\n" + std::string(snapshot::kMaxSnapshotSize, ';')}) {
         folder.Write("Last.ovs", last);
-        window->Session().Desk().SetLevel(desk::Line, 9);
-        window->Session().StartupRestore();
-        EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 23) << last.size() << " bytes";
+        window->session().Desk().SetLevel(desk::Line, 9);
+        window->session().StartupRestore();
+        EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 23) << last.size() << " bytes";
     }
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
@@ -138,24 +138,24 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
     folder.Write("mine.ovs", "[VOLUMES]\nLine=4\n");
     fake.fileDialogs.AnswerNext(File("mine.ovs"));
     ChooseMenuItem(*window, "OpenSnapshot1");
-    window->View(desk::Line).Controls().fader->setValue(27);
+    window->view(desk::Line).Controls().fader->setValue(27);
 
-    window->Session().ExitSave();
+    window->session().ExitSave();
     EXPECT_NE(folder.Read("Last.ovs").find("Line=27"), std::string::npos);
     EXPECT_EQ(folder.Read("mine.ovs"), "[VOLUMES]\nLine=4\n");
-    EXPECT_EQ(window->Session().SnapshotFileName(), File("mine.ovs"));
+    EXPECT_EQ(window->session().SnapshotFileName(), File("mine.ovs"));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
     // What was saved comes back at the next start.
     Restart();
-    window->Session().StartupRestore();
-    EXPECT_EQ(window->View(desk::Line).Controls().fader->value(), 27);
+    window->session().StartupRestore();
+    EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 27);
 }
 
 TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {
     // A folder where the file should be cannot be replaced.
     ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("Last.ovs")));
-    window->Session().ExitSave();
+    window->session().ExitSave();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not save the current mixer snapshot (Last.ovs)?");
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");

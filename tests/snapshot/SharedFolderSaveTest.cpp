@@ -19,13 +19,13 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
     folder.Write(".bashrc", "echo mine\n");
     fake.fileDialogs.AnswerNext(File("studio/rock.ovs"));
     ChooseMenuItem(*window, "OpenSnapshot1");
-    const QString rock = window->Session().SnapshotFileName();
+    const QString rock = window->session().SnapshotFileName();
     ASSERT_EQ(rock, File("studio/rock.ovs"));
 
     ASSERT_TRUE(QFile::remove(rock));
     ASSERT_TRUE(QFile::link(File(".bashrc"), rock));
     ASSERT_EQ(::lchown(QFile::encodeName(rock).constData(), 4321, 4321), 0);
-    window->View(desk::Line).Controls().fader->setValue(29);
+    window->view(desk::Line).Controls().fader->setValue(29);
     ChooseMenuItem(*window, "SaveSnapshot1");
 
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
@@ -34,7 +34,7 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
         QStringLiteral("ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?")
             .arg(rock));
     EXPECT_EQ(folder.Read(".bashrc"), "echo mine\n");
-    EXPECT_EQ(window->Session().SnapshotFileName(), rock);
+    EXPECT_EQ(window->session().SnapshotFileName(), rock);
 
     // Any other failure keeps its own box.
     fake.messageBox.Clear();

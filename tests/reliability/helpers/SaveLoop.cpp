@@ -26,25 +26,25 @@ namespace {
 void ApplyDesk(TfrmMain& w, bool deskA) {
     int level = deskA ? 31 : 4;
     for (widgets::Fader* fader :
-         {w.View(desk::Line).Controls().fader, w.View(desk::Cd).Controls().fader,
-          w.View(desk::Aux).Controls().fader, w.View(desk::Video).Controls().fader,
-          w.View(desk::Mic).Controls().fader, w.View(desk::Pcm).Controls().fader,
-          w.View(desk::Input).Controls().fader, w.View(desk::Master).Controls().fader}) {
+         {w.view(desk::Line).Controls().fader, w.view(desk::Cd).Controls().fader,
+          w.view(desk::Aux).Controls().fader, w.view(desk::Video).Controls().fader,
+          w.view(desk::Mic).Controls().fader, w.view(desk::Pcm).Controls().fader,
+          w.view(desk::Input).Controls().fader, w.view(desk::Master).Controls().fader}) {
         fader->setValue(level);
         level = deskA ? level - 1 : level + 1;
     }
     int frame = deskA ? 0 : 30;
     for (const desk::Strip strip :
          {desk::Line, desk::Cd, desk::Aux, desk::Video, desk::Pcm, desk::Input, desk::Master}) {
-        w.View(strip).Controls().knob->setInactiveGlyph(frame);
-        w.UpdatePan(strip);
+        w.view(strip).Controls().knob->setInactiveGlyph(frame);
+        w.view(strip).UpdatePan();
         frame = deskA ? frame + 2 : frame - 2;
     }
     const QString prefix = deskA ? QStringLiteral("Desk A ") : QStringLiteral("Desk B, longer ");
     for (const desk::StripRow& row : desk::Strips) {
-        w.SetChannelLabel(prefix + QString::number(row.strip + 1), row.strip);
+        w.session().Desk().SetLabel(row.strip, prefix + QString::number(row.strip + 1));
     }
-    w.Session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
+    w.session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
                                     : QStringLiteral("/home/someone/desk-b/snapshots/"));
 }
 
@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
     FakeCard::Install install(card);
     FakePlatform desktop;
     TfrmMain window(desktop.Platform());
-    install.Wire(window.Session().Codec());
-    window.Session().Codec().Open();
+    install.Wire(window.session().Codec());
+    window.session().Codec().Open();
     std::puts("ready");
     std::fflush(stdout);
 
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     long saves = 0;
     for (; count < 0 || saves < count; ++saves) {
         ApplyDesk(window, saves % 2 == 0);
-        window.Session().ExitSave();
-        window.Session().WriteSettings();
+        window.session().ExitSave();
+        window.session().WriteSettings();
         card.clearRecords();
     }
     if (saves > 0) {

@@ -11,7 +11,7 @@
 void ConsoleFixture::SetUp() {
     install = std::make_unique<FakeCard::Install>(card);
     Restart();
-    ASSERT_TRUE(window->Session().Codec().IsOpen());
+    ASSERT_TRUE(window->session().Codec().IsOpen());
 }
 
 void ConsoleFixture::TearDown() {
@@ -21,7 +21,7 @@ void ConsoleFixture::TearDown() {
 
 void ConsoleFixture::Restart() {
     window = std::make_unique<TfrmMain>(fake.Platform());
-    window->Session().Codec().Open();
+    window->session().Codec().Open();
 }
 
 namespace {
@@ -50,13 +50,13 @@ std::string LabelState(const widgets::StripLabel* label) {
 ConsoleState Capture(const TfrmMain& w) {
     ConsoleState state;
     for (const desk::StripRow& row : desk::Strips) {
-        const console::StripControls& controls = w.View(row.strip).Controls();
+        const console::StripControls& controls = w.view(row.strip).Controls();
         const console::StripControlNames& names = console::LookOf(row.strip).names;
         state[names.fader] = std::to_string(controls.fader->value());
         if (controls.knob != nullptr) {
             state[names.knob] = std::to_string(controls.knob->inactiveGlyph());
         }
-        const bool memory = w.Session().Desk().State().strips[row.strip].muteMemory;
+        const bool memory = w.session().Desk().State().strips[row.strip].muteMemory;
         state[names.mute] = SwitchState(controls.mute) + (memory ? " memory on" : " memory off");
         if (controls.solo != nullptr) {
             state[names.solo] = SwitchState(controls.solo);

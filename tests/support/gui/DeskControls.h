@@ -11,11 +11,11 @@
 // carries it, the desk-wide ones by their member names.
 
 inline widgets::TextButton* FeatureButton(const TfrmMain& window, desk::Feature feature) {
-    return window.View(desk::RowOf(feature).strip).FeatureButton(feature);
+    return window.view(desk::RowOf(feature).strip).FeatureButton(feature);
 }
 
 inline widgets::Switch* MicBoost(const TfrmMain& window) {
-    return window.View(desk::RowOf(desk::Feature::Boost).strip).MicBoost();
+    return window.view(desk::RowOf(desk::Feature::Boost).strip).MicBoost();
 }
 
 inline widgets::NameEdit* RenameField(const TfrmMain& window) {
