@@ -57,7 +57,7 @@ void ApplicationAdaptor::Open(const QStringList& uris, const QVariantMap& platfo
         if (!path.endsWith(QLatin1String(snapshot::kSnapshotSuffix), Qt::CaseInsensitive)) {
             continue;
         }
-        if (!session_.OpenSnapshotFile(path)) {
+        if (!session_.Snapshots().OpenSnapshotFile(path)) {
             RefuseCall(
                 call,
                 QCoreApplication::translate("app::DeskBus", "could not load the snapshot %1").arg(path));

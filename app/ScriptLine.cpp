@@ -231,7 +231,8 @@ int RunOnDesk(console::DeskSession& session, const Script& script, std::ostream&
 
 ScriptOutcome RunScript(console::DeskSession& session, const Script& script) {
     ScriptOutcome outcome;
-    outcome.refused = script.refused.isEmpty() ? CheckScript(script, session.WorkingDir()) : script.refused;
+    outcome.refused =
+        script.refused.isEmpty() ? CheckScript(script, session.Snapshots().WorkingDir()) : script.refused;
     if (!outcome.refused.isEmpty()) {
         return outcome;
     }

@@ -29,7 +29,7 @@ void SetUpDesk(TfrmMain& window) {
 
 void LoadSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mixer->session().LoadSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->session().Snapshots().LoadSnapshot(snapshotPath));
     }
 }
 BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
@@ -37,7 +37,7 @@ BENCHMARK(LoadSnapshot)->Unit(benchmark::kMicrosecond);
 // Each save reads the file back (to keep the lines it does not know) and replaces it atomically.
 void SaveSnapshot(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mixer->session().SaveSnapshot(snapshotPath));
+        benchmark::DoNotOptimize(mixer->session().Snapshots().SaveSnapshot(snapshotPath));
     }
 }
 BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     SetUpDesk(window);
     mixer = &window;
     snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
-    if (!window.session().SaveSnapshot(snapshotPath)) {
+    if (!window.session().Snapshots().SaveSnapshot(snapshotPath)) {
         std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';
         return 1;
     }

@@ -30,14 +30,19 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcOsc, "orvalo.osc")
 
-platform::FileDialogSetup SnapshotDialog(const QString& title, const QString& folder) {
-    return {title, console::DeskSession::tr("Snapshots (*.ovs)"), QStringLiteral("ovs"), folder, QString()};
-}
-
 } // namespace
 
+void DeskView::Warn(const QString& text) {
+    ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
+}
+
 DeskSession::DeskSession(DeskView& view, platform::Platform& platform, StartFlags flags, QObject* parent)
-    : QObject(parent), view_(view), platform_(platform), startFlags_(flags) {
+    : QObject(parent), view_(view), platform_(platform), startFlags_(flags),
+      snapshots_(desk_, history_, codec_, view, settings_, [this] {
+          if (cardNotifier_ != nullptr) {
+              CardChanged();
+          }
+      }) {
     setObjectName(QStringLiteral("deskSession"));
     hideTimer_ = new QTimer(this);
     hideTimer_->setObjectName(QStringLiteral("hideTimer"));
@@ -76,9 +81,9 @@ void DeskSession::Create(const shell::DeskTray::Desk& tray) {
     connect(&desk_, &desk::Desk::stripChanged, this, &DeskSession::DeskChanged);
     connect(&desk_, &desk::Desk::featureChanged, this, &DeskSession::DeskChanged);
     // The title's mark follows the desk as a whole: an undo back to the desk last loaded or saved clears it.
-    connect(&desk_, &desk::Desk::operationEnded, this, &DeskSession::ShowModified);
+    connect(&desk_, &desk::Desk::operationEnded, this, [this] { snapshots_.ShowModified(); });
     settings_.SetPath(platform::Settings::ProgramSettingsFile());
-    ReadSettings();
+    snapshots_.ReadSettings();
 }
 
 void DeskSession::DeskChanged() {
@@ -103,21 +108,22 @@ void DeskSession::Activate() {
     }
     activated_ = true;
     if (!codec_.Open() && !OpenStandIn()) {
-        Warn(tr("ERROR: Could not activate AC97 mixer?"));
+        view_.Warn(tr("ERROR: Could not activate AC97 mixer?"));
         view_.CloseDesk();
         return;
     }
     channelOpened_ = true;
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
     if (standingInFor_) {
-        Warn(tr("ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs "
-                "as %1 left it; choose a card in the Card menu?")
-                 .arg(QString::fromStdString(*standingInFor_)));
+        view_.Warn(
+            tr("ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs "
+               "as %1 left it; choose a card in the Card menu?")
+                .arg(QString::fromStdString(*standingInFor_)));
     }
     // The codec layer's own box (codec not ready) opens in here. Nothing has told the desk to end yet, so
     // it runs; an end that comes while its box is open is seen below.
     view_.RunBox([this] { codec_.Initialize(); });
-    StartupRestore();
+    snapshots_.StartupRestore();
     WatchCard();
     // Undo goes back as far as the desk that the start put in place.
     history_.Clear();
@@ -166,7 +172,7 @@ void DeskSession::KeepLastSnapshotCurrent() {
         return;
     }
     restSave_ = new snapshot::RestSave(
-        desk_, [this] { SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName)); }, this);
+        desk_, [this] { snapshots_.QuietExitSave(); }, this);
 }
 
 void DeskSession::Close() {
@@ -180,11 +186,11 @@ void DeskSession::Close() {
     CloseOsc();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
     if (channelOpened_ && !standingInFor_) {
-        ExitSave();
+        snapshots_.ExitSave();
     }
     UnwatchCard();
     codec_.Close();
-    WriteSettings();
+    snapshots_.WriteSettings();
 }
 
 void DeskSession::HideTimerTimer() {
@@ -237,9 +243,9 @@ bool DeskSession::UseCard(const std::string& device) {
                                 ? carrying.filePath(QString::fromLatin1(snapshot::kLastSnapshotName))
                                 : QString();
     if (carried.isNull()) {
-        ExitSave();
+        snapshots_.ExitSave();
     } else {
-        SaveSnapshot(carried);
+        snapshots_.SaveSnapshot(carried);
     }
     codec_.Close();
     driver::UseCard(device);
@@ -248,7 +254,8 @@ bool DeskSession::UseCard(const std::string& device) {
         settings_.Set(platform::Setting::CardDevice, device);
         standingInFor_.reset();
     } else {
-        const bool running = view_.RunBox([this] { Warn(tr("ERROR: Could not activate AC97 mixer?")); });
+        const bool running =
+            view_.RunBox([this] { view_.Warn(tr("ERROR: Could not activate AC97 mixer?")); });
         // Back on the card it came from, so that a close that waited for the box saves from it.
         driver::UseCard(previous);
         if (!codec_.Open() || !running) {
@@ -256,8 +263,8 @@ bool DeskSession::UseCard(const std::string& device) {
         }
     }
     codec_.Initialize();
-    if (carried.isNull() || !LoadSnapshot(carried)) {
-        StartupRestore();
+    if (carried.isNull() || !snapshots_.LoadSnapshot(carried)) {
+        snapshots_.StartupRestore();
     }
     WatchCard();
     tray_->setCardTitle(CardTitle(driver::CardInUse()));
@@ -274,7 +281,7 @@ void DeskSession::OpenSurface() {
     const auto widgetOf = [this](const desk::Control& control) { return view_.ControlWidget(control); };
     surfaceLink_ =
         SurfaceLink::Open(SurfaceControls(*this, widgetOf), controlChanges_, platform_.surfacePorts,
-                          settings_, [this](int place) { LoadListed(place); });
+                          settings_, [this](int place) { snapshots_.LoadListed(place); });
     if (surfaceLink_) {
         surfaceLearn_ = std::make_unique<SurfaceLearn>(*surfaceLink_);
     }
@@ -343,185 +350,15 @@ void DeskSession::AllowOscSender(const QString& host, bool allowed) {
     emit oscChanged();
 }
 
-bool DeskSession::SaveSnapshot(const QString& pFilename) {
-    foreignLink_.clear();
-    if (pFilename.isNull()) {
-        return false;
-    }
-    // The levels come from the desk: a change the card made that the desk has not been woken for yet is
-    // taken up first, so the file holds what the card holds.
-    if (cardNotifier_ != nullptr) {
-        CardChanged();
-    }
-    // What the codec owns is read from the codec, so that a file never holds a mute or a feature the card
-    // does not have.
-    std::string foreignLink;
-    const bool saved =
-        snapshot::Write(snapshot::LocalPath(pFilename), desk_.State(), snapshot::ReadCodecSettings(codec_),
-                        desk_.ReadLevelsBelow(), &foreignLink);
-    foreignLink_ = snapshot::FromLocalPath(foreignLink);
-    return saved;
-}
-
-QString DeskSession::SaveFailureText() const {
-    if (!foreignLink_.isEmpty()) {
-        return tr("ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?")
-            .arg(foreignLink_);
-    }
-    return tr("ERROR: Could not save the snapshot?");
-}
-
-bool DeskSession::LoadSnapshot(const QString& pFilename) {
-    if (pFilename.isNull()) {
-        return false;
-    }
-    const std::optional<snapshot::Contents> file = snapshot::Read(snapshot::LocalPath(pFilename));
-    if (!file) {
-        return false;
-    }
-    // Whoever loads it (a menu, a script), the whole load is one step.
-    const desk::History::Step step(history_, tr("Load %1").arg(QFileInfo(pFilename).fileName()));
-    desk_.Load(file->state, file->below);
-    return true;
-}
-
-// After a successful Open or Save As the file is the current snapshot: the view names it and the next
-// dialog opens in its folder.
-void DeskSession::MakeCurrent(const QString& path) {
-    snapshotFileName_ = path;
-    ShowCurrent(path);
-    workingDir_ = snapshot::FromLocalPath(platform::ExtractPath(snapshot::LocalPath(path)));
-}
-
-void DeskSession::ShowCurrent(const QString& path) {
-    savedState_ = desk_.State();
-    view_.ShowSnapshotFile(path);
-}
-
-void DeskSession::ShowModified() {
-    if (!snapshotFileName_.isEmpty()) {
-        view_.ShowModified(desk_.State() != savedState_);
-    }
-}
-
-bool DeskSession::OpenSnapshotFile(const QString& path) {
-    return OpenFile(path, false);
-}
-
-bool DeskSession::OpenFile(const QString& path, bool chosenInDialog) {
-    if (!LoadSnapshot(path)) {
-        return false;
-    }
-    // The program's own Default.ovs is written only when the user picks it in a dialog: loaded from a menu,
-    // a key or a script it is loaded as Load Default Snapshot loads it, and Save asks for a name.
-    if (!chosenInDialog && snapshot::IsProgramDefault(path)) {
-        snapshotFileName_.clear();
-        ShowCurrent(QString());
-        return true;
-    }
-    MakeCurrent(path);
-    return true;
-}
-
-bool DeskSession::SaveSnapshotAsCurrent(const QString& path) {
-    if (!SaveSnapshot(path)) {
-        return false;
-    }
-    MakeCurrent(path);
-    return true;
-}
-
-bool DeskSession::LoadListed(int place) {
-    const QStringList names = snapshot::ListedSnapshots(workingDir_);
-    if (workingDir_.isEmpty() || place < 0 || place >= names.size()) {
-        return false;
-    }
-    if (!OpenSnapshotFile(snapshot::SnapshotPath(workingDir_, names[place]))) {
-        Warn(tr("ERROR: Could not load the snapshot?"));
-        return false;
-    }
-    return true;
-}
-
-void DeskSession::Warn(const QString& text) {
-    view_.ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
-}
-
-void DeskSession::StartupRestore() {
-    if (LoadSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName))) {
-        return;
-    }
-    if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
-        return;
-    }
-    // Nothing was put in place, so the codec keeps what it holds (after a reset, every mute on): the desk
-    // shows that, and a save stores that, never the controls' designed positions.
-    desk_.TakeCard();
-    Warn(tr("ERROR: Could not load the last mixer snapshot (Last.ovs) or even the "
-            "default snapshot (Default.ovs)?"));
-}
-
-void DeskSession::ExitSave() {
-    if (!SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName))) {
-        Warn(tr("ERROR: Could not save the current mixer snapshot (Last.ovs)?"));
-    }
-}
-
 void DeskSession::SessionEndSave() {
     if (closed_) {
         return;
     }
     // Nobody may be there to answer a box while the session ends; a close afterwards still reports.
     if (channelOpened_ && !standingInFor_) {
-        SaveSnapshot(snapshot::ProgramFile(snapshot::kLastSnapshotName));
+        snapshots_.QuietExitSave();
     }
-    WriteSettings();
-}
-
-void DeskSession::LoadDefaults() {
-    if (LoadSnapshot(snapshot::DefaultSnapshotFile())) {
-        // With no current snapshot the next Save asks for a name instead of overwriting the one opened
-        // before.
-        snapshotFileName_.clear();
-        ShowCurrent(QString());
-    } else {
-        Warn(tr("ERROR: Could not load the default snapshot (Default.ovs)?"));
-    }
-}
-
-void DeskSession::OpenSnapshot() {
-    const QString path =
-        view_.ChooseSnapshot(DeskView::Dialog::Open, SnapshotDialog(tr("Open Snapshot"), workingDir_));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!OpenFile(path, true)) {
-        Warn(tr("ERROR: Could not load the snapshot?"));
-    }
-}
-
-void DeskSession::SaveCurrentSnapshot() {
-    if (snapshotFileName_.isEmpty()) {
-        SaveSnapshotAs();
-        return;
-    }
-    if (SaveSnapshot(snapshotFileName_)) {
-        savedState_ = desk_.State();
-        view_.ShowSaved();
-    } else {
-        Warn(SaveFailureText());
-    }
-}
-
-void DeskSession::SaveSnapshotAs() {
-    const QString path =
-        view_.ChooseSnapshot(DeskView::Dialog::Save, SnapshotDialog(tr("Save Snapshot"), workingDir_));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (!SaveSnapshotAsCurrent(path)) {
-        Warn(SaveFailureText());
-    }
+    snapshots_.WriteSettings();
 }
 
 QString DeskSession::IniFileName() const {
@@ -530,15 +367,6 @@ QString DeskSession::IniFileName() const {
 
 void DeskSession::SetIniFileName(const QString& path) {
     settings_.SetPath(snapshot::LocalPath(path));
-}
-
-void DeskSession::ReadSettings() {
-    workingDir_ = snapshot::StartingWorkingDir(settings_);
-}
-
-void DeskSession::WriteSettings() {
-    // A settings file that cannot be written costs only the folder of the next dialog; nothing to report.
-    settings_.Set(platform::Setting::WorkingDir, snapshot::LocalPath(workingDir_));
 }
 
 } // namespace console

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/Ac97.h"
+#include "console/SnapshotFiles.h"
 #include "console/StartFlags.h"
 #include "desk/ControlChanges.h"
 #include "desk/Controls.h"
@@ -77,6 +78,9 @@ public:
     // The widget that shows a control, which a right-click on the desk learns for a control surface; null
     // where the view shows none.
     virtual QWidget* ControlWidget(const desk::Control& control) const = 0;
+
+    // A warning box with OK under the program's caption.
+    void Warn(const QString& text);
 
 protected:
     ~DeskView() = default;
@@ -157,44 +161,18 @@ public:
     // A sender of another computer heard (or no longer heard) from now on, in the settings file too.
     void AllowOscSender(const QString& host, bool allowed);
 
-    // Snapshots. A null path is "no file".
-    bool SaveSnapshot(const QString& pFilename);
-    bool LoadSnapshot(const QString& pFilename);
-    // Load or save a file and make it the current snapshot, as Open and Save As do after their dialogs;
-    // a file loaded without a dialog that is the program's Default.ovs is loaded as Load Default Snapshot
-    // loads it.
-    bool OpenSnapshotFile(const QString& path);
-    bool SaveSnapshotAsCurrent(const QString& path);
-    // The box for the last save that failed: the link of another user's that it refused to write through,
-    // or the plain failure.
-    QString SaveFailureText() const;
-    // Loads the snapshot listed at `place` of the working folder (0 first) as File > Open does; false,
-    // after a box for a file that does not load, when there is none.
-    bool LoadListed(int place);
-    void StartupRestore(); // Last.ovs, else Default.ovs, else the warning box
-    void ExitSave();       // Last.ovs, with the warning box when it fails
+    // The snapshot files and the current snapshot.
+    SnapshotFiles& Snapshots() { return snapshots_; }
+    const SnapshotFiles& Snapshots() const { return snapshots_; }
     // The session is ending: Last.ovs and the settings as at a close, without a box, the desk still running
     // (the user may yet cancel the logout).
     void SessionEndSave();
 
-    // The File menu's commands.
-    void LoadDefaults();
-    void OpenSnapshot();
-    void SaveCurrentSnapshot();
-    void SaveSnapshotAs();
-
     // Settings: the one settings object of the run, over Orvalo.INI in the program folder from the window's
     // creation on.
-    void ReadSettings();
-    void WriteSettings();
     platform::Settings& Settings() { return settings_; }
     QString IniFileName() const;
     void SetIniFileName(const QString& path);
-    // The current snapshot; empty when there is none, and Save asks for a name.
-    const QString& SnapshotFileName() const { return snapshotFileName_; }
-    // Where the snapshot dialogs open and the Snapshots menu lists.
-    const QString& WorkingDir() const { return workingDir_; }
-    void SetWorkingDir(const QString& folder) { workingDir_ = folder; }
 
     // A card's title as the desk shows it: the emulated card's in the program's language.
     static QString CardTitle(const driver::CardSummary& card);
@@ -210,11 +188,6 @@ private:
     void FollowOscAddress();
     bool OpenStandIn();
     void KeepLastSnapshotCurrent();
-    void MakeCurrent(const QString& path);
-    void ShowCurrent(const QString& path);
-    void ShowModified();
-    bool OpenFile(const QString& path, bool chosenInDialog);
-    void Warn(const QString& text);
     void DeskChanged();
 
     // Before everything that writes or watches them, so that they go last.
@@ -228,11 +201,7 @@ private:
     QTimer* hideTimer_;
     shell::DeskTray* tray_ = nullptr;
     platform::Settings settings_{std::string()};
-    QString snapshotFileName_;
-    desk::DeskState savedState_; // the desk as the current snapshot was last loaded or saved
-    // The link of another user's that the last save refused; empty after any other save.
-    QString foreignLink_;
-    QString workingDir_;
+    SnapshotFiles snapshots_;
     bool activated_ = false;
     bool closed_ = false;
     bool channelOpened_ = false;               // the activation opened the driver channel; else no exit save

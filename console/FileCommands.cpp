@@ -29,17 +29,17 @@ void TfrmMain::ShowModified(bool modified) {
 }
 
 void TfrmMain::LoadDefaults1Click() {
-    session_->LoadDefaults();
+    session_->Snapshots().LoadDefaults();
 }
 
 void TfrmMain::OpenSnapshot1Click() {
-    session_->OpenSnapshot();
+    session_->Snapshots().OpenSnapshot();
 }
 
 void TfrmMain::SaveSnapshot1Click() {
-    session_->SaveCurrentSnapshot();
+    session_->Snapshots().SaveCurrentSnapshot();
 }
 
 void TfrmMain::SaveSnapShotAs1Click() {
-    session_->SaveSnapshotAs();
+    session_->Snapshots().SaveSnapshotAs();
 }

@@ -57,11 +57,12 @@ QString CheckRecall(const QString& folder, const QString& name) {
 }
 
 QString RecallSnapshot(DeskSession& session, const QString& name) {
-    const QString refused = CheckRecall(session.WorkingDir(), name);
+    const QString refused = CheckRecall(session.Snapshots().WorkingDir(), name);
     if (!refused.isEmpty()) {
         return refused;
     }
-    if (!session.OpenSnapshotFile(snapshot::SnapshotPath(session.WorkingDir(), name))) {
+    if (!session.Snapshots().OpenSnapshotFile(
+            snapshot::SnapshotPath(session.Snapshots().WorkingDir(), name))) {
         return CouldNotLoad(name);
     }
     return {};

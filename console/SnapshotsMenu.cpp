@@ -108,13 +108,13 @@ snapshot::SnapshotKeys SnapshotsMenu::Keys(const QStringList& listed) const {
 
 void SnapshotsMenu::LoadKeyed(int index) {
     console::DeskSession& session = window_.session();
-    if (session.WorkingDir().isEmpty()) {
+    if (session.Snapshots().WorkingDir().isEmpty()) {
         return;
     }
-    const QStringList names = snapshot::ListedSnapshots(session.WorkingDir());
+    const QStringList names = snapshot::ListedSnapshots(session.Snapshots().WorkingDir());
     const QString name = Keys(names)[static_cast<std::size_t>(index)];
     if (!name.isEmpty()) {
-        session.LoadListed(static_cast<int>(names.indexOf(name)));
+        session.Snapshots().LoadListed(static_cast<int>(names.indexOf(name)));
     }
 }
 
@@ -122,8 +122,9 @@ void SnapshotsMenu::Fill() {
     menu_->clear();
     // Before the settings are read there is no working folder yet, and so nothing to list.
     const console::DeskSession& session = window_.session();
-    const QStringList names =
-        session.WorkingDir().isEmpty() ? QStringList() : snapshot::ListedSnapshots(session.WorkingDir());
+    const QStringList names = session.Snapshots().WorkingDir().isEmpty()
+                                  ? QStringList()
+                                  : snapshot::ListedSnapshots(session.Snapshots().WorkingDir());
     const snapshot::SnapshotKeys keys = names.isEmpty() ? snapshot::SnapshotKeys() : Keys(names);
     for (int place = 0; place < names.size(); ++place) {
         QString caption = names[place];
@@ -136,9 +137,10 @@ void SnapshotsMenu::Fill() {
         }
         QAction* item = menu_->addAction(caption);
         item->setCheckable(true);
-        item->setChecked(
-            SameFile(snapshot::SnapshotPath(session.WorkingDir(), names[place]), session.SnapshotFileName()));
-        connect(item, &QAction::triggered, this, [this, place] { window_.session().LoadListed(place); });
+        item->setChecked(SameFile(snapshot::SnapshotPath(session.Snapshots().WorkingDir(), names[place]),
+                                  session.Snapshots().SnapshotFileName()));
+        connect(item, &QAction::triggered, this,
+                [this, place] { window_.session().Snapshots().LoadListed(place); });
     }
     if (names.isEmpty()) {
         menu_->addAction(tr("(No snapshots in the working folder)"))->setEnabled(false);
@@ -157,12 +159,12 @@ QString SnapshotsMenu::TryName(QString name) {
     for (const snapshot::NameRefusal refusal : snapshot::NewSnapshotNameRefusals(name)) {
         reasons.append(Reason(refusal));
     }
-    const QString path = snapshot::SnapshotPath(window_.session().WorkingDir(), name);
+    const QString path = snapshot::SnapshotPath(window_.session().Snapshots().WorkingDir(), name);
     if (reasons.isEmpty() && QFileInfo::exists(path)) {
         reasons.append(tr("There is a snapshot named \"%1\" already.").arg(name));
     }
-    if (reasons.isEmpty() && !window_.session().SaveSnapshotAsCurrent(path)) {
-        reasons.append(window_.session().SaveFailureText());
+    if (reasons.isEmpty() && !window_.session().Snapshots().SaveSnapshotAsCurrent(path)) {
+        reasons.append(window_.session().Snapshots().SaveFailureText());
     }
     return reasons.join(QLatin1Char('\n'));
 }

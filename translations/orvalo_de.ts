@@ -336,6 +336,25 @@ Schlüssel (KEY):
 <context>
     <name>console::DeskSession</name>
     <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>FEHLER: Die Karte %1 konnte nicht geöffnet werden, daher steuert dieser Lauf die emulierte Karte und lässt Last.ovs, wie %1 es hinterlassen hat; wählen Sie eine Karte im Menü Karte?</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>emulierte Karte</translation>
+    </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC kann nicht auf %1 Port %2 empfangen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotFiles</name>
+    <message>
         <source>Snapshots (*.ovs)</source>
         <translation>Snapshots (*.ovs)</translation>
     </message>
@@ -364,14 +383,6 @@ Schlüssel (KEY):
         <translation>Snapshot speichern</translation>
     </message>
     <message>
-        <source>ERROR: Could not activate AC97 mixer?</source>
-        <translation>FEHLER: Der AC97-Mixer konnte nicht aktiviert werden?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
-        <translation>FEHLER: Die Karte %1 konnte nicht geöffnet werden, daher steuert dieser Lauf die emulierte Karte und lässt Last.ovs, wie %1 es hinterlassen hat; wählen Sie eine Karte im Menü Karte?</translation>
-    </message>
-    <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
         <translation>FEHLER: Weder der letzte Mixer-Snapshot (Last.ovs) noch der Standard-Snapshot (Default.ovs) konnte geladen werden?</translation>
     </message>
@@ -380,16 +391,8 @@ Schlüssel (KEY):
         <translation>FEHLER: Der aktuelle Mixer-Snapshot (Last.ovs) konnte nicht gespeichert werden?</translation>
     </message>
     <message>
-        <source>emulated card</source>
-        <translation>emulierte Karte</translation>
-    </message>
-    <message>
         <source>Load %1</source>
         <translation>%1 laden</translation>
-    </message>
-    <message>
-        <source>OSC cannot listen on %1 port %2: %3</source>
-        <translation>OSC kann nicht auf %1 Port %2 empfangen: %3</translation>
     </message>
 </context>
 <context>

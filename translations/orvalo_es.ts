@@ -339,6 +339,25 @@ Claves (KEY):
 <context>
     <name>console::DeskSession</name>
     <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>ERROR: ¿No se pudo abrir la tarjeta %1, así que esta ejecución maneja la tarjeta emulada y deja Last.ovs como lo dejó %1; elija una tarjeta en el menú Tarjeta?</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>tarjeta emulada</translation>
+    </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC no puede escuchar en %1 puerto %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotFiles</name>
+    <message>
         <source>Snapshots (*.ovs)</source>
         <translation>Instantáneas (*.ovs)</translation>
     </message>
@@ -367,14 +386,6 @@ Claves (KEY):
         <translation>Guardar instantánea</translation>
     </message>
     <message>
-        <source>ERROR: Could not activate AC97 mixer?</source>
-        <translation>ERROR: ¿No se pudo activar el mezclador AC97?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
-        <translation>ERROR: ¿No se pudo abrir la tarjeta %1, así que esta ejecución maneja la tarjeta emulada y deja Last.ovs como lo dejó %1; elija una tarjeta en el menú Tarjeta?</translation>
-    </message>
-    <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
         <translation>ERROR: ¿No se pudo cargar la última instantánea del mezclador (Last.ovs) ni siquiera la instantánea predeterminada (Default.ovs)?</translation>
     </message>
@@ -383,16 +394,8 @@ Claves (KEY):
         <translation>ERROR: ¿No se pudo guardar la instantánea actual del mezclador (Last.ovs)?</translation>
     </message>
     <message>
-        <source>emulated card</source>
-        <translation>tarjeta emulada</translation>
-    </message>
-    <message>
         <source>Load %1</source>
         <translation>cargar %1</translation>
-    </message>
-    <message>
-        <source>OSC cannot listen on %1 port %2: %3</source>
-        <translation>OSC no puede escuchar en %1 puerto %2: %3</translation>
     </message>
 </context>
 <context>

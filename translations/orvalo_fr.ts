@@ -339,6 +339,25 @@ Clés (KEY)&#xa0;:
 <context>
     <name>console::DeskSession</name>
     <message>
+        <source>ERROR: Could not activate AC97 mixer?</source>
+        <translation>ERREUR&#xa0;: impossible d&apos;activer le mixeur AC97&#xa0;?</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
+        <translation>ERREUR&#xa0;: impossible d&apos;ouvrir la carte %1, cette exécution pilote donc la carte émulée et laisse Last.ovs tel que %1 l&apos;a laissé&#xa0;; choisissez une carte dans le menu Carte&#xa0;?</translation>
+    </message>
+    <message>
+        <source>emulated card</source>
+        <translation>carte émulée</translation>
+    </message>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC ne peut pas écouter sur %1 port %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>console::SnapshotFiles</name>
+    <message>
         <source>Snapshots (*.ovs)</source>
         <translation>Instantanés (*.ovs)</translation>
     </message>
@@ -367,14 +386,6 @@ Clés (KEY)&#xa0;:
         <translation>Enregistrer l&apos;instantané</translation>
     </message>
     <message>
-        <source>ERROR: Could not activate AC97 mixer?</source>
-        <translation>ERREUR&#xa0;: impossible d&apos;activer le mixeur AC97&#xa0;?</translation>
-    </message>
-    <message>
-        <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
-        <translation>ERREUR&#xa0;: impossible d&apos;ouvrir la carte %1, cette exécution pilote donc la carte émulée et laisse Last.ovs tel que %1 l&apos;a laissé&#xa0;; choisissez une carte dans le menu Carte&#xa0;?</translation>
-    </message>
-    <message>
         <source>ERROR: Could not load the last mixer snapshot (Last.ovs) or even the default snapshot (Default.ovs)?</source>
         <translation>ERREUR&#xa0;: impossible de charger le dernier instantané du mixeur (Last.ovs), ni même l&apos;instantané par défaut (Default.ovs)&#xa0;?</translation>
     </message>
@@ -383,16 +394,8 @@ Clés (KEY)&#xa0;:
         <translation>ERREUR&#xa0;: impossible d&apos;enregistrer l&apos;instantané actuel du mixeur (Last.ovs)&#xa0;?</translation>
     </message>
     <message>
-        <source>emulated card</source>
-        <translation>carte émulée</translation>
-    </message>
-    <message>
         <source>Load %1</source>
         <translation>charger %1</translation>
-    </message>
-    <message>
-        <source>OSC cannot listen on %1 port %2: %3</source>
-        <translation>OSC ne peut pas écouter sur %1 port %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -142,12 +142,12 @@ TEST_F(DeskSessionTest, aSnapshotOfAMixLoadsWithoutTheFeedbackQuestionAndANullPa
     console::DeskSession& run = Session();
     ASSERT_TRUE(run.Codec().Open());
     programFolder.Write("mix.ovs", "[MISC]\nRecord Source=5\n[VOLUMES]\nLine=7\n");
-    ASSERT_TRUE(run.LoadSnapshot(QString::fromStdString(programFolder.FilePath("mix.ovs"))));
+    ASSERT_TRUE(run.Snapshots().LoadSnapshot(QString::fromStdString(programFolder.FilePath("mix.ovs"))));
     EXPECT_EQ(run.Desk().State().recordSource, desk::StereoMixSource);
     EXPECT_TRUE(view.boxes.empty());
 
-    EXPECT_FALSE(run.LoadSnapshot(QString()));
-    EXPECT_FALSE(run.SaveSnapshot(QString()));
+    EXPECT_FALSE(run.Snapshots().LoadSnapshot(QString()));
+    EXPECT_FALSE(run.Snapshots().SaveSnapshot(QString()));
     EXPECT_EQ(run.Desk().State().strips[desk::Line].level, 7);
     EXPECT_TRUE(view.boxes.empty());
 }

@@ -17,7 +17,7 @@ protected:
         ConsoleFixture::SetUp();
         ASSERT_TRUE(QDir(File("")).mkpath(QStringLiteral("Mixer/Snaps")));
         window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
-        window->session().SetWorkingDir(File(""));
+        window->session().Snapshots().SetWorkingDir(File(""));
     }
 
     // A snapshot on disk that sets the Line fader, so a test can see whether it was loaded.
@@ -43,7 +43,8 @@ protected:
         bool operator==(const Current&) const = default;
     };
     Current Now() const {
-        return {window->windowTitle(), window->session().SnapshotFileName(), window->session().WorkingDir()};
+        return {window->windowTitle(), window->session().Snapshots().SnapshotFileName(),
+                window->session().Snapshots().WorkingDir()};
     }
 };
 
@@ -112,7 +113,7 @@ TEST_F(FileCommandsTest, saveWithoutACurrentSnapshotAsksForANameThenSavesThere) 
 
     // With a current snapshot, Save writes it again without a dialog; title and folder stay.
     window->view(desk::Line).Controls().fader->setValue(3);
-    window->session().SetWorkingDir(File(""));
+    window->session().Snapshots().SetWorkingDir(File(""));
     ChooseMenuItem(*window, "SaveSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Calls().size(), 1u);
     EXPECT_NE(folder.Read("Mixer/Snaps/live.ovs").find("Line=3"), std::string::npos);

@@ -108,7 +108,7 @@ TEST_F(FollowCardTest, aSnapshotHoldsAChangeTheDeskWasNotYetWokenFor) {
     card.Announce(); // not delivered before the save
     const std::string path = programFolder.FilePath("After.ovs");
 
-    ASSERT_TRUE(window.session().SaveSnapshot(QString::fromStdString(path)));
+    ASSERT_TRUE(window.session().Snapshots().SaveSnapshot(QString::fromStdString(path)));
 
     EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kVolumes, desk::RowOf(desk::Cd).key, -1, path), 30);
     EXPECT_EQ(platform::GetPrivateProfileInt(snapshot::kPans, desk::RowOf(desk::Cd).key, 99, path), -10);

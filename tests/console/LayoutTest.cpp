@@ -285,7 +285,7 @@ TEST_F(LayoutTest, controlsStartAsDesigned) {
     EXPECT_EQ(RenameField(window)->text(), QLatin1String("nameEdit"));
     EXPECT_TRUE(Readout(window)->isHidden());
     EXPECT_FALSE(window.session().Desk().SoloUpdating());
-    EXPECT_TRUE(window.session().SnapshotFileName().isEmpty());
+    EXPECT_TRUE(window.session().Snapshots().SnapshotFileName().isEmpty());
     // No label is being renamed: a commit of the box names no strip.
     emit RenameField(window)->returnPressed();
     for (const desk::StripRow& row : desk::Strips) {
@@ -364,7 +364,7 @@ TEST_F(LayoutTest, componentsWithoutAPlaceAreSetUp) {
     EXPECT_EQ(window.session().IniFileName(), settingsFile);
     EXPECT_EQ(window.findChild<FormPlacement*>()->iniFileName(), settingsFile);
     // No settings file yet: the dialogs start in the program folder.
-    EXPECT_EQ(window.session().WorkingDir(), QString::fromStdString(programFolder.Path()));
+    EXPECT_EQ(window.session().Snapshots().WorkingDir(), QString::fromStdString(programFolder.Path()));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(LifecycleTest, startUpRestoreLoadsTheLastSnapshot) {
     EXPECT_EQ(window.view(desk::Line).Controls().fader->value(), 12);
     // The restore is not a current snapshot.
     EXPECT_EQ(window.windowTitle(), QLatin1String("Orvalo v1.1"));
-    EXPECT_TRUE(window.session().SnapshotFileName().isEmpty());
+    EXPECT_TRUE(window.session().Snapshots().SnapshotFileName().isEmpty());
 }
 
 struct StartUp {

@@ -104,14 +104,14 @@ TEST_F(SnapshotsMenuTest, theMenuStandsBetweenFileAndHelpAndListsTheFolderAtEach
 TEST_F(SnapshotsMenuTest, ctrlTwoLoadsTheSecondAsOpenDoesAndTheMenuChecksIt) {
     QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(LineLevel(), 11);
-    EXPECT_EQ(window.session().SnapshotFileName(), File("Studio.ovs"));
+    EXPECT_EQ(window.session().Snapshots().SnapshotFileName(), File("Studio.ovs"));
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Studio.ovs[*]");
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(Opened().mid(0, 3), (QStringList{"alpha\tCtrl+1", "x Studio\tCtrl+2", "Zed\tCtrl+3"}));
 
     // A key past the list does nothing; a click on an item loads it.
     QTest::keyClick(&window, Qt::Key_9, Qt::ControlModifier);
-    EXPECT_EQ(window.session().SnapshotFileName(), File("Studio.ovs"));
+    EXPECT_EQ(window.session().Snapshots().SnapshotFileName(), File("Studio.ovs"));
     MenuNamed(window, "Snapshots1")->actions().at(2)->trigger();
     EXPECT_EQ(LineLevel(), 13);
     EXPECT_EQ(window.windowTitle(), "Orvalo v1.1 - Zed.ovs[*]");
@@ -119,7 +119,7 @@ TEST_F(SnapshotsMenuTest, ctrlTwoLoadsTheSecondAsOpenDoesAndTheMenuChecksIt) {
 }
 
 TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNext) {
-    window.session().LoadListed(1);
+    window.session().Snapshots().LoadListed(1);
     EXPECT_FALSE(window.isWindowModified());
     window.session().Desk().SetLevel(desk::Master, 3);
     EXPECT_TRUE(window.isWindowModified());
@@ -128,7 +128,7 @@ TEST_F(SnapshotsMenuTest, theTitleMarksTheFirstChangeAfterALoadOrSaveUntilTheNex
     EXPECT_NE(programFolder.Read("Studio.ovs").find("Master=3"), std::string::npos);
     window.session().Desk().SetMute(desk::Cd, true);
     EXPECT_TRUE(window.isWindowModified());
-    window.session().LoadListed(0);
+    window.session().Snapshots().LoadListed(0);
     EXPECT_FALSE(window.isWindowModified());
     // Without a current snapshot the title is the program's alone.
     Snapshot("Default.ovs", 20);
@@ -159,7 +159,7 @@ TEST_F(SnapshotsMenuTest, aSnapshotKeepsItsKeyAcrossAdditionsRemovalsAndRuns) {
 
     // The next run keeps them.
     TfrmMain next(desktop.Platform());
-    next.session().ReadSettings();
+    next.session().Snapshots().ReadSettings();
     QMenu* menu = MenuNamed(next, "Snapshots1");
     emit menu->aboutToShow();
     QStringList items;
@@ -234,13 +234,13 @@ TEST_F(SnapshotsMenuTest, theNameQuestionStaysOpenWithTheTypedNameAndShowsItsRea
 TEST_F(SnapshotsMenuTest, theProgramsDefaultLoadedFromTheMenuIsNeverTheSnapshotSaveWrites) {
     Snapshot("Default.ovs", 20); // alpha, Default, Studio, Zed
     const std::string shipped = programFolder.Read("Default.ovs");
-    window.session().LoadListed(2);
-    ASSERT_EQ(window.session().SnapshotFileName(), File("Studio.ovs"));
+    window.session().Snapshots().LoadListed(2);
+    ASSERT_EQ(window.session().Snapshots().SnapshotFileName(), File("Studio.ovs"));
     for (const auto& load : std::vector<std::function<void()>>{
-             [this] { window.session().LoadListed(1); },
+             [this] { window.session().Snapshots().LoadListed(1); },
              [this] { QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier); },
              [this] { EXPECT_EQ(console::RecallSnapshot(window.session(), "Default"), ""); }}) {
-        window.session().LoadListed(2);
+        window.session().Snapshots().LoadListed(2);
         load();
         EXPECT_EQ(LineLevel(), 20);
         EXPECT_EQ(window.windowTitle(), "Orvalo v1.1");
@@ -254,11 +254,11 @@ TEST_F(SnapshotsMenuTest, theProgramsDefaultLoadedFromTheMenuIsNeverTheSnapshotS
     // Picked in a dialog, it is the user's to overwrite.
     desktop.fileDialogs.AnswerNext(File("Default.ovs"));
     ChooseMenuItem(window, "OpenSnapshot1");
-    EXPECT_EQ(window.session().SnapshotFileName(), File("Default.ovs"));
+    EXPECT_EQ(window.session().Snapshots().SnapshotFileName(), File("Default.ovs"));
 }
 
 TEST_F(SnapshotsMenuTest, theModifiedMarkGoesWhenUndoReachesTheDeskLastLoadedOrSaved) {
-    window.session().LoadListed(1);
+    window.session().Snapshots().LoadListed(1);
     window.session().Desk().SetLevel(desk::Master, 3);
     window.session().Desk().SetMute(desk::Cd, true);
     EXPECT_TRUE(window.isWindowModified());
@@ -288,7 +288,7 @@ TEST_F(SnapshotsMenuTest, scriptsSetAndRecallByNameAndARefusalChangesNothing) {
     card.clearRecords();
     programFolder.Write("Junk.ovs", "not a snapshot\n");
     for (const char* name : {"Nowhere", "../program/Studio", "sub/Studio", "", "Junk"}) {
-        EXPECT_FALSE(console::CheckRecall(window.session().WorkingDir(), name).isEmpty()) << name;
+        EXPECT_FALSE(console::CheckRecall(window.session().Snapshots().WorkingDir(), name).isEmpty()) << name;
         EXPECT_FALSE(console::RecallSnapshot(window.session(), name).isEmpty()) << name;
     }
     EXPECT_FALSE(std::get<QString>(console::GetControl(window.session(), "Volume.Nothing")).isEmpty());
@@ -315,7 +315,7 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
             ASSERT_TRUE(QTest::qWaitFor([&] { return port.reads > reads; }, kWaitMs));
         }
         // Program 2 is the third listed, Studio; program 7 lists nothing and leaves it.
-        EXPECT_EQ(window.session().SnapshotFileName(), enabled ? File("Studio.ovs") : QString());
+        EXPECT_EQ(window.session().Snapshots().SnapshotFileName(), enabled ? File("Studio.ovs") : QString());
     }
     EXPECT_TRUE(desktop.messageBox.Boxes().empty());
 }

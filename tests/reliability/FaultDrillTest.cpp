@@ -89,7 +89,7 @@ TEST_F(FaultDrill, failingCardDuringUseKeepsTheControlsReportsNothingAndTheNextC
 
     // A save while the card fails still holds what only the controls know: levels, pans and names.
     const QString snapshot = QString::fromStdString(programFolder.FilePath("during-failure.ovs"));
-    EXPECT_TRUE(window->session().SaveSnapshot(snapshot));
+    EXPECT_TRUE(window->session().Snapshots().SaveSnapshot(snapshot));
     const auto saved = platform::ProfileDocument::Load(snapshot.toStdString());
     EXPECT_EQ(saved.GetInt("VOLUMES", "Line", -1), 9);
     EXPECT_EQ(saved.GetInt("VOLUMES", "Master", -1), 25);

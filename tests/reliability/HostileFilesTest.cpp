@@ -178,8 +178,8 @@ TEST_P(HostileSettingsFile, startsAndClosesWithoutABoxAndKeepsEveryOtherFile) {
     programFolder.Write("Orvalo.INI", settings);
     Start();
     EXPECT_EQ(window->view(desk::Line).Controls().label->caption(), QStringLiteral("Guitar"));
-    EXPECT_FALSE(window->session().WorkingDir().isEmpty());
-    EXPECT_LT(QFile::encodeName(window->session().WorkingDir()).size(), PATH_MAX)
+    EXPECT_FALSE(window->session().Snapshots().WorkingDir().isEmpty());
+    EXPECT_LT(QFile::encodeName(window->session().Snapshots().WorkingDir()).size(), PATH_MAX)
         << "at most a path's length is read";
 
     Close();

@@ -17,7 +17,7 @@ protected:
     // The settings read of the window's creation, as the lifecycle runs it.
     void ReadSettings() {
         window->session().SetIniFileName(File("Orvalo.INI"));
-        window->session().ReadSettings();
+        window->session().Snapshots().ReadSettings();
     }
 
     std::string Ini() const { return folder.Read("Orvalo.INI"); }
@@ -41,14 +41,15 @@ TEST_F(SettingsTest, theWorkingFolderIsTheProgramFolderUnlessTheSettingsNameOne)
             folder.Write("Orvalo.INI", c.settings);
         }
         ReadSettings();
-        EXPECT_EQ(window->session().WorkingDir(), c.workingDir) << (c.settings ? c.settings : "no file");
+        EXPECT_EQ(window->session().Snapshots().WorkingDir(), c.workingDir)
+            << (c.settings ? c.settings : "no file");
     }
 }
 
 TEST_F(SettingsTest, aSettingsFileOverOneMebibyteIsIgnored) {
     folder.Write("Orvalo.INI", "[Misc]\nWorkingDir=/elsewhere/\n" + std::string(1024 * 1024, ';'));
     ReadSettings();
-    EXPECT_EQ(window->session().WorkingDir(), File(""));
+    EXPECT_EQ(window->session().Snapshots().WorkingDir(), File(""));
 }
 
 TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
@@ -58,13 +59,13 @@ TEST_F(SettingsTest, theWorkingFolderSurvivesARestartAndTheRestOfTheFileStays) {
     ReadSettings();
     fake.fileDialogs.AnswerNext(File("Snaps/rock.ovs"));
     ChooseMenuItem(*window, "OpenSnapshot1");
-    window->session().WriteSettings();
+    window->session().Snapshots().WriteSettings();
     EXPECT_EQ(Ini(),
               "[WindowPlacement]\nLeft=10\nTop=20\n\n[Misc]\nWorkingDir=" + folder.Path() + "Snaps/\n");
 
     Restart();
     ReadSettings();
-    EXPECT_EQ(window->session().WorkingDir(), File("Snaps/"));
+    EXPECT_EQ(window->session().Snapshots().WorkingDir(), File("Snaps/"));
     ChooseMenuItem(*window, "OpenSnapshot1");
     EXPECT_EQ(fake.fileDialogs.Last().setup.initialFolder, File("Snaps/"));
 }
@@ -73,16 +74,16 @@ TEST_F(SettingsTest, startupRestoresTheLastSnapshotFirstAndLeavesNoCurrentSnapsh
     folder.Write("Last.ovs", "[VOLUMES]\nLine=13\n");
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
     window->setWindowTitle(QStringLiteral("Orvalo v1.1"));
-    window->session().StartupRestore();
+    window->session().Snapshots().StartupRestore();
     EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 13);
     EXPECT_EQ(window->windowTitle(), "Orvalo v1.1");
-    EXPECT_TRUE(window->session().SnapshotFileName().isEmpty());
+    EXPECT_TRUE(window->session().Snapshots().SnapshotFileName().isEmpty());
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
 
 TEST_F(SettingsTest, startupFallsBackToTheDefaultSnapshot) {
     folder.Write("Default.ovs", "[VOLUMES]\nLine=23\n");
-    window->session().StartupRestore();
+    window->session().Snapshots().StartupRestore();
     EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 23);
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 }
@@ -96,7 +97,7 @@ TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndTheDeskShowsAndSavesW
     card.setReg(0x1C, 0x8000);
     card.setReg(0x1A, 0x0000);
     card.clearRecords();
-    window->session().StartupRestore();
+    window->session().Snapshots().StartupRestore();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not load the last mixer snapshot (Last.ovs) or even "
                                            "the default snapshot (Default.ovs)?");
@@ -112,7 +113,7 @@ TEST_F(SettingsTest, startupWithNeitherSnapshotWarnsOnceAndTheDeskShowsAndSavesW
     EXPECT_TRUE(shown.Records(desk::Mic));
 
     // What the close saves is the card, never the designed desk: nothing louder comes back at the next start.
-    window->session().ExitSave();
+    window->session().Snapshots().ExitSave();
     const platform::ProfileDocument last = platform::ProfileDocument::Load(folder.FilePath("Last.ovs"));
     for (const desk::StripRow& row : desk::Strips) {
         EXPECT_EQ(last.GetInt("MUTES", row.muteKey, 0), 1) << row.key;
@@ -128,7 +129,7 @@ TEST_F(SettingsTest, aLastSnapshotThatIsNoSnapshotFallsBackToTheDefault) {
                                     "[VOLUMES]\nLine=5\n" + std::string(snapshot::kMaxSnapshotSize, ';')}) {
         folder.Write("Last.ovs", last);
         window->session().Desk().SetLevel(desk::Line, 9);
-        window->session().StartupRestore();
+        window->session().Snapshots().StartupRestore();
         EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 23) << last.size() << " bytes";
     }
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
@@ -140,22 +141,22 @@ TEST_F(SettingsTest, exitSaveWritesLastInTheProgramFolderAndNotTheCurrentSnapsho
     ChooseMenuItem(*window, "OpenSnapshot1");
     window->view(desk::Line).Controls().fader->setValue(27);
 
-    window->session().ExitSave();
+    window->session().Snapshots().ExitSave();
     EXPECT_NE(folder.Read("Last.ovs").find("Line=27"), std::string::npos);
     EXPECT_EQ(folder.Read("mine.ovs"), "[VOLUMES]\nLine=4\n");
-    EXPECT_EQ(window->session().SnapshotFileName(), File("mine.ovs"));
+    EXPECT_EQ(window->session().Snapshots().SnapshotFileName(), File("mine.ovs"));
     EXPECT_TRUE(fake.messageBox.Boxes().empty());
 
     // What was saved comes back at the next start.
     Restart();
-    window->session().StartupRestore();
+    window->session().Snapshots().StartupRestore();
     EXPECT_EQ(window->view(desk::Line).Controls().fader->value(), 27);
 }
 
 TEST_F(SettingsTest, anExitSaveThatFailsWarnsAndLeavesTheLastSnapshotAsItWas) {
     // A folder where the file should be cannot be replaced.
     ASSERT_TRUE(QDir(File("")).mkdir(QStringLiteral("Last.ovs")));
-    window->session().ExitSave();
+    window->session().Snapshots().ExitSave();
     ASSERT_EQ(fake.messageBox.Boxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.Last().text, "ERROR: Could not save the current mixer snapshot (Last.ovs)?");
     EXPECT_EQ(fake.messageBox.Last().caption, "Orvalo");

@@ -19,7 +19,7 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
     folder.Write(".bashrc", "echo mine\n");
     fake.fileDialogs.AnswerNext(File("studio/rock.ovs"));
     ChooseMenuItem(*window, "OpenSnapshot1");
-    const QString rock = window->session().SnapshotFileName();
+    const QString rock = window->session().Snapshots().SnapshotFileName();
     ASSERT_EQ(rock, File("studio/rock.ovs"));
 
     ASSERT_TRUE(QFile::remove(rock));
@@ -34,7 +34,7 @@ TEST_F(ConsoleFixture, saveRefusesAnotherUsersLinkWhereTheCurrentSnapshotWasAndN
         QStringLiteral("ERROR: Could not save the snapshot: %1 is a symbolic link made by another user?")
             .arg(rock));
     EXPECT_EQ(folder.Read(".bashrc"), "echo mine\n");
-    EXPECT_EQ(window->session().SnapshotFileName(), rock);
+    EXPECT_EQ(window->session().Snapshots().SnapshotFileName(), rock);
 
     // Any other failure keeps its own box.
     fake.messageBox.Clear();

@@ -44,8 +44,8 @@ void ApplyDesk(TfrmMain& w, bool deskA) {
     for (const desk::StripRow& row : desk::Strips) {
         w.session().Desk().SetLabel(row.strip, prefix + QString::number(row.strip + 1));
     }
-    w.session().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
-                                    : QStringLiteral("/home/someone/desk-b/snapshots/"));
+    w.session().Snapshots().SetWorkingDir(deskA ? QStringLiteral("/srv/desk-a/")
+                                                : QStringLiteral("/home/someone/desk-b/snapshots/"));
 }
 
 } // namespace
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     long saves = 0;
     for (; count < 0 || saves < count; ++saves) {
         ApplyDesk(window, saves % 2 == 0);
-        window.session().ExitSave();
-        window.session().WriteSettings();
+        window.session().Snapshots().ExitSave();
+        window.session().Snapshots().WriteSettings();
         card.clearRecords();
     }
     if (saves > 0) {
