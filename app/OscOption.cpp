@@ -74,7 +74,7 @@ std::optional<QString> AnswerOscRequest(console::DeskSession& session, const QSt
     if (request != QLatin1String(kOn) && request != QLatin1String(kOff)) {
         return std::nullopt;
     }
-    const QString error = session.SetOscEnabled(request == QLatin1String(kOn));
+    const QString error = session.Clients().SetOscEnabled(request == QLatin1String(kOn));
     return error.isEmpty() ? QLatin1String(RunningDesk::kDone) : error;
 }
 

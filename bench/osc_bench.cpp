@@ -122,14 +122,14 @@ int main(int argc, char** argv) {
     }
     window.session().Codec().Initialize();
     window.session().SetIniFileName(settings);
-    window.session().OpenOsc();
-    if (window.session().oscServer() == nullptr) {
+    window.session().Clients().OpenOsc();
+    if (window.session().Clients().oscServer() == nullptr) {
         std::cerr << "osc_bench: OSC does not listen\n";
         return 1;
     }
     server.sin_family = AF_INET;
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    server.sin_port = htons(window.session().oscServer()->Port());
+    server.sin_port = htons(window.session().Clients().oscServer()->Port());
     sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     deskWindow = &window;
     Send(0);
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ::close(sender);
-    window.session().CloseOsc();
+    window.session().Clients().CloseOsc();
     window.session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;

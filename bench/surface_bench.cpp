@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     }
     window.session().Codec().Initialize();
     window.session().SetIniFileName(settings);
-    window.session().OpenSurface();
+    window.session().Clients().OpenSurface();
     // At the bottom, so that the first value of the benchmark, the top, moves the fader as every later one
     // does.
     window.view(desk::Line).Controls().fader->setValue(0);
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.session().CloseSurface();
+    window.session().Clients().CloseSurface();
     window.session().Codec().Close();
     platform::SetAppFolderForTesting(std::string());
     return 0;

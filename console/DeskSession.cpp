@@ -1,11 +1,6 @@
 #include "console/DeskSession.h"
 
-#include "console/SurfaceControls.h"
-#include "console/SurfaceLearn.h"
-#include "console/SurfaceLink.h"
 #include "driver/choice/CardChoice.h"
-#include "osc/OscServer.h"
-#include "osc/OscSettings.h"
 #include "platform/AppFolder.h"
 #include "platform/ReadyReport.h"
 #include "platform/gui/Platform.h"
@@ -16,44 +11,32 @@
 #include "snapshot/SnapshotNames.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
 #include <optional>
 #include <utility>
 
 namespace console {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcOsc, "orvalo.osc")
-
-} // namespace
 
 void DeskView::Warn(const QString& text) {
     ShowBox(text, snapshot::kBoxCaption, platform::MessageBox::Buttons::Ok);
 }
 
 DeskSession::DeskSession(DeskView& view, platform::Platform& platform, StartFlags flags, QObject* parent)
-    : QObject(parent), view_(view), platform_(platform), startFlags_(flags),
-      snapshots_(desk_, history_, codec_, view, settings_, [this] {
-          if (cardNotifier_ != nullptr) {
-              CardChanged();
-          }
-      }) {
+    : QObject(parent), view_(view), startFlags_(flags), snapshots_(desk_, history_, codec_, view, settings_,
+                                                                   [this] {
+                                                                       if (cardNotifier_ != nullptr) {
+                                                                           CardChanged();
+                                                                       }
+                                                                   }),
+      clients_(*this, view, platform,
+               [this] { return activated_ && !closed_ && !startFlags_.exitAfterStart; }) {
     setObjectName(QStringLiteral("deskSession"));
     hideTimer_ = new QTimer(this);
     hideTimer_->setObjectName(QStringLiteral("hideTimer"));
     hideTimer_->setSingleShot(true);
     hideTimer_->setInterval(1000);
-    // OSC listens where the web remote does, whoever chose the address.
-    settings_.OnChanged([this](platform::Setting setting) {
-        if (setting == platform::Setting::RemoteAddress) {
-            FollowOscAddress();
-        }
-    });
 }
 
 DeskSession::~DeskSession() {
@@ -134,8 +117,8 @@ void DeskSession::Activate() {
     }
     KeepLastSnapshotCurrent();
     if (!startFlags_.exitAfterStart) {
-        OpenSurface();
-        OpenOsc();
+        clients_.OpenSurface();
+        clients_.OpenOsc();
     }
     // Armed only now, after any box of the activation was dismissed: the second counts from here.
     if (startFlags_.startHidden || startFlags_.exitAfterStart) {
@@ -182,8 +165,8 @@ void DeskSession::Close() {
     closed_ = true;
     delete std::exchange(restSave_, nullptr);
     view_.ShowRunning(false);
-    CloseSurface();
-    CloseOsc();
+    clients_.CloseSurface();
+    clients_.CloseOsc();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
     if (channelOpened_ && !standingInFor_) {
         snapshots_.ExitSave();
@@ -272,82 +255,6 @@ bool DeskSession::UseCard(const std::string& device) {
         KeepLastSnapshotCurrent();
     }
     return opened;
-}
-
-void DeskSession::OpenSurface() {
-    if (surfaceLink_) {
-        return;
-    }
-    const auto widgetOf = [this](const desk::Control& control) { return view_.ControlWidget(control); };
-    surfaceLink_ =
-        SurfaceLink::Open(SurfaceControls(*this, widgetOf), controlChanges_, platform_.surfacePorts,
-                          settings_, [this](int place) { snapshots_.LoadListed(place); });
-    if (surfaceLink_) {
-        surfaceLearn_ = std::make_unique<SurfaceLearn>(*surfaceLink_);
-    }
-}
-
-void DeskSession::CloseSurface() {
-    surfaceLearn_.reset();
-    surfaceLink_.reset();
-}
-
-void DeskSession::OpenOsc() {
-    const osc::OscSettings settings = osc::OscSettings::Read(settings_);
-    if (osc_ || !settings.enabled) {
-        return;
-    }
-    QString error;
-    osc_ = osc::OscServer::Listen(desk_, controlChanges_, settings, error);
-    oscError_ =
-        osc_ ? QString()
-             : tr("OSC cannot listen on %1 port %2: %3").arg(settings.address).arg(settings.port).arg(error);
-    if (!osc_) {
-        qCWarning(lcOsc).noquote() << oscError_;
-    }
-    emit oscChanged();
-}
-
-void DeskSession::CloseOsc() {
-    if (std::exchange(osc_, nullptr)) {
-        emit oscChanged();
-    }
-}
-
-QString DeskSession::SetOscEnabled(bool on) {
-    osc::OscSettings::WriteEnabled(settings_, on);
-    if (!on) {
-        oscError_.clear();
-        CloseOsc();
-        return {};
-    }
-    // Only a desk that runs listens; one that is starting listens once it runs.
-    if (activated_ && !closed_ && !startFlags_.exitAfterStart) {
-        OpenOsc();
-    }
-    return oscError_;
-}
-
-void DeskSession::FollowOscAddress() {
-    const QString address = osc::OscSettings::Read(settings_).address;
-    if (osc_ && osc_->Address() != address) {
-        osc_.reset();
-        OpenOsc();
-    }
-    emit oscChanged();
-}
-
-void DeskSession::AllowOscSender(const QString& host, bool allowed) {
-    QStringList hosts = osc::OscSettings::Read(settings_).allowed;
-    hosts.removeAll(host);
-    if (allowed) {
-        hosts.append(host);
-    }
-    osc::OscSettings::WriteAllowed(settings_, hosts);
-    if (osc_) {
-        osc_->SetAllowed(hosts);
-    }
-    emit oscChanged();
 }
 
 void DeskSession::SessionEndSave() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/Ac97.h"
+#include "console/ClientLinks.h"
 #include "console/SnapshotFiles.h"
 #include "console/StartFlags.h"
 #include "desk/ControlChanges.h"
@@ -15,7 +16,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,10 +27,6 @@ namespace driver {
 struct CardSummary;
 }
 
-namespace osc {
-class OscServer;
-}
-
 namespace platform {
 struct Platform;
 }
@@ -40,9 +36,6 @@ class RestSave;
 }
 
 namespace console {
-
-class SurfaceLearn;
-class SurfaceLink;
 
 // What the session needs from whatever shows the desk: its boxes and dialogs, the title that names the
 // current snapshot, hiding and closing. Every box goes through here, so that an end arriving while one is
@@ -143,23 +136,8 @@ public:
     // activation; Last.ovs is then left as that card left it, until a card is chosen in the Card menu.
     bool StandingIn() const { return standingInFor_.has_value(); }
 
-    // Control surfaces: the ports are open while the desk runs, except in a run that only sets the card.
-    void OpenSurface();
-    void CloseSurface();
-    SurfaceLink* surfaceLink() const { return surfaceLink_.get(); }
-
-    // OSC ([Remote] Osc=1 of the settings file): listening while the desk runs, except in a run that only
-    // sets the card; off, nothing of it is made.
-    void OpenOsc();
-    void CloseOsc();
-    // Turns OSC on or off for this run and the next starts. Empty when done, else why it cannot listen.
-    QString SetOscEnabled(bool on);
-    // Null while OSC is off.
-    osc::OscServer* oscServer() const { return osc_.get(); }
-    // Why OSC, turned on, does not listen; empty while it listens or is off.
-    const QString& OscError() const { return oscError_; }
-    // A sender of another computer heard (or no longer heard) from now on, in the settings file too.
-    void AllowOscSender(const QString& host, bool allowed);
+    // The control surface's and OSC's links, open while the desk runs.
+    ClientLinks& Clients() { return clients_; }
 
     // The snapshot files and the current snapshot.
     SnapshotFiles& Snapshots() { return snapshots_; }
@@ -180,12 +158,8 @@ public:
 signals:
     // The activation sequence has ended with the card open and the last desk restored.
     void activationDone();
-    // OSC was turned on or off, or its allowed senders changed.
-    void oscChanged();
 
 private:
-    // The remotes' address was chosen anew: OSC, on, listens there from now on.
-    void FollowOscAddress();
     bool OpenStandIn();
     void KeepLastSnapshotCurrent();
     void DeskChanged();
@@ -196,7 +170,6 @@ private:
     desk::History history_{desk_};
     desk::ControlChanges controlChanges_{desk_};
     DeskView& view_;
-    platform::Platform& platform_;
     const StartFlags startFlags_;
     QTimer* hideTimer_;
     shell::DeskTray* tray_ = nullptr;
@@ -209,10 +182,8 @@ private:
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
     QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
-    std::unique_ptr<SurfaceLink> surfaceLink_;
-    std::unique_ptr<SurfaceLearn> surfaceLearn_; // goes before the link it learns through
-    std::unique_ptr<osc::OscServer> osc_;
-    QString oscError_; // why OSC, turned on, does not listen
+    // Last, so that the clients go before everything they reach.
+    ClientLinks clients_;
 };
 
 } // namespace console

@@ -44,22 +44,22 @@ OscPanel::OscPanel(DeskSession& session, QWidget* parent)
     layout->addLayout(allowedRow);
 
     connect(enabled_, &QCheckBox::clicked, this, [this](bool on) {
-        session_.SetOscEnabled(on);
+        session_.Clients().SetOscEnabled(on);
         ShowState();
     });
     connect(allow_, &QPushButton::clicked, this, &OscPanel::Allow);
     connect(heard_, &QListWidget::itemDoubleClicked, this, &OscPanel::Allow);
     connect(remove_, &QPushButton::clicked, this, &OscPanel::Remove);
-    connect(&session_, &DeskSession::oscChanged, this, &OscPanel::ShowState);
+    connect(&session_.Clients(), &ClientLinks::oscChanged, this, &OscPanel::ShowState);
     ShowState();
 }
 
 void OscPanel::ShowState() {
     const osc::OscSettings settings = osc::OscSettings::Read(session_.Settings());
-    osc::OscServer* server = session_.oscServer();
+    osc::OscServer* server = session_.Clients().oscServer();
     enabled_->setChecked(settings.enabled);
     place_->setText(tr("Address %1, UDP port %2").arg(settings.address).arg(settings.port));
-    error_->setText(session_.OscError());
+    error_->setText(session_.Clients().OscError());
     if (server != nullptr) {
         // The server tells a sender it heard at once; the window lists it while it is open.
         connect(server, &osc::OscServer::heardSendersChanged, this, &OscPanel::ShowState,
@@ -81,13 +81,13 @@ void OscPanel::ShowState() {
 
 void OscPanel::Allow() {
     if (const QListWidgetItem* item = heard_->currentItem()) {
-        session_.AllowOscSender(item->text(), true);
+        session_.Clients().AllowOscSender(item->text(), true);
     }
 }
 
 void OscPanel::Remove() {
     if (const QListWidgetItem* item = allowed_->currentItem()) {
-        session_.AllowOscSender(item->text(), false);
+        session_.Clients().AllowOscSender(item->text(), false);
     }
 }
 

@@ -334,6 +334,13 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
+    <name>console::ClientLinks</name>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC kann nicht auf %1 Port %2 empfangen: %3</translation>
+    </message>
+</context>
+<context>
     <name>console::DeskSession</name>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
@@ -346,10 +353,6 @@ Schlüssel (KEY):
     <message>
         <source>emulated card</source>
         <translation>emulierte Karte</translation>
-    </message>
-    <message>
-        <source>OSC cannot listen on %1 port %2: %3</source>
-        <translation>OSC kann nicht auf %1 Port %2 empfangen: %3</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,13 @@ Claves (KEY):
     </message>
 </context>
 <context>
+    <name>console::ClientLinks</name>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC no puede escuchar en %1 puerto %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>console::DeskSession</name>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
@@ -349,10 +356,6 @@ Claves (KEY):
     <message>
         <source>emulated card</source>
         <translation>tarjeta emulada</translation>
-    </message>
-    <message>
-        <source>OSC cannot listen on %1 port %2: %3</source>
-        <translation>OSC no puede escuchar en %1 puerto %2: %3</translation>
     </message>
 </context>
 <context>

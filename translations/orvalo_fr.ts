@@ -337,6 +337,13 @@ Clés (KEY)&#xa0;:
     </message>
 </context>
 <context>
+    <name>console::ClientLinks</name>
+    <message>
+        <source>OSC cannot listen on %1 port %2: %3</source>
+        <translation>OSC ne peut pas écouter sur %1 port %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>console::DeskSession</name>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
@@ -349,10 +356,6 @@ Clés (KEY)&#xa0;:
     <message>
         <source>emulated card</source>
         <translation>carte émulée</translation>
-    </message>
-    <message>
-        <source>OSC cannot listen on %1 port %2: %3</source>
-        <translation>OSC ne peut pas écouter sur %1 port %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

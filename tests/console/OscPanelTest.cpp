@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(OscPanelTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
-    osc::OscServer* server = window->session().oscServer();
+    osc::OscServer* server = window->session().Clients().oscServer();
     ASSERT_NE(server, nullptr);
     const auto level = [this] { return window->session().Desk().State().strips[desk::Line].level; };
     // A level the desk does not stand at.
@@ -112,8 +112,8 @@ TEST_F(OscPanelTest, aHeardSenderIsAllowedWithOneClickAndHeardFromThenOn) {
 }
 
 TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
-    const std::uint16_t port = window->session().oscServer()->Port();
-    window->session().SetOscEnabled(false);
+    const std::uint16_t port = window->session().Clients().oscServer()->Port();
+    window->session().Clients().SetOscEnabled(false);
     // Another program takes the port meanwhile.
     const int other = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in local{};
@@ -121,7 +121,7 @@ TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     local.sin_port = htons(port);
     ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
-    EXPECT_FALSE(window->session().SetOscEnabled(true).isEmpty());
+    EXPECT_FALSE(window->session().Clients().SetOscEnabled(true).isEmpty());
     console::OscPanel* panel = Open();
     EXPECT_TRUE(panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"))->isChecked());
     const QString shown = panel->findChild<QLabel*>(QStringLiteral("oscError"))->text();
@@ -133,11 +133,11 @@ TEST_F(OscPanelTest, aPortThatIsTakenIsShownWithTheReason) {
 TEST_F(OscPanelTest, itListensWhereTheRemotesAddressIsChosen) {
     console::OscPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(window->session().oscServer()->Address(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(window->session().Clients().oscServer()->Address(), QStringLiteral("127.0.0.1"));
     // Another loopback address, as a choice of the window's list stands for any address.
     remote->SetAddress(QStringLiteral("127.0.0.2"));
-    ASSERT_NE(window->session().oscServer(), nullptr);
-    EXPECT_EQ(window->session().oscServer()->Address(), QStringLiteral("127.0.0.2"));
+    ASSERT_NE(window->session().Clients().oscServer(), nullptr);
+    EXPECT_EQ(window->session().Clients().oscServer()->Address(), QStringLiteral("127.0.0.2"));
     const QList<QLabel*> labels = panel->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
         return label->text().startsWith(QStringLiteral("Address 127.0.0.2,"));
@@ -149,10 +149,10 @@ TEST_F(OscPanelTest, turnedOffThereItStopsListeningAndStaysOff) {
     auto* enabled = panel->findChild<QCheckBox*>(QStringLiteral("oscEnabled"));
     ASSERT_TRUE(enabled->isChecked());
     enabled->click();
-    EXPECT_EQ(window->session().oscServer(), nullptr);
+    EXPECT_EQ(window->session().Clients().oscServer(), nullptr);
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("Osc=0"), std::string::npos);
     enabled->click();
-    EXPECT_NE(window->session().oscServer(), nullptr);
+    EXPECT_NE(window->session().Clients().oscServer(), nullptr);
 }
 
 } // namespace

@@ -304,8 +304,8 @@ TEST_F(SnapshotsMenuTest, aProgramChangeLoadsTheSnapshotListedAfterItsNumberOnly
         SCOPED_TRACE(enabled ? "ProgramChange=1" : "no setting");
         programFolder.Write("Orvalo.INI", enabled ? "[Midi]\nProgramChange=1\n" : "");
         desktop.surfacePorts.available = true;
-        window.session().CloseSurface();
-        window.session().OpenSurface();
+        window.session().Clients().CloseSurface();
+        window.session().Clients().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         ChooseMenuItem(window, "LoadDefaults1");
         FakeSurfacePort& port = *desktop.surfacePorts.port;

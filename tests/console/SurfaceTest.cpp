@@ -29,7 +29,7 @@ protected:
         programFolder.Write("Orvalo.INI", settings);
         window.session().SetIniFileName(QString::fromStdString(programFolder.FilePath("Orvalo.INI")));
         desktop.surfacePorts.available = true;
-        window.session().OpenSurface();
+        window.session().Clients().OpenSurface();
         ASSERT_NE(desktop.surfacePorts.port, nullptr);
         card.clearRecords();
     }
@@ -156,12 +156,12 @@ TEST_F(SurfaceTest, theSurfaceDrivesTheDeskAndEveryOtherChangeGoesBack) {
 }
 
 TEST_F(SurfaceTest, withoutPortsTheDeskHasNoSurfaceMenu) {
-    window.session().OpenSurface();
-    EXPECT_EQ(window.session().surfaceLink(), nullptr);
+    window.session().Clients().OpenSurface();
+    EXPECT_EQ(window.session().Clients().surfaceLink(), nullptr);
     EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 
     Open("");
-    window.session().CloseSurface();
+    window.session().Clients().CloseSurface();
     EXPECT_EQ(desktop.surfacePorts.port, nullptr);
     EXPECT_EQ(ContextMenu(Fader(desk::Line)), nullptr);
 }
