@@ -116,7 +116,7 @@ bool CardMenu::UseCard(const std::string& device) {
     const std::string previous =
         leaving.device.empty() ? std::string(driver::kEmulatedDevice) : leaving.device;
     // The emulated card chosen while it stands in for a card that is gone becomes the card chosen.
-    if (SameCard(device, previous) && !window_.session().StandingIn()) {
+    if (SameCard(device, previous) && !window_.session().Card().StandingIn()) {
         return true;
     }
     return window_.session().UseCard(device);

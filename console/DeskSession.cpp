@@ -1,20 +1,13 @@
 #include "console/DeskSession.h"
 
 #include "driver/choice/CardChoice.h"
-#include "platform/AppFolder.h"
 #include "platform/ReadyReport.h"
-#include "platform/gui/Platform.h"
 #include "snapshot/ProgramFiles.h"
 #include "snapshot/RestSave.h"
-#include "snapshot/Snapshot.h"
 #include "snapshot/SnapshotKeys.h"
-#include "snapshot/SnapshotNames.h"
 
-#include <QFileInfo>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <optional>
 #include <utility>
 
 namespace console {
@@ -24,12 +17,8 @@ void DeskView::Warn(const QString& text) {
 }
 
 DeskSession::DeskSession(DeskView& view, platform::Platform& platform, StartFlags flags, QObject* parent)
-    : QObject(parent), view_(view), startFlags_(flags), snapshots_(desk_, history_, codec_, view, settings_,
-                                                                   [this] {
-                                                                       if (cardNotifier_ != nullptr) {
-                                                                           CardChanged();
-                                                                       }
-                                                                   }),
+    : QObject(parent), view_(view), startFlags_(flags), card_(codec_, desk_, flags.exitAfterStart),
+      snapshots_(desk_, history_, codec_, view, settings_, [this] { card_.CatchUp(); }),
       clients_(*this, view, platform,
                [this] { return activated_ && !closed_ && !startFlags_.exitAfterStart; }) {
     setObjectName(QStringLiteral("deskSession"));
@@ -42,17 +31,8 @@ DeskSession::DeskSession(DeskView& view, platform::Platform& platform, StartFlag
 DeskSession::~DeskSession() {
     // The children that watch the card or the desk go before the codec and the desk they watch, which are
     // members and would go first.
-    UnwatchCard();
+    card_.UnwatchCard();
     delete std::exchange(restSave_, nullptr);
-}
-
-QString DeskSession::CardTitle(const driver::CardSummary& card) {
-    // The emulated card's title is the program's own words, shown in its language; a real card's names the
-    // card and its codec.
-    if (card.title == driver::kEmulatedTitle) {
-        return tr("emulated card");
-    }
-    return QString::fromStdString(card.title);
 }
 
 void DeskSession::Create(const shell::DeskTray::Desk& tray) {
@@ -90,24 +70,23 @@ void DeskSession::Activate() {
         return;
     }
     activated_ = true;
-    if (!codec_.Open() && !OpenStandIn()) {
+    if (!card_.Open()) {
         view_.Warn(tr("ERROR: Could not activate AC97 mixer?"));
         view_.CloseDesk();
         return;
     }
-    channelOpened_ = true;
-    tray_->setCardTitle(CardTitle(driver::CardInUse()));
-    if (standingInFor_) {
+    tray_->setCardTitle(CardRun::CardTitle(driver::CardInUse()));
+    if (card_.StandingIn()) {
         view_.Warn(
             tr("ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs "
                "as %1 left it; choose a card in the Card menu?")
-                .arg(QString::fromStdString(*standingInFor_)));
+                .arg(QString::fromStdString(*card_.StandingInFor())));
     }
     // The codec layer's own box (codec not ready) opens in here. Nothing has told the desk to end yet, so
     // it runs; an end that comes while its box is open is seen below.
     view_.RunBox([this] { codec_.Initialize(); });
     snapshots_.StartupRestore();
-    WatchCard();
+    card_.WatchCard();
     // Undo goes back as far as the desk that the start put in place.
     history_.Clear();
     // Told to end while a box of the start-up was open: the close that follows saves the restored desk, as
@@ -129,29 +108,10 @@ void DeskSession::Activate() {
     emit activationDone();
 }
 
-// A card that the settings file chose and that is gone (unplugged, its driver not loaded) would end every
-// start with the box, and the Card menu, where another card is chosen, could never be reached. A start
-// with the window then drives the emulated card for the run. The choice stays stored for the next start,
-// and Last.ovs stays the last desk of that card: the emulated card is not the card it tells of. EXIT and
-// scripts, which nobody may be watching, end as ever.
-bool DeskSession::OpenStandIn() {
-    const std::optional<std::string> stored = driver::SettingsChoiceInUse();
-    if (startFlags_.exitAfterStart || !stored || driver::ResolveDevice(*stored) == driver::kEmulatedDevice) {
-        return false;
-    }
-    driver::UseCard(std::string(driver::kEmulatedDevice));
-    if (!codec_.Open()) {
-        driver::UseCard(*stored, true);
-        return false;
-    }
-    standingInFor_ = stored;
-    return true;
-}
-
 // From the activation on Last.ovs follows the desk: a session that ends without a close loses nothing. Not
 // while the emulated card stands in for the card the file belongs to.
 void DeskSession::KeepLastSnapshotCurrent() {
-    if (restSave_ != nullptr || standingInFor_) {
+    if (restSave_ != nullptr || card_.StandingIn()) {
         return;
     }
     restSave_ = new snapshot::RestSave(
@@ -168,10 +128,10 @@ void DeskSession::Close() {
     clients_.CloseSurface();
     clients_.CloseOsc();
     // A channel that never opened has nothing to read back: the last snapshot of a good run is kept.
-    if (channelOpened_ && !standingInFor_) {
+    if (card_.Opened() && !card_.StandingIn()) {
         snapshots_.ExitSave();
     }
-    UnwatchCard();
+    card_.UnwatchCard();
     codec_.Close();
     snapshots_.WriteSettings();
 }
@@ -186,33 +146,6 @@ void DeskSession::HideTimerTimer() {
     hideTimer_->stop();
 }
 
-void DeskSession::WatchCard() {
-    const int descriptor = codec_.ChangeDescriptor();
-    if (descriptor < 0 || cardNotifier_ != nullptr) {
-        return;
-    }
-    cardNotifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-    cardNotifier_->setObjectName(QStringLiteral("cardNotifier"));
-    connect(cardNotifier_, &QSocketNotifier::activated, this, &DeskSession::CardChanged);
-    desk_.StartFollowing();
-}
-
-void DeskSession::UnwatchCard() {
-    delete cardNotifier_;
-    cardNotifier_ = nullptr;
-}
-
-void DeskSession::CardChanged() {
-    desk_.FollowCard();
-    if (codec_.ChangeDescriptor() < 0 && cardNotifier_ != nullptr) {
-        // The card has gone away, and its descriptor would wake the desk for ever. The notifier may be the
-        // sender of this call, so it goes once the call has returned.
-        cardNotifier_->setEnabled(false);
-        cardNotifier_->deleteLater();
-        cardNotifier_ = nullptr;
-    }
-}
-
 bool DeskSession::UseCard(const std::string& device) {
     const driver::CardSummary leaving = driver::CardInUse();
     const std::string previous =
@@ -220,9 +153,9 @@ bool DeskSession::UseCard(const std::string& device) {
     // The desk as it is goes with it: saved from the card it leaves, put back into the card it comes to.
     // While the emulated card stands in, Last.ovs stays the missing card's: the desk goes by a file of its
     // own, under the same name.
-    UnwatchCard();
+    card_.UnwatchCard();
     const QTemporaryDir carrying;
-    const QString carried = standingInFor_ && carrying.isValid()
+    const QString carried = card_.StandingIn() && carrying.isValid()
                                 ? carrying.filePath(QString::fromLatin1(snapshot::kLastSnapshotName))
                                 : QString();
     if (carried.isNull()) {
@@ -235,7 +168,7 @@ bool DeskSession::UseCard(const std::string& device) {
     const bool opened = codec_.Open();
     if (opened) {
         settings_.Set(platform::Setting::CardDevice, device);
-        standingInFor_.reset();
+        card_.EndStandIn();
     } else {
         const bool running =
             view_.RunBox([this] { view_.Warn(tr("ERROR: Could not activate AC97 mixer?")); });
@@ -249,8 +182,8 @@ bool DeskSession::UseCard(const std::string& device) {
     if (carried.isNull() || !snapshots_.LoadSnapshot(carried)) {
         snapshots_.StartupRestore();
     }
-    WatchCard();
-    tray_->setCardTitle(CardTitle(driver::CardInUse()));
+    card_.WatchCard();
+    tray_->setCardTitle(CardRun::CardTitle(driver::CardInUse()));
     if (activated_ && !closed_) {
         KeepLastSnapshotCurrent();
     }
@@ -262,7 +195,7 @@ void DeskSession::SessionEndSave() {
         return;
     }
     // Nobody may be there to answer a box while the session ends; a close afterwards still reports.
-    if (channelOpened_ && !standingInFor_) {
+    if (card_.Opened() && !card_.StandingIn()) {
         snapshots_.QuietExitSave();
     }
     snapshots_.WriteSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/Ac97.h"
+#include "console/CardRun.h"
 #include "console/ClientLinks.h"
 #include "console/SnapshotFiles.h"
 #include "console/StartFlags.h"
@@ -16,16 +17,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <string>
 
-class QSocketNotifier;
 class QWidget;
 class QTimer;
-
-namespace driver {
-struct CardSummary;
-}
 
 namespace platform {
 struct Platform;
@@ -79,10 +74,10 @@ protected:
     ~DeskView() = default;
 };
 
-// A run of the desk: the card's codec and the desk over it with its history, the codec session (open,
-// initialise, follow the card, close), the save at rest, the snapshot and settings commands, the control
-// surface and the tray, and the start-up and close sequences that bind them together. It holds no widget:
-// the view shows its desk and what it reports, and asks what it needs.
+// A run of the desk: the card's codec and the desk over it with its history, and the parts that each do
+// one job over them (the card's run, the snapshot files, the settings, the clients' links, the tray),
+// bound together by the start-up and close sequences and by the change of card. It holds no widget: the
+// view shows its desk and what it reports, and asks what it needs.
 class DeskSession : public QObject {
     Q_OBJECT
 
@@ -123,18 +118,13 @@ public:
     // Null before Create.
     shell::DeskTray* Tray() const { return tray_; }
 
-    // Following the card: changes made by other programs (or echoed back by the card) are taken over by
-    // the desk without asking and without writing the card.
-    void WatchCard();   // after the activation's restore: wakes on the card's change descriptor
-    void UnwatchCard(); // before the channel closes
-    void CardChanged();
+    // The card's run: opening it (or the emulated card in its stead) and following it.
+    CardRun& Card() { return card_; }
+    const CardRun& Card() const { return card_; }
     // Reopens the desk on `device`: the desk as it is is saved to Last.ovs from the card it leaves and put
     // back into the card it comes to. False, with the desk back on the card it was on, when it cannot be
     // opened.
     bool UseCard(const std::string& device);
-    // The emulated card stands in for the card the settings file chose, which could not be opened at the
-    // activation; Last.ovs is then left as that card left it, until a card is chosen in the Card menu.
-    bool StandingIn() const { return standingInFor_.has_value(); }
 
     // The control surface's and OSC's links, open while the desk runs.
     ClientLinks& Clients() { return clients_; }
@@ -152,15 +142,11 @@ public:
     QString IniFileName() const;
     void SetIniFileName(const QString& path);
 
-    // A card's title as the desk shows it: the emulated card's in the program's language.
-    static QString CardTitle(const driver::CardSummary& card);
-
 signals:
     // The activation sequence has ended with the card open and the last desk restored.
     void activationDone();
 
 private:
-    bool OpenStandIn();
     void KeepLastSnapshotCurrent();
     void DeskChanged();
 
@@ -171,17 +157,15 @@ private:
     desk::ControlChanges controlChanges_{desk_};
     DeskView& view_;
     const StartFlags startFlags_;
+    CardRun card_;
     QTimer* hideTimer_;
     shell::DeskTray* tray_ = nullptr;
     platform::Settings settings_{std::string()};
     SnapshotFiles snapshots_;
     bool activated_ = false;
     bool closed_ = false;
-    bool channelOpened_ = false;               // the activation opened the driver channel; else no exit save
-    std::optional<std::string> standingInFor_; // the stored card the emulated card stands in for
     // Keeps Last.ovs current from the activation to the close.
     snapshot::RestSave* restSave_ = nullptr;
-    QSocketNotifier* cardNotifier_ = nullptr; // null while the desk does not follow the card
     // Last, so that the clients go before everything they reach.
     ClientLinks clients_;
 };

@@ -199,7 +199,7 @@ void TfrmMain::AboutOrvalo1Click() {
     }
     const std::string sharedWith =
         driver::SharedWithText(driver::FindSoundServer(driver::CardNumber(card.device)));
-    frmAbout->ShowCard(console::DeskSession::CardTitle(card), lacking, QString::fromStdString(sharedWith));
+    frmAbout->ShowCard(console::CardRun::CardTitle(card), lacking, QString::fromStdString(sharedWith));
     const OpenBox open(*this);
     frmAbout->exec();
 }

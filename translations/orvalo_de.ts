@@ -341,6 +341,13 @@ Schlüssel (KEY):
     </message>
 </context>
 <context>
+    <name>console::CardRun</name>
+    <message>
+        <source>emulated card</source>
+        <translation>emulierte Karte</translation>
+    </message>
+</context>
+<context>
     <name>console::DeskSession</name>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
@@ -349,10 +356,6 @@ Schlüssel (KEY):
     <message>
         <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
         <translation>FEHLER: Die Karte %1 konnte nicht geöffnet werden, daher steuert dieser Lauf die emulierte Karte und lässt Last.ovs, wie %1 es hinterlassen hat; wählen Sie eine Karte im Menü Karte?</translation>
-    </message>
-    <message>
-        <source>emulated card</source>
-        <translation>emulierte Karte</translation>
     </message>
 </context>
 <context>

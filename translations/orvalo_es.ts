@@ -344,6 +344,13 @@ Claves (KEY):
     </message>
 </context>
 <context>
+    <name>console::CardRun</name>
+    <message>
+        <source>emulated card</source>
+        <translation>tarjeta emulada</translation>
+    </message>
+</context>
+<context>
     <name>console::DeskSession</name>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
@@ -352,10 +359,6 @@ Claves (KEY):
     <message>
         <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
         <translation>ERROR: ¿No se pudo abrir la tarjeta %1, así que esta ejecución maneja la tarjeta emulada y deja Last.ovs como lo dejó %1; elija una tarjeta en el menú Tarjeta?</translation>
-    </message>
-    <message>
-        <source>emulated card</source>
-        <translation>tarjeta emulada</translation>
     </message>
 </context>
 <context>

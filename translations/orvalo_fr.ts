@@ -344,6 +344,13 @@ Clés (KEY)&#xa0;:
     </message>
 </context>
 <context>
+    <name>console::CardRun</name>
+    <message>
+        <source>emulated card</source>
+        <translation>carte émulée</translation>
+    </message>
+</context>
+<context>
     <name>console::DeskSession</name>
     <message>
         <source>ERROR: Could not activate AC97 mixer?</source>
@@ -352,10 +359,6 @@ Clés (KEY)&#xa0;:
     <message>
         <source>ERROR: Could not open the card %1, so this run drives the emulated card and keeps Last.ovs as %1 left it; choose a card in the Card menu?</source>
         <translation>ERREUR&#xa0;: impossible d&apos;ouvrir la carte %1, cette exécution pilote donc la carte émulée et laisse Last.ovs tel que %1 l&apos;a laissé&#xa0;; choisissez une carte dans le menu Carte&#xa0;?</translation>
-    </message>
-    <message>
-        <source>emulated card</source>
-        <translation>carte émulée</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ protected:
         card.setReg(reg::RecordGain, 0x0F0F);
         card.setReg(reg::RecordSelect, 0x0404);
         window.view(desk::Line).Controls().record->click();
-        window.session().WatchCard();
+        window.session().Card().WatchCard();
         Settle();
         card.clearRecords();
     }

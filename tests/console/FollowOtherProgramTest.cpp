@@ -184,7 +184,7 @@ TEST_F(FollowAlsaCardTest, amixerMovesTheRightControlsWritingNothing) {
 
 TEST_F(FollowAlsaCardTest, aCardThatGoesAwayNoLongerWakesTheDesk) {
     const auto notifier = [&] {
-        return window->session().findChild<QSocketNotifier*>(QStringLiteral("cardNotifier"));
+        return window->session().Card().findChild<QSocketNotifier*>(QStringLiteral("cardNotifier"));
     };
     ASSERT_NE(notifier(), nullptr);
     card.SetPresent(false);

@@ -94,7 +94,7 @@ TEST_F(StandInCardTest, theDeskRunsOnTheEmulatedCardAndKeepsTheStoredChoiceAndLa
     Start(true);
     EXPECT_EQ(Boxes(), std::vector<QString>{kStandInBox});
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->session().StandingIn());
+    EXPECT_TRUE(window->session().Card().StandingIn());
     EXPECT_EQ(driver::CardInUse().title, driver::kEmulatedTitle);
     EXPECT_EQ(Checked(), (std::vector<bool>{true, false, false}));
     // The last desk is on the desk and in the emulated card.
@@ -120,13 +120,13 @@ TEST_F(StandInCardTest, aCardChosenInTheMenuTakesTheDeskAsItIs) {
 
     Choose(2);
     EXPECT_EQ(Boxes().back(), QLatin1String("ERROR: Could not activate AC97 mixer?"));
-    EXPECT_TRUE(window->session().StandingIn());
+    EXPECT_TRUE(window->session().Card().StandingIn());
     EXPECT_EQ(LineFader()->value(), 12);
     EXPECT_EQ(programFolder.Read("Last.ovs"), kLastDesk);
     EXPECT_EQ(programFolder.Read("Orvalo.INI"), kSettings);
 
     Choose(1);
-    EXPECT_FALSE(window->session().StandingIn());
+    EXPECT_FALSE(window->session().Card().StandingIn());
     EXPECT_EQ(Checked(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(card.Get("Line Playback Volume"), (std::array<long, 2>{12, 12}));
     EXPECT_EQ(LineFader()->value(), 12);
@@ -139,7 +139,7 @@ TEST_F(StandInCardTest, choosingTheEmulatedCardMakesItTheChoice) {
     Start(true);
     LineFader()->setValue(9);
     Choose(0);
-    EXPECT_FALSE(window->session().StandingIn());
+    EXPECT_FALSE(window->session().Card().StandingIn());
     EXPECT_EQ(LineFader()->value(), 9);
     EXPECT_NE(programFolder.Read("Orvalo.INI").find("Device=emulated"), std::string::npos);
     window->close();
@@ -159,7 +159,7 @@ TEST_F(StandInCardTest, exitAndACardNamedForTheRunEndWithTheBox) {
         desktop.messageBox.Clear();
         Start(c.fromSettings, c.flags);
         EXPECT_EQ(Boxes(), std::vector<QString>{QStringLiteral("ERROR: Could not activate AC97 mixer?")});
-        EXPECT_FALSE(window->session().StandingIn());
+        EXPECT_FALSE(window->session().Card().StandingIn());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 10000));
         EXPECT_EQ(programFolder.Read("Last.ovs"), kLastDesk);
         EXPECT_EQ(programFolder.Read("Orvalo.INI").find("Device=nosuchcard"), 0u + 7u);
