@@ -34,12 +34,16 @@ constexpr int kDeskHeight = 311;
 void FitOuterHeight(QMainWindow& window) {
     const int frameHeight = window.frameGeometry().height() - window.height();
     const int menuBarHeight = window.menuBar()->sizeHint().height();
-    // A Wayland compositor that draws no frame, or one the program never learns of, would leave all 350
-    // pixels to the client and a band under the switch row: the window holds the desk alone, as it does
-    // inside a window manager's frame on X11. A frame the program draws itself counts as on X11.
-    const int height = frameHeight == 0 && !shell::ProgramPlacesWindows()
-                           ? menuBarHeight + kDeskHeight
-                           : std::max(kOuterHeight - frameHeight, menuBarHeight + kSwitchRowBottom);
+    // A frame thinner than the classic one would leave a grey band under the strips. That is a compositor
+    // that draws no frame (or one the program never learns of), and equally a window manager's frame under
+    // a scaled program: the manager draws it in device pixels, so at twice the scale it counts for half as
+    // many of the desk's pixels. The window never holds more than the desk, as inside openbox's frame at
+    // the classic scale.
+    const int deskOnly = menuBarHeight + kDeskHeight;
+    const int height =
+        frameHeight == 0 && !shell::ProgramPlacesWindows()
+            ? deskOnly
+            : std::max(std::min(kOuterHeight - frameHeight, deskOnly), menuBarHeight + kSwitchRowBottom);
     const QSize size(window.centralWidget()->width(), height);
     if (window.minimumSize() != size || window.maximumSize() != size) {
         window.setFixedSize(size);

@@ -50,6 +50,9 @@ void AskWithDialog(QWidget* parent, const SnapshotsMenu::Attempt& attempt) {
         }
         reasons->setText(refused);
         reasons->show();
+        // A wrapped label's height depends on its width, which the dialog's minimum size does not follow:
+        // the dialog is fitted again so that every line of the reasons shows above the buttons.
+        dialog.adjustSize();
         name->setFocus();
     });
     dialog.exec();

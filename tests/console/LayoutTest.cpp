@@ -313,8 +313,12 @@ TEST_F(LayoutTest, windowIsAFixedDeskWithoutMaximise) {
     ShowAndActivate();
     // The icon follows the first draw.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window.windowIcon().isNull(); }, 20000));
-    // The outer height, menu bar and any frame included, is 350 pixels.
-    EXPECT_EQ(window.frameGeometry().height(), 350);
+    // The outer height, menu bar and any frame included, is 350 pixels at most. A frame thinner than the
+    // classic one (none here, as a window manager's frame under a scaled program) leaves no band under the
+    // strips: the window ends one pixel below their panels, the rename field out of view.
+    EXPECT_LE(window.frameGeometry().height(), 350);
+    const QRect panel = window.view(desk::Line).Controls().panel->geometry();
+    EXPECT_EQ(window.height(), window.centralWidget()->y() + panel.bottom() + 2);
     EXPECT_EQ(window.centralWidget()->y(), window.menuBar()->height());
 }
 

@@ -231,6 +231,29 @@ TEST_F(SnapshotsMenuTest, theNameQuestionStaysOpenWithTheTypedNameAndShowsItsRea
     EXPECT_FALSE(QFileInfo::exists(File("<b>Studio<")));
 }
 
+TEST_F(SnapshotsMenuTest, theNameQuestionGrowsToShowAReasonOfSeveralLinesWhole) {
+    bool whole = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>()->setText(QStringLiteral(".hidden"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("refusal"));
+        // The reason is wider than the question, so it wraps; every line stays above the buttons.
+        whole = QTest::qWaitFor(
+            [&] {
+                return refusal->isVisible() &&
+                       refusal->height() >= refusal->heightForWidth(refusal->width()) &&
+                       refusal->geometry().bottom() < buttons->geometry().top();
+            },
+            kWaitMs);
+        dialog->reject();
+    });
+    window.findChild<console::SnapshotsMenu*>()->SaveAsNew();
+    EXPECT_TRUE(whole);
+}
+
 TEST_F(SnapshotsMenuTest, theProgramsDefaultLoadedFromTheMenuIsNeverTheSnapshotSaveWrites) {
     Snapshot("Default.ovs", 20); // alpha, Default, Studio, Zed
     const std::string shipped = programFolder.Read("Default.ovs");
