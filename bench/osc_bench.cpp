@@ -1,15 +1,12 @@
+#include "BenchDesk.h"
 #include "app/DesktopPlatform.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "osc/OscPacket.h"
 #include "osc/OscServer.h"
-#include "platform/AppFolder.h"
-#include "platform/Settings.h"
 #include "platform/gui/Platform.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -93,25 +90,16 @@ int FreePort() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The emulated card's state and the program's files go to folders of this run, never the user's.
-    QTemporaryDir runtime;
-    QTemporaryDir programFolder;
-    if (!runtime.isValid() || !programFolder.isValid()) {
-        std::cerr << "osc_bench: cannot create temporary folders\n";
+    const bench::DeskFolders folders("osc_bench");
+    if (!folders.Ready()) {
         return 1;
     }
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::SetAppFolderForTesting(programFolder.path().toStdString() + "/");
-    const QString settings = QString::fromStdString(platform::Settings::ProgramSettingsFile());
-    QFile file(settings);
     // A port that is free now, so that the benchmark runs beside a desk.
     const QByteArray lines = "[Remote]\nOsc=1\nOscPort=" + QByteArray::number(FreePort()) + "\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(lines) < 0) {
-        std::cerr << "osc_bench: cannot write " << settings.toStdString() << '\n';
+    const QString settings = folders.WriteSettings(lines);
+    if (settings.isEmpty()) {
         return 1;
     }
-    file.close();
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

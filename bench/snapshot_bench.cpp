@@ -1,13 +1,12 @@
+#include "BenchDesk.h"
 #include "app/DesktopPlatform.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
-#include "platform/AppFolder.h"
 #include "platform/gui/Platform.h"
 #include "widgets/Fader.h"
 #include "widgets/Knob.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <iostream>
@@ -45,16 +44,10 @@ BENCHMARK(SaveSnapshot)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The emulated card's state and the program's files go to folders of this run, never the user's.
-    QTemporaryDir runtime;
-    QTemporaryDir programFolder;
-    if (!runtime.isValid() || !programFolder.isValid()) {
-        std::cerr << "snapshot_bench: cannot create temporary folders\n";
+    const bench::DeskFolders folders("snapshot_bench");
+    if (!folders.Ready()) {
         return 1;
     }
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::SetAppFolderForTesting(programFolder.path().toStdString() + "/");
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -66,7 +59,7 @@ int main(int argc, char** argv) {
     window.session().Codec().Initialize();
     SetUpDesk(window);
     mixer = &window;
-    snapshotPath = programFolder.filePath(QStringLiteral("bench.ovs"));
+    snapshotPath = folders.ProgramFile(QStringLiteral("bench.ovs"));
     if (!window.session().Snapshots().SaveSnapshot(snapshotPath)) {
         std::cerr << "snapshot_bench: cannot write " << snapshotPath.toStdString() << '\n';
         return 1;

@@ -1,16 +1,13 @@
+#include "BenchDesk.h"
 #include "app/DesktopPlatform.h"
 #include "codec/Ac97.h"
 #include "console/TfrmMain.h"
 #include "midi/Port.h"
 #include "midi/SurfacePorts.h"
-#include "platform/AppFolder.h"
-#include "platform/Settings.h"
 #include "platform/gui/Platform.h"
 #include "widgets/Fader.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>
@@ -119,24 +116,15 @@ BENCHMARK(FloodTurn)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // The emulated card's state and the program's files go to folders of this run, never the user's.
-    QTemporaryDir runtime;
-    QTemporaryDir programFolder;
-    if (!runtime.isValid() || !programFolder.isValid()) {
-        std::cerr << "surface_bench: cannot create temporary folders\n";
+    const bench::DeskFolders folders("surface_bench");
+    if (!folders.Ready()) {
         return 1;
     }
-    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::SetAppFolderForTesting(programFolder.path().toStdString() + "/");
-    const QString settings = QString::fromStdString(platform::Settings::ProgramSettingsFile());
-    QFile file(settings);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write("[Midi]\nPickup=0\n[MidiMap]\nVolume.Line=CC 1 0\n") < 0) {
-        std::cerr << "surface_bench: cannot write " << settings.toStdString() << '\n';
+    const QByteArray lines = "[Midi]\nPickup=0\n[MidiMap]\nVolume.Line=CC 1 0\n";
+    const QString settings = folders.WriteSettings(lines);
+    if (settings.isEmpty()) {
         return 1;
     }
-    file.close();
 
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
